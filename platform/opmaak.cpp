@@ -1,0 +1,378 @@
+#include "platform/opmaak.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Whether |x| lies exactly halfway between two multiples of 10^-d. A binary
+// fraction whose lowest set bit is 2^-k has exactly k decimals, the last a 5;
+// it is a tie at d decimals exactly when k == d + 1.
+bool IsHalverweg(double x, int d) {
+  if (x == 0 || !std::isfinite(x)) return false;
+  int exp = 0;
+  double m = std::frexp(std::fabs(x), &exp);
+  auto mantisse = static_cast<std::uint64_t>(std::ldexp(m, 53));
+  int laagste = exp - 53 + std::countr_zero(mantisse);
+  return laagste < 0 && -laagste == d + 1;
+}
+
+std::string ToCharsVast(double x, int d) {
+  std::string s(400 + static_cast<std::size_t>(d), '\0');
+  auto r = std::to_chars(s.data(), s.data() + s.size(), x, std::chars_format::fixed, d);
+  s.resize(static_cast<std::size_t>(r.ptr - s.data()));
+  return s;
+}
+
+// Adds one unit in the last place to a decimal text of digits and a point.
+void VerhoogLaatsteCijfer(std::string& s) {
+  std::size_t begin = (!s.empty() && s[0] == '-') ? 1 : 0;
+  for (std::size_t i = s.size(); i-- > begin;) {
+    if (s[i] == '.') continue;
+    if (s[i] != '9') {
+      ++s[i];
+      return;
+    }
+    s[i] = '0';
+  }
+  s.insert(begin, 1, '1');
+}
+
+void ZonderMinNul(std::string& s) {
+  if (!s.empty() && s[0] == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
+}
+
+std::string Uitgelijnd(std::string s, int breedte, bool links) {
+  if (breedte <= 0 || static_cast<int>(s.size()) >= breedte) return s;
+  std::string vul(static_cast<std::size_t>(breedte) - s.size(), ' ');
+  return links ? s + vul : vul + s;
+}
+
+template <typename T>
+const T& WaardeAls(const OpmaakWaarde& w, char descriptor) {
+  if (const T* p = std::get_if<T>(&w.w)) return *p;
+  throw std::invalid_argument(std::string("opmaak: waarde past niet bij ") + descriptor);
+}
+
+}  // namespace
+
+std::string VastGetal(double waarde, int decimalen) {
+  if (std::isnan(waarde)) return "NaN";
+  if (std::isinf(waarde)) return waarde < 0 ? "-Inf" : "Inf";
+  std::string s;
+  if (IsHalverweg(waarde, decimalen)) {
+    s = ToCharsVast(waarde, decimalen + 1);  // exact: it has d + 1 decimals
+    s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    VerhoogLaatsteCijfer(s);
+  } else {
+    s = ToCharsVast(waarde, decimalen);
+  }
+  ZonderMinNul(s);
+  return s;
+}
+
+// ---------------------------------------------------------------------------
+// Format strings of the traffic core
+
+std::string Formatteer(std::string_view formaat, std::initializer_list<OpmaakWaarde> waarden) {
+  std::string uit;
+  auto volgende = waarden.begin();
+  for (std::size_t i = 0; i < formaat.size(); ++i) {
+    char c = formaat[i];
+    if (c != '%') {
+      uit.push_back(c);
+      continue;
+    }
+    if (++i < formaat.size() && formaat[i] == '%') {
+      uit.push_back('%');
+      continue;
+    }
+    bool links = i < formaat.size() && formaat[i] == '-';
+    if (links) ++i;
+    int breedte = 0, precisie = -1;
+    while (i < formaat.size() && formaat[i] >= '0' && formaat[i] <= '9') breedte = breedte * 10 + (formaat[i++] - '0');
+    if (i < formaat.size() && formaat[i] == '.') {
+      precisie = 0;
+      while (++i < formaat.size() && formaat[i] >= '0' && formaat[i] <= '9') precisie = precisie * 10 + (formaat[i] - '0');
+    }
+    if (i >= formaat.size()) throw std::invalid_argument("opmaak: onvolledig formaat");
+    if (volgende == waarden.end()) throw std::invalid_argument("opmaak: te weinig waarden");
+    const OpmaakWaarde& w = *volgende++;
+    std::string veld;
+    switch (formaat[i]) {
+      case 'd':
+      case 'D':
+        veld = std::to_string(WaardeAls<std::int64_t>(w, 'd'));
+        break;
+      case 'f':
+      case 'F':
+        veld = VastGetal(WaardeAls<double>(w, 'f'), precisie < 0 ? 2 : precisie);
+        break;
+      case 's':
+      case 'S': {
+        std::string_view t = WaardeAls<std::string_view>(w, 's');
+        if (precisie >= 0 && static_cast<std::size_t>(precisie) < t.size()) t = t.substr(0, static_cast<std::size_t>(precisie));
+        veld = std::string(t);
+        break;
+      }
+      default:
+        throw std::invalid_argument(std::string("opmaak: onbekend type ") + formaat[i]);
+    }
+    uit += Uitgelijnd(std::move(veld), breedte, links);
+  }
+  return uit;
+}
+
+// ---------------------------------------------------------------------------
+// Fortran edit descriptors
+
+namespace {
+
+struct Descriptor {
+  char soort = 0;  // 'I', 'F', 'A', 'X', 'T' (to column), 'L' (TL), 'R' (TR), '/', '\'' (literal), '(' (group)
+  int herhaling = 1;
+  int breedte = -1;  // -1: no width given
+  int decimalen = -1;
+  std::string tekst;
+  std::vector<Descriptor> groep;
+};
+
+class FortranParser {
+ public:
+  explicit FortranParser(std::string_view f) : f_(f) {}
+
+  std::vector<Descriptor> Lijst() {
+    std::vector<Descriptor> lijst;
+    while (true) {
+      OverslaSpaties();
+      if (pos_ >= f_.size() || f_[pos_] == ')') return lijst;
+      if (f_[pos_] == ',') {
+        ++pos_;
+        continue;
+      }
+      lijst.push_back(Een());
+    }
+  }
+
+ private:
+  void OverslaSpaties() {
+    while (pos_ < f_.size() && f_[pos_] == ' ') ++pos_;
+  }
+  bool IsCijfer() const { return pos_ < f_.size() && f_[pos_] >= '0' && f_[pos_] <= '9'; }
+  int Getal() {
+    int n = 0;
+    while (IsCijfer()) n = n * 10 + (f_[pos_++] - '0');
+    return n;
+  }
+  [[noreturn]] void Fout() const {
+    throw std::invalid_argument("opmaak: ongeldig Fortran-formaat " + std::string(f_));
+  }
+  char Letter() {
+    if (pos_ >= f_.size()) Fout();
+    char c = f_[pos_++];
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+
+  Descriptor Een() {
+    Descriptor d;
+    if (f_[pos_] == '\'' || f_[pos_] == '"') return Literal();
+    if (IsCijfer()) d.herhaling = Getal();
+    OverslaSpaties();
+    char c = Letter();
+    switch (c) {
+      case '(':
+        d.soort = '(';
+        d.groep = Lijst();
+        if (pos_ >= f_.size()) Fout();
+        ++pos_;
+        return d;
+      case '/':
+        d.soort = '/';
+        return d;
+      case 'X':
+        d.soort = 'X';
+        d.breedte = d.herhaling;
+        d.herhaling = 1;
+        return d;
+      case 'T':
+        d.soort = 'T';
+        if (pos_ < f_.size() && (f_[pos_] == 'L' || f_[pos_] == 'l' || f_[pos_] == 'R' || f_[pos_] == 'r'))
+          d.soort = Letter() == 'L' ? 'L' : 'R';
+        if (!IsCijfer()) Fout();
+        d.breedte = Getal();
+        return d;
+      case 'I':
+      case 'F':
+      case 'A':
+        d.soort = c;
+        if (IsCijfer()) d.breedte = Getal();
+        if (pos_ < f_.size() && f_[pos_] == '.') {
+          ++pos_;
+          d.decimalen = Getal();
+        }
+        if ((c == 'I' || c == 'F') && d.breedte < 0) Fout();
+        if (c == 'F' && d.decimalen < 0) Fout();
+        return d;
+      default:
+        Fout();
+    }
+  }
+
+  Descriptor Literal() {
+    Descriptor d;
+    d.soort = '\'';
+    char aanhaling = f_[pos_++];
+    while (pos_ < f_.size()) {
+      char c = f_[pos_++];
+      if (c == aanhaling) {
+        if (pos_ < f_.size() && f_[pos_] == aanhaling) {
+          d.tekst.push_back(c);
+          ++pos_;
+          continue;
+        }
+        return d;
+      }
+      d.tekst.push_back(c);
+    }
+    Fout();
+  }
+
+  std::string_view f_;
+  std::size_t pos_ = 0;
+};
+
+std::string Sterretjes(int breedte) { return std::string(static_cast<std::size_t>(std::max(breedte, 0)), '*'); }
+
+std::string FortranInteger(std::int64_t v, int breedte, int minimum) {
+  std::uint64_t grootte = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  std::string cijfers = std::to_string(grootte);
+  if (minimum > 0 && static_cast<int>(cijfers.size()) < minimum) cijfers.insert(0, static_cast<std::size_t>(minimum) - cijfers.size(), '0');
+  if (minimum == 0 && v == 0) cijfers.clear();  // Iw.0 prints zero as blanks
+  std::string s = (v < 0 ? "-" : "") + cijfers;
+  if (breedte == 0) return s;
+  if (static_cast<int>(s.size()) > breedte) return Sterretjes(breedte);
+  return Uitgelijnd(s, breedte, false);
+}
+
+std::string FortranReeel(double v, int breedte, int decimalen) {
+  if (!std::isfinite(v)) return breedte == 0 ? VastGetal(v, 0) : (breedte >= 3 ? Uitgelijnd(VastGetal(v, 0), breedte, false) : Sterretjes(breedte));
+  std::string s = VastGetal(v, decimalen);
+  if (decimalen == 0) s += '.';
+  if (breedte == 0) return s;
+  if (static_cast<int>(s.size()) > breedte) {
+    // The zero before the point is optional and goes first.
+    std::size_t nul = (s[0] == '-') ? 1 : 0;
+    if (s.compare(nul, 2, "0.") == 0) s.erase(nul, 1);
+  }
+  if (static_cast<int>(s.size()) > breedte) return Sterretjes(breedte);
+  return Uitgelijnd(s, breedte, false);
+}
+
+std::string FortranTekst(std::string_view t, int breedte) {
+  if (breedte < 0) return std::string(t);
+  auto w = static_cast<std::size_t>(breedte);
+  if (t.size() >= w) return std::string(t.substr(0, w));
+  return std::string(w - t.size(), ' ') + std::string(t);
+}
+
+class FortranSchrijver {
+ public:
+  FortranSchrijver(const OpmaakWaarde* begin, const OpmaakWaarde* eind) : volgende_(begin), eind_(eind) {}
+
+  // Returns false when a data descriptor found no value left.
+  bool Voer(const std::vector<Descriptor>& lijst) {
+    for (const Descriptor& d : lijst)
+      for (int h = 0; h < d.herhaling; ++h)
+        if (!VoerEen(d)) return false;
+    return true;
+  }
+
+  bool WaardenOver() const { return volgende_ != eind_; }
+  void NieuwRecord() {
+    uit_ += regel_;
+    uit_ += '\n';
+    regel_.clear();
+    pos_ = 0;
+  }
+  std::string Resultaat() { return uit_ + regel_; }
+
+ private:
+  void Plaats(const std::string& s) {
+    if (regel_.size() < pos_ + s.size()) regel_.resize(pos_ + s.size(), ' ');
+    regel_.replace(pos_, s.size(), s);
+    pos_ += s.size();
+  }
+
+  bool VoerEen(const Descriptor& d) {
+    switch (d.soort) {
+      case '(':
+        return Voer(d.groep);
+      case '/':
+        NieuwRecord();
+        return true;
+      case 'X':
+      case 'R':
+        pos_ += static_cast<std::size_t>(d.breedte);
+        return true;
+      case 'T':
+        pos_ = static_cast<std::size_t>(std::max(d.breedte - 1, 0));
+        return true;
+      case 'L':
+        pos_ -= std::min(pos_, static_cast<std::size_t>(d.breedte));
+        return true;
+      case '\'':
+        Plaats(d.tekst);
+        return true;
+      default:
+        break;
+    }
+    if (volgende_ == eind_) return false;
+    const OpmaakWaarde& w = *volgende_++;
+    if (d.soort == 'I') Plaats(FortranInteger(WaardeAls<std::int64_t>(w, 'I'), d.breedte, d.decimalen));
+    else if (d.soort == 'F') Plaats(FortranReeel(WaardeAls<double>(w, 'F'), d.breedte, d.decimalen));
+    else Plaats(FortranTekst(WaardeAls<std::string_view>(w, 'A'), d.breedte));
+    return true;
+  }
+
+  const OpmaakWaarde* volgende_;
+  const OpmaakWaarde* eind_;
+  std::string uit_, regel_;
+  std::size_t pos_ = 0;
+};
+
+bool HeeftDataDescriptor(const std::vector<Descriptor>& lijst) {
+  return std::any_of(lijst.begin(), lijst.end(), [](const Descriptor& d) {
+    return d.soort == 'I' || d.soort == 'F' || d.soort == 'A' || (d.soort == '(' && HeeftDataDescriptor(d.groep));
+  });
+}
+
+}  // namespace
+
+std::string FortranOpmaak(std::string_view formaat, std::initializer_list<OpmaakWaarde> waarden) {
+  std::string_view f = formaat;
+  while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
+  while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
+  if (f.size() >= 2 && f.front() == '(' && f.back() == ')') f = f.substr(1, f.size() - 2);
+  std::vector<Descriptor> lijst = FortranParser(f).Lijst();
+  FortranSchrijver schrijver(waarden.begin(), waarden.end());
+  if (!schrijver.Voer(lijst) || !schrijver.WaardenOver()) return schrijver.Resultaat();
+  if (!HeeftDataDescriptor(lijst)) throw std::invalid_argument("opmaak: waarden zonder descriptor");
+  // Format reversion: a new record from the last top-level group.
+  auto groep = std::find_if(lijst.rbegin(), lijst.rend(), [](const Descriptor& d) { return d.soort == '('; });
+  std::vector<Descriptor> herhaal = groep == lijst.rend() ? lijst : std::vector<Descriptor>(groep.base() - 1, lijst.end());
+  while (schrijver.WaardenOver()) {
+    schrijver.NieuwRecord();
+    if (!schrijver.Voer(herhaal)) break;
+  }
+  return schrijver.Resultaat();
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/tekstbestand.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Opens a descriptor, takes the lock when asked and wraps it in a stream.
+std::FILE* OpenStroom(const std::string& naam, int vlaggen, const char* modus, bool exclusief, bool leegmaken) {
+  int fd = ::open(naam.c_str(), vlaggen | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  if (exclusief && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  // Emptied only once the lock is held, so a file in use by another run is
+  // never cut short.
+  if (leegmaken && ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, modus);
+  if (f == nullptr) ::close(fd);
+  return f;
+}
+
+}  // namespace
+
+bool TekstLezer::Open(const std::string& naam, bool exclusief) {
+  Sluit();
+  bestand_ = OpenStroom(naam, O_RDONLY, "rb", exclusief, false);
+  return bestand_ != nullptr;
+}
+
+bool TekstLezer::VolgendeRegel(std::string& regel) {
+  regel.clear();
+  if (bestand_ == nullptr) return false;
+  int c;
+  bool iets = false;
+  while ((c = std::getc(bestand_)) != EOF) {
+    iets = true;
+    if (c == '\n') break;
+    regel.push_back(static_cast<char>(c));
+  }
+  if (!iets) return false;
+  if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+  return true;
+}
+
+void TekstLezer::Terug() {
+  if (bestand_ != nullptr) std::rewind(bestand_);
+}
+
+void TekstLezer::Sluit() {
+  if (bestand_ != nullptr) std::fclose(bestand_);
+  bestand_ = nullptr;
+}
+
+bool LeesAlleRegels(const std::string& naam, std::vector<std::string>& regels) {
+  TekstLezer lezer;
+  if (!lezer.Open(naam)) return false;
+  regels.clear();
+  std::string regel;
+  while (lezer.VolgendeRegel(regel)) regels.push_back(regel);
+  return true;
+}
+
+bool TekstSchrijver::Open(const std::string& naam, SchrijfModus modus, bool exclusief) {
+  Sluit();
+  switch (modus) {
+    case SchrijfModus::Herschrijven:
+      bestand_ = OpenStroom(naam, O_WRONLY | O_CREAT, "wb", exclusief, true);
+      break;
+    case SchrijfModus::Toevoegen:
+      bestand_ = OpenStroom(naam, O_WRONLY | O_CREAT | O_APPEND, "ab", exclusief, false);
+      break;
+    case SchrijfModus::Nieuw:
+      ::unlink(naam.c_str());
+      bestand_ = OpenStroom(naam, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "wb", exclusief, false);
+      break;
+  }
+  fout_ = false;
+  return bestand_ != nullptr;
+}
+
+void TekstSchrijver::Schrijf(std::string_view tekst) {
+  if (bestand_ == nullptr) {
+    fout_ = true;
+    return;
+  }
+  if (!tekst.empty() && std::fwrite(tekst.data(), 1, tekst.size(), bestand_) != tekst.size()) fout_ = true;
+}
+
+void TekstSchrijver::SchrijfRegel(std::string_view regel) {
+  Schrijf(regel);
+  Schrijf("\r\n");
+}
+
+bool TekstSchrijver::Flush() {
+  if (bestand_ != nullptr && std::fflush(bestand_) != 0) fout_ = true;
+  return !fout_;
+}
+
+bool TekstSchrijver::Sluit() {
+  if (bestand_ == nullptr) return !fout_;
+  if (std::fclose(bestand_) != 0) fout_ = true;
+  bestand_ = nullptr;
+  return !fout_;
+}
+
+}  // namespace platform

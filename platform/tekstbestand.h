@@ -1,0 +1,63 @@
+#pragma once
+// Text files as bytes: no transcoding, lines split on LF with a trailing CR
+// removed on reading, CR LF written after every line of a result, listing or
+// message file. Exclusive access is an advisory lock taken on open; a file
+// that cannot be locked counts as a file that cannot be opened.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class TekstLezer {
+ public:
+  TekstLezer() = default;
+  TekstLezer(const TekstLezer&) = delete;
+  TekstLezer& operator=(const TekstLezer&) = delete;
+  ~TekstLezer() { Sluit(); }
+
+  bool Open(const std::string& naam, bool exclusief = false);
+  // The next line without its line end; false at the end of the file.
+  bool VolgendeRegel(std::string& regel);
+  // Back to the first line.
+  void Terug();
+  void Sluit();
+  bool IsOpen() const { return bestand_ != nullptr; }
+
+ private:
+  std::FILE* bestand_ = nullptr;
+};
+
+// All lines of a file; false when it cannot be opened.
+bool LeesAlleRegels(const std::string& naam, std::vector<std::string>& regels);
+
+enum class SchrijfModus {
+  Herschrijven,  // created or emptied
+  Toevoegen,     // created or appended to
+  Nieuw,         // an existing file or link at the name is removed first
+};
+
+class TekstSchrijver {
+ public:
+  TekstSchrijver() = default;
+  TekstSchrijver(const TekstSchrijver&) = delete;
+  TekstSchrijver& operator=(const TekstSchrijver&) = delete;
+  ~TekstSchrijver() { Sluit(); }
+
+  bool Open(const std::string& naam, SchrijfModus modus, bool exclusief = false);
+  // One line followed by CR LF.
+  void SchrijfRegel(std::string_view regel);
+  // Text without a line end.
+  void Schrijf(std::string_view tekst);
+  // False when a write since opening failed.
+  bool Flush();
+  bool Sluit();
+  bool IsOpen() const { return bestand_ != nullptr; }
+
+ private:
+  std::FILE* bestand_ = nullptr;
+  bool fout_ = false;
+};
+
+}  // namespace platform

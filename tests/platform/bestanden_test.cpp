@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/bestandsnaam.h"
+#include "platform/proces.h"
+#include "platform/tekstbestand.h"
+
+using namespace platform;
+
+namespace {
+
+std::string TijdelijkeMap() {
+  char sjabloon[] = "/tmp/galmkern_platformXXXXXX";
+  return ::mkdtemp(sjabloon);
+}
+
+std::string Inhoud(const std::string& naam) {
+  std::ifstream in(naam, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void SchrijfBytes(const std::string& naam, const std::string& bytes) {
+  std::ofstream(naam, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+TEST(Bestandsnaam, ExtensieAlleenInLaatsteDeel) {
+  struct Geval {
+    const char* naam;
+    const char* extensie;
+    const char* stam;
+  };
+  const Geval gevallen[] = {
+      {"/d/a.b/case", "", "/d/a.b/case"},
+      {"/tmp/x.y/m.inv", ".inv", "/tmp/x.y/m"},
+      {"model.invx", ".invx", "model"},
+      {"a.b.c", ".c", "a.b"},
+      {"geen", "", "geen"},
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(Extensie(g.naam), g.extensie) << g.naam;
+    EXPECT_EQ(ZonderExtensie(g.naam), g.stam) << g.naam;
+  }
+  EXPECT_EQ(MetExtensie("/d/a.b/case", ".WNH"), "/d/a.b/case.WNH");
+  EXPECT_EQ(MetExtensie("/d/m.inv", ".wnh"), "/d/m.wnh");
+}
+
+TEST(Tekstbestand, SchrijftCrLfEnLeestZonderCr) {
+  std::string map = TijdelijkeMap();
+  std::string naam = map + "/uit.txt";
+  {
+    TekstSchrijver s;
+    ASSERT_TRUE(s.Open(naam, SchrijfModus::Herschrijven));
+    s.SchrijfRegel("a");
+    s.SchrijfRegel("\xE9");
+    ASSERT_TRUE(s.Sluit());
+  }
+  EXPECT_EQ(Inhoud(naam), "a\r\n\xE9\r\n");
+  {
+    TekstSchrijver s;
+    ASSERT_TRUE(s.Open(naam, SchrijfModus::Toevoegen));
+    s.SchrijfRegel("b");
+  }
+  EXPECT_EQ(Inhoud(naam), "a\r\n\xE9\r\nb\r\n");
+
+  SchrijfBytes(naam, "x\r\ny\nz\r\r\n\nlaatste");
+  std::vector<std::string> regels;
+  ASSERT_TRUE(LeesAlleRegels(naam, regels));
+  EXPECT_EQ(regels, (std::vector<std::string>{"x", "y", "z\r", "", "laatste"}));
+  EXPECT_FALSE(LeesAlleRegels(map + "/bestaat_niet", regels));
+  std::system(("rm -rf " + map).c_str());
+}
+
+TEST(Tekstbestand, ExclusiefSlotWeigertTweedeOpening) {
+  std::string map = TijdelijkeMap();
+  std::string naam = map + "/slot.txt";
+  SchrijfBytes(naam, "inhoud\n");
+  TekstSchrijver eerste;
+  ASSERT_TRUE(eerste.Open(naam, SchrijfModus::Toevoegen, true));
+  TekstSchrijver tweede;
+  EXPECT_FALSE(tweede.Open(naam, SchrijfModus::Herschrijven, true));
+  EXPECT_EQ(Inhoud(naam), "inhoud\n");  // not emptied by the refused opening
+  TekstLezer lezer;
+  EXPECT_FALSE(lezer.Open(naam, true));
+  EXPECT_TRUE(lezer.Open(naam, false));
+  eerste.Sluit();
+  EXPECT_TRUE(tweede.Open(naam, SchrijfModus::Herschrijven, true));
+  std::system(("rm -rf " + map).c_str());
+}
+
+TEST(Tekstbestand, NieuwVolgtGeenKoppeling) {
+  std::string map = TijdelijkeMap();
+  std::string doel = map + "/doel.txt";
+  std::string koppeling = map + "/tijdelijk.wnh00_wnp";
+  SchrijfBytes(doel, "blijft\n");
+  ASSERT_EQ(::symlink(doel.c_str(), koppeling.c_str()), 0);
+  TekstSchrijver s;
+  ASSERT_TRUE(s.Open(koppeling, SchrijfModus::Nieuw));
+  s.SchrijfRegel("nieuw");
+  s.Sluit();
+  EXPECT_EQ(Inhoud(doel), "blijft\n");
+  EXPECT_EQ(Inhoud(koppeling), "nieuw\r\n");
+  EXPECT_TRUE(VerwijderBestand(koppeling));
+  EXPECT_TRUE(VerwijderBestand(koppeling));  // already gone counts as done
+  EXPECT_FALSE(BestandBestaat(koppeling));
+  EXPECT_TRUE(ZelfdeBestand(doel, map + "/../" + map.substr(5) + "/doel.txt"));
+  std::system(("rm -rf " + map).c_str());
+}

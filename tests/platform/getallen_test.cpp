@@ -1,0 +1,110 @@
+#include "platform/afronding.h"
+#include "platform/getallen.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Items, GeheleGetallen) {
+  struct Geval {
+    const char* item;
+    std::int32_t verwacht;
+  };
+  const Geval gevallen[] = {
+      {" 12 ", 12}, {"", 0}, {"1.5", 0}, {"abc", 0}, {"+7", 7}, {"-3", -3},
+      {"$1A", 0}, {"0x10", 0}, {"99999999999", 0}, {"\t5\t", 5},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(ItemAlsInteger(g.item), g.verwacht) << g.item;
+}
+
+TEST(Items, ReeleGetallen) {
+  struct Geval {
+    const char* item;
+    double verwacht;
+  };
+  const Geval gevallen[] = {
+      {" 1.25 ", 1.25}, {"1e3", 1000}, {"1,5", 0}, {"inf", 0}, {"nan", 0}, {"0x10", 0},
+      {"", 0}, {".5", 0.5}, {"-2.", -2}, {"+4.5E-1", 0.45}, {"1e999", 0}, {"1e", 0},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(ItemAlsFloat(g.item), g.verwacht) << g.item;
+}
+
+TEST(Items, Vlaggen) {
+  struct Geval {
+    const char* item;
+    std::int32_t waarde;
+    bool verwacht;
+  };
+  const Geval gevallen[] = {
+      {"1 ", 1, false},  // trailing blanks make the conversion fail
+      {" 1", 1, true},   // leading blanks are accepted
+      {"1", 1, true},    {"", 1, false}, {"  ", 0, false}, {"0", 1, false},
+      {"2", 2, true},    {"x", 0, true},  // no number reads as 0
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(ItemGelijkAan(g.item, g.waarde), g.verwacht) << '"' << g.item << '"';
+}
+
+TEST(VasteKolommen, Reeel) {
+  struct Geval {
+    const char* veld;
+    int d;
+    double verwacht;
+  };
+  const Geval gevallen[] = {
+      {"  1234", 4, 0.1234},  // implied decimals
+      {"  12.5", 4, 12.5},    {"      ", 2, 0},     {" 1 2 3", 0, 123},
+      {"1.5E2", 2, 150},      {"15E1", 1, 15},      {"-2.5D-1", 1, -0.25},
+      {"1.0+3", 1, 1000},     {"  -12", 1, -1.2},   {"  1.234", 3, 1.234},
+  };
+  for (const Geval& g : gevallen) {
+    double v = -1;
+    EXPECT_TRUE(LeesFwd(g.veld, g.d, v)) << g.veld;
+    EXPECT_EQ(v, g.verwacht) << g.veld;
+  }
+  float f = 0;
+  EXPECT_TRUE(LeesFwd(" 0.1", 1, f));
+  EXPECT_EQ(f, 0.1f);
+}
+
+TEST(VasteKolommen, Leesfouten) {
+  const char* fouten[] = {"  NaN ", "Inf", "abc", "1.2.3", "1E", "--1", "1E1234567"};
+  for (const char* veld : fouten) {
+    double v = 0;
+    EXPECT_FALSE(LeesFwd(veld, 2, v)) << veld;
+  }
+  std::int32_t i = 0;
+  EXPECT_FALSE(LeesIw("4.2", i));
+  EXPECT_FALSE(LeesIw("99999999999", i));
+  EXPECT_FALSE(LeesIw("1a", i));
+}
+
+TEST(VasteKolommen, Geheel) {
+  std::int32_t i = -1;
+  EXPECT_TRUE(LeesIw("  42", i));
+  EXPECT_EQ(i, 42);
+  EXPECT_TRUE(LeesIw("    ", i));
+  EXPECT_EQ(i, 0);
+  EXPECT_TRUE(LeesIw(" -4 2", i));
+  EXPECT_EQ(i, -42);
+}
+
+TEST(Afronding, VierRegels) {
+  struct Geval {
+    double x;
+    std::int64_t even, kap, plushalf, vannul;
+  };
+  const Geval gevallen[] = {
+      {2.5, 2, 2, 3, 3},     {3.5, 4, 3, 4, 4},     {-2.5, -2, -2, -2, -3},
+      {-2.7, -3, -2, -2, -3}, {0.49999999999999994, 0, 0, 1, 0}, {1.5, 2, 1, 2, 2},
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(RondEven(g.x), g.even) << g.x;
+    EXPECT_EQ(KapAf(g.x), g.kap) << g.x;
+    EXPECT_EQ(PlusHalfKapAf(g.x), g.plushalf) << g.x;
+    EXPECT_EQ(RondVanNulAf(g.x), g.vannul) << g.x;
+  }
+  // The sum is formed in the precision of the argument: in double it stays
+  // below 1, in single precision it rounds up to 1.
+  EXPECT_EQ(PlusHalfKapAf(static_cast<double>(0.49999997f)), 0);
+  EXPECT_EQ(PlusHalfKapAf(0.49999997f), 1);
+}

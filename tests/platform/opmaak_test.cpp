@@ -1,0 +1,101 @@
+#include "platform/opmaak.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using platform::Formatteer;
+using platform::FortranOpmaak;
+using platform::VastGetal;
+
+TEST(VastGetal, RondtExacteWaardeAfMetHalveVanNulAf) {
+  struct Geval {
+    double waarde;
+    int decimalen;
+    const char* verwacht;
+  };
+  const Geval gevallen[] = {
+      {0.125, 2, "0.13"},     // exact tie: away from zero
+      {-0.125, 2, "-0.13"},   //
+      {0.375, 2, "0.38"},     //
+      {2.5, 0, "3"},          //
+      {-2.5, 0, "-3"},        //
+      {9.5, 0, "10"},         // carry into a new digit
+      {0.15, 1, "0.1"},       // 0.1499999999999999944... is no tie
+      {1.005, 2, "1.00"},     // 1.00499999999999989...
+      {99.95, 1, "100.0"},    // 99.9500000000000028...
+      {-0.001, 2, "0.00"},    // no "-0.00"
+      {-0.0, 1, "0.0"},       //
+      {1234.5678, 2, "1234.57"},
+      {1e20, 1, "100000000000000000000.0"},
+      {-999.0, 2, "-999.00"},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(VastGetal(g.waarde, g.decimalen), g.verwacht) << g.waarde;
+}
+
+TEST(Formatteer, VeldenRechtsUitgelijndEnNooitAfgekapt) {
+  EXPECT_EQ(Formatteer("%6.2F", {3.14159}), "  3.14");
+  EXPECT_EQ(Formatteer("%7.2f", {-0.001}), "   0.00");
+  EXPECT_EQ(Formatteer("%14.8F", {0.1f}), "    0.10000000");
+  EXPECT_EQ(Formatteer("%6D", {42}), "    42");
+  EXPECT_EQ(Formatteer("%2d", {12345}), "12345");
+  EXPECT_EQ(Formatteer("%4S", {"ab"}), "  ab");
+  EXPECT_EQ(Formatteer("%d;%s", {-7, "x"}), "-7;x");
+  EXPECT_EQ(Formatteer("%-5d|", {3}), "3    |");
+  EXPECT_EQ(Formatteer("100%%", {}), "100%");
+  EXPECT_EQ(Formatteer("%5.2F", {1e6}), "1000000.00");
+}
+
+TEST(Formatteer, VerkeerdeWaardeIsEenFout) {
+  EXPECT_THROW(Formatteer("%d", {1.5}), std::invalid_argument);
+  EXPECT_THROW(Formatteer("%d %d", {1}), std::invalid_argument);
+}
+
+TEST(FortranOpmaak, Descriptoren) {
+  struct Geval {
+    const char* formaat;
+    std::initializer_list<platform::OpmaakWaarde> waarden;
+    const char* verwacht;
+  };
+  const Geval gevallen[] = {
+      {"(I5)", {42}, "   42"},
+      {"(I2)", {123}, "**"},
+      {"(I3)", {-12}, "-12"},
+      {"(I2)", {-12}, "**"},
+      {"(I5.3)", {7}, "  007"},
+      {"(F6.2)", {3.14159}, "  3.14"},
+      {"(F8.2)", {0.125}, "    0.13"},
+      {"(F4.2)", {0.5}, "0.50"},
+      {"(F3.2)", {0.5}, ".50"},  // the leading zero is dropped first
+      {"(F4.2)", {-0.5}, "-.50"},
+      {"(F5.2)", {-0.001}, " 0.00"},
+      {"(F6.0)", {5.0}, "    5."},
+      {"(F4.1)", {1234.5}, "****"},
+      {"(F10.2)", {0.1f}, "      0.10"},
+      {"(A)", {"ab  "}, "ab  "},  // trailing blanks kept
+      {"(A5)", {"ab"}, "   ab"},
+      {"(A2)", {"abcd"}, "ab"},
+      {"(1X,A,I6)", {"n=", 7}, " n=     7"},
+      {"(T5,I2)", {1}, "     1"},
+      {"(I3,T2,I1)", {100, 9}, "190"},
+      {"(I3,TL2,I1)", {100, 9}, "190"},
+      {"(I1,TR2,I1)", {1, 2}, "1  2"},
+      {"(3(F4.1,1X))", {1.0, 2.0}, " 1.0  2.0"},  // ends at the first descriptor without value
+      {"(I2,' m')", {5}, " 5 m"},
+      {"(' a=',I2,' b=',I2)", {1}, " a= 1 b="},
+      {"('it''s')", {}, "it's"},
+      {"(2I3)", {1, 2, 3, 4}, "  1  2\n  3  4"},  // reversion to the start
+      {"(A,2(I2))", {"x", 1, 2, 3}, "x 1 2\n 3"},  // reversion to the last group
+      {"(I2,/,I2)", {1, 2}, " 1\n 2"},
+      {"1X,A,10F6.1", {"L", 1.25, -0.05}, " L   1.3  -0.1"},
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(FortranOpmaak(g.formaat, g.waarden), g.verwacht) << g.formaat;
+  }
+}
+
+TEST(FortranOpmaak, OngeldigFormaatOfWaardeIsEenFout) {
+  EXPECT_THROW(FortranOpmaak("(I5)", {1.0}), std::invalid_argument);
+  EXPECT_THROW(FortranOpmaak("(Q5)", {1}), std::invalid_argument);
+  EXPECT_THROW(FortranOpmaak("(F5)", {1.0}), std::invalid_argument);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Growable array of plain records or numbers, copied by value. The number of
+// items in use is kept apart from the length of the storage, so that emptying
+// and filling it again does not reallocate.
+#include <utility>
+#include <vector>
+
+namespace traffic {
+
+template <class T>
+class TmijnArray {
+ public:
+  TmijnArray() : items(100) {}
+  TmijnArray(const TmijnArray&) = delete;
+  TmijnArray& operator=(const TmijnArray&) = delete;
+
+  int aantal() const { return faantal; }
+  void aantal(int waarde) { faantal = waarde; }
+  int lengte() const { return static_cast<int>(items.size()); }
+
+  T& operator[](int index) { return items[index]; }
+  const T& operator[](int index) const { return items[index]; }
+
+  void Nieuw(const T& nw) {
+    if (faantal >= lengte() - 1) {
+      items.resize(static_cast<std::size_t>(2 * faantal));
+    }
+    items[faantal] = nw;
+    ++faantal;
+  }
+
+  void leeglijst() { faantal = 0; }
+
+  void Exchange(int Index1, int Index2) { std::swap(items[Index1], items[Index2]); }
+
+ private:
+  int faantal = 0;
+  std::vector<T> items;
+};
+
+}  // namespace traffic

@@ -1,0 +1,82 @@
+#pragma once
+// Growable array of owned objects. The number of items in use is kept apart
+// from the length of the storage, so that a hot loop can empty the array and
+// fill it again without reallocating.
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace traffic {
+
+template <class T>
+class TmijnObjectArray {
+ public:
+  TmijnObjectArray() = default;
+  TmijnObjectArray(const TmijnObjectArray&) = delete;
+  TmijnObjectArray& operator=(const TmijnObjectArray&) = delete;
+  ~TmijnObjectArray() { EchtLegen(); }
+
+  int aantal() const { return faantal; }
+  void aantal(int waarde) { faantal = waarde; }
+  int groei() const { return fgroei; }
+  void groei(int waarde) { fgroei = waarde; }
+  // Length of the storage: slots in use plus slots kept for reuse.
+  int lengte() const { return static_cast<int>(items.size()); }
+
+  // The object in slot index; slots at or beyond aantal may hold a kept
+  // object or none.
+  T* operator[](int index) const { return items[index].get(); }
+
+  // Puts value in the first free slot and returns the new aantal. An object
+  // kept in that slot since the last leeglijst is freed by the assignment.
+  int Nieuw(std::unique_ptr<T> value) {
+    if (faantal >= lengte() - 1) {
+      // A growth step below 1 would leave no slot for the new item.
+      items.resize(static_cast<std::size_t>(faantal + std::max(fgroei, 1)));
+    }
+    items[faantal] = std::move(value);
+    return ++faantal;
+  }
+
+  // The objects stay in their slots, owned by the array.
+  void leeglijst() { faantal = 0; }
+
+  // Frees every object and the storage.
+  void EchtLegen() {
+    items.clear();
+    items.shrink_to_fit();
+    faantal = 0;
+  }
+
+  // Frees the object at index; only the slots in use behind it move down, so
+  // the objects kept beyond aantal stay where they are.
+  void Verwijder(int index) {
+    if (index < 0 || index >= faantal) {
+      throw std::runtime_error("Mijnobjectarray, verkeerde index");
+    }
+    items[index].reset();
+    std::move(items.begin() + index + 1, items.begin() + faantal,
+              items.begin() + index);
+    --faantal;
+  }
+
+  void Exchange(int Index1, int Index2) { std::swap(items[Index1], items[Index2]); }
+
+  // Takes the object kept in slot aantal into use again.
+  bool incAantal() {
+    if (faantal < lengte() - 1 && items[faantal]) {
+      ++faantal;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  int faantal = 0;
+  int fgroei = 100;
+  std::vector<std::unique_ptr<T>> items;
+};
+
+}  // namespace traffic
