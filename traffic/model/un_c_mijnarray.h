@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-namespace traffic {
-
 template <class T>
 class TmijnArray {
  public:
@@ -21,11 +19,13 @@ class TmijnArray {
   T& operator[](int index) { return items[index]; }
   const T& operator[](int index) const { return items[index]; }
 
-  void Nieuw(const T& nw) {
+  // nw is taken by value: it may be an item of this array, which growing
+  // the storage would move away.
+  void Nieuw(T nw) {
     if (faantal >= lengte() - 1) {
       items.resize(static_cast<std::size_t>(2 * faantal));
     }
-    items[faantal] = nw;
+    items[faantal] = std::move(nw);
     ++faantal;
   }
 
@@ -37,5 +37,3 @@ class TmijnArray {
   int faantal = 0;
   std::vector<T> items;
 };
-
-}  // namespace traffic

@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-namespace traffic {
-
 template <class T>
 class TmijnObjectArray {
  public:
@@ -78,5 +76,3 @@ class TmijnObjectArray {
   int fgroei = 100;
   std::vector<std::unique_ptr<T>> items;
 };
-
-}  // namespace traffic

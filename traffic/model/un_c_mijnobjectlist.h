@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-namespace traffic {
-
 template <class T>
 class TmijnObjectlist {
  public:
@@ -74,5 +72,3 @@ class TmijnObjectlist {
   int foorsprong = 0;
   std::vector<std::unique_ptr<T>> lijst;
 };
-
-}  // namespace traffic
