@@ -1,0 +1,7 @@
+#include "industrial/model/dynar_mod.h"
+
+namespace dynar_mod {
+
+void deallocate_geluidspad() { dstn.Vrij(); }
+
+}  // namespace dynar_mod

@@ -1,0 +1,13 @@
+#include "industrial/model/hoofd.h"
+
+#include <string>
+
+#include "industrial/model/gkn_wri_mod.h"
+
+void hoofd() {
+  using namespace gkn_wri_mod;
+  ++nb;
+  const int titels = nb == 1 ? 3 : 1;
+  for (int k = 1; k <= titels; ++k) lu_uit.SchrijfRegel(" " + itext[k].str());
+  lu_uit.SchrijfRegel("");
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Writes a page header to the listing file: title line 1, on the first page
+// also title lines 2 and 3, then an empty line. Counts the page in `nb`; the
+// caller resets the page line counter `npreg`.
+void hoofd();

@@ -1,0 +1,69 @@
+#include "industrial/model/invoerbestand.h"
+
+#include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/invoer.h"
+
+namespace industrie {
+
+Invoerbestand invoer;
+
+namespace {
+
+// A shorter line is filled with blanks, columns beyond 160 are not read.
+std::string AlsRecord(std::string regel) {
+  regel.resize(kRecordLengte, ' ');
+  return regel;
+}
+
+}  // namespace
+
+bool Invoerbestand::Open(const std::string& naam) {
+  terug_ = false;
+  return lezer_.Open(naam, true);
+}
+
+void Invoerbestand::Sluit() {
+  terug_ = false;
+  lezer_.Sluit();
+}
+
+bool Invoerbestand::LeesRecord(std::string& record) {
+  if (terug_) {
+    terug_ = false;
+    record = laatste_;
+    return true;
+  }
+  std::string regel;
+  if (!lezer_.VolgendeRegel(regel)) return false;
+  laatste_ = AlsRecord(std::move(regel));
+  record = laatste_;
+  return true;
+}
+
+void Invoerbestand::StapTerug() { terug_ = true; }
+
+void Invoerbestand::Terug() {
+  terug_ = false;
+  lezer_.Terug();
+}
+
+bool LeesInvoerregel() {
+  std::string regel;
+  if (!invoer.LeesRecord(regel)) return false;
+  ++gkn_wri_mod::icc;
+  gkn_wri_mod::record = regel;
+  return true;
+}
+
+bool VolgendRecord(std::int32_t& blok, bool& sleutel) {
+  while (LeesInvoerregel()) {
+    if (gkn_wri_mod::record[0] == '-') continue;
+    std::int32_t gevonden = 0;
+    chkrec(gevonden, blok);
+    sleutel = gevonden == 1;
+    return !(sleutel && blok == kEnd);
+  }
+  return false;
+}
+
+}  // namespace industrie

@@ -1,0 +1,48 @@
+#pragma once
+// The input file of the industrial core as the readers see it: records of
+// 160 columns, read from the start again for every pass, with one line that
+// can be handed back so that it is read once more.
+#include <cstdint>
+#include <string>
+
+#include "platform/tekstbestand.h"
+
+namespace industrie {
+
+inline constexpr int kRecordLengte = 160;
+
+class Invoerbestand {
+ public:
+  // Opened with exclusive access; false when that fails.
+  bool Open(const std::string& naam);
+  void Sluit();
+  bool IsOpen() const { return lezer_.IsOpen(); }
+
+  // The next line as a record: a CR before the line end removed, cut or
+  // filled with blanks to 160 columns. False at the end of the file.
+  bool LeesRecord(std::string& record);
+  // The line just read comes back at the next LeesRecord.
+  void StapTerug();
+  // Back to line 1.
+  void Terug();
+
+ private:
+  platform::TekstLezer lezer_;
+  std::string laatste_;
+  bool terug_ = false;
+};
+
+// The unit on which the main program opens the input file and from which
+// every pass of the reader reads.
+extern Invoerbestand invoer;
+
+// The next line of the input file into the thread's `record`, with the line
+// number `icc` raised; false at the end of the file.
+bool LeesInvoerregel();
+// The next record of a pass over the input: comment lines are skipped and
+// the record is classified (chkrec), which updates the current block `blok`;
+// `sleutel` tells a keyword line. False at the end of the file and at the
+// END keyword: what follows END is no part of the model.
+bool VolgendRecord(std::int32_t& blok, bool& sleutel);
+
+}  // namespace industrie

@@ -1,0 +1,40 @@
+#include <string_view>
+
+#include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/invoer.h"
+#include "industrial/model/invoerbestand.h"
+#include "industrial/model/process_err.h"
+
+namespace {
+
+// Title line 1 heads every listing page and keeps only 60 columns.
+constexpr std::size_t kBreedteTitel1 = 60;
+
+bool IsBlokwoord(std::string_view r) {
+  for (int k = kCoordinaten; k <= kEnd; ++k)
+    if (r.substr(0, 16) == gkn_wri_mod::bloknaam[k].sv()) return true;
+  return false;
+}
+
+}  // namespace
+
+void ltext() {
+  using namespace gkn_wri_mod;
+  industrie::invoer.Terug();
+  icc = 0;
+  for (int i = 1; i <= 3; ++i) {
+    if (!industrie::LeesInvoerregel()) {
+      process_err(2, 1004);
+      return;
+    }
+    const std::string_view r = record.sv();
+    itext[i] = i == 1 ? r.substr(0, kBreedteTitel1) : r;
+    // A block that starts among the title lines is still read as a block:
+    // its keyword line comes back as the next line, and the line number
+    // counts on from the line actually read.
+    if (IsBlokwoord(r)) {
+      industrie::invoer.StapTerug();
+      --icc;
+    }
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Reports a numbered message of the industrial core.
+//
+// itype: 1 input-file error, 2 model-data error, 3 warning, 4 error at one
+// point, 5 program stop, 6 warning; values outside 1..6 are clamped. A number
+// that the message table lacks is reported as 9999 with type 2.
+// i1, i2: the values shown after the message's first and second label; an
+// absent value is shown as blanks.
+//
+// Types 1, 2 and 5 set the error flag. A type 5 report ends the process with
+// exit code 1 after its lines are written and the result files are closed.
+// Safe to call from any thread, also from inside a caller's critical section:
+// it takes no lock that a caller may hold.
+#include <optional>
+
+void process_err(int itype, int nr, std::optional<int> i1 = std::nullopt, std::optional<int> i2 = std::nullopt);

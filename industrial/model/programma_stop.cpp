@@ -1,0 +1,24 @@
+#include "industrial/model/programma_stop.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "industrial/model/gkn_wri_mod.h"
+
+// A stop may come from a thread that already holds the shared critical
+// section (a message reported while writing output), so it takes a section of
+// its own. Other threads may still be writing: the files are flushed, not
+// closed, and the process ends without running destructors under their feet;
+// the system closes the files and releases their locks.
+void programma_stop() {
+#pragma omp critical(programma_stop)
+  {
+    using namespace gkn_wri_mod;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    for (platform::TekstSchrijver* f : {&lu_uit, &lu_wnh, &lu_rai, &lu_rst, &lu_fouten}) f->Flush();
+    if (lu_scratch != nullptr) std::fflush(lu_scratch);
+    std::_Exit(1);
+  }
+  std::abort();  // not reached: the block above ends the process
+}

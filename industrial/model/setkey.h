@@ -1,0 +1,3 @@
+#pragma once
+// Clears the stop flag `esc` of the command line.
+void setkey();

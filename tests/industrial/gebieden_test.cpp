@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "geo_model.h"
+#include "industrial/model/pt_agb.h"
+#include "industrial/model/pt_ter.h"
+#include "industrial/model/pt_wk.h"
+#include "industrial/model/tst_pt.h"
+#include "industrial/model/tst_rwnp_beb.h"
+#include "industrial/model/tst_rwnp_geb.h"
+#include "industrial/model/tst_tnk.h"
+#include "industrial/model/tstgbx.h"
+
+namespace {
+
+using namespace gkn_wri_mod;
+
+class IndGebieden : public GeoModel {
+ protected:
+  // The edges of a closed outline through the nodes, edge j numbered
+  // eerste + j, with the lines the preparation would give them.
+  static std::vector<Lijnstukken> Veelhoek(const std::vector<int>& knopen, int eerste) {
+    std::vector<Lijnstukken> lijst;
+    for (std::size_t j = 0; j < knopen.size(); ++j) {
+      Lijnstukken l;
+      l.k1 = knopen[j];
+      l.k2 = knopen[(j + 1) % knopen.size()];
+      l.nr = eerste + static_cast<int>(j);
+      Trekenhulp::lijnvg(X(l.k1), Y(l.k1), X(l.k2), Y(l.k2), l.a, l.b, l.c, ind_eps);
+      lijst.push_back(l);
+    }
+    return lijst;
+  }
+};
+
+using IndGebiedenDeathTest = IndGebieden;
+
+struct PuntGeval {
+  double x, y;
+  int ires, knp, iobj;
+};
+
+void ToetsPunten(const std::vector<Lijnstukken>& lijst, std::initializer_list<PuntGeval> gevallen) {
+  for (const auto& g : gevallen) {
+    int ires = -9, knp = -7, iobj = -7;
+    tst_pt(g.x, g.y, lijst, static_cast<int>(lijst.size()), ires, knp, iobj, ind_eps);
+    EXPECT_EQ(ires, g.ires) << "(" << g.x << ", " << g.y << ")";
+    EXPECT_EQ(knp, g.knp) << "(" << g.x << ", " << g.y << ")";
+    EXPECT_EQ(iobj, g.iobj) << "(" << g.x << ", " << g.y << ")";
+  }
+}
+
+// Square 0-10: edges 11 bottom, 12 right, 13 top, 14 left; corners 1 to 4.
+TEST_F(IndGebieden, TstPtOnASquare) {
+  auto lijst = Veelhoek(Knopen(1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 11);
+  ToetsPunten(lijst, {
+      {5, 5, 1, 0, 0},
+      {15, 5, 0, -7, -7},      // outside the box: no ray, nothing written
+      {5, 10, 2, 0, 13},
+      {5, 10.015, 2, 0, 13},   // within EPS of the top edge
+      {10, 10, 3, 3, 12},      // the corner, found on the first edge that has it
+      {10.01, 9.99, 3, 3, 12},
+      {0, 0, 3, 1, 11},
+      {5, 9.9, 1, 0, 0},
+      {5, -0.5, 0, -7, -7},
+      // The first ray runs along the vertical edges: on the right edge the
+      // corners are crossed with the edges' other ends off the ray's
+      // reference side, so nothing counts; on the left edge both count.
+      {10, 5, 0, 0, 0},
+      {0, 5, 1, 0, 0},
+  });
+}
+
+// L-shape: corners 1 (0,0), 2 (10,0), 3 (10,4), 4 (4,4), 5 (4,10), 6 (0,10);
+// edges 21 to 26.
+TEST_F(IndGebieden, TstPtOnAnLShape) {
+  auto lijst = Veelhoek(Knopen(1, {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}}), 21);
+  ToetsPunten(lijst, {
+      {2, 8, 1, 0, 0},
+      {8, 2, 1, 0, 0},
+      {7, 7, 0, 0, 0},    // in the notch, inside the box
+      {4, 4, 3, 4, 23},   // the reflex corner
+      {7, 4, 2, 0, 23},
+      {2, 10, 2, 0, 25},
+      {4, 7, 0, 0, 0},    // on a vertical edge with the inside on its left
+      {0, 5, 1, 0, 0},    // on a vertical edge with the inside on its right
+      {10, 2, 0, 0, 0},
+  });
+}
+
+TEST_F(IndGebieden, TstPtNeedsTwoEdges) {
+  auto lijst = Veelhoek(Knopen(1, {{0, 0}, {10, 0}, {10, 10}}), 1);
+  lijst.resize(1);
+  int ires = -9, knp = -7, iobj = -7;
+  tst_pt(0, 0, lijst, 1, ires, knp, iobj, ind_eps);
+  EXPECT_EQ(ires, 0);
+  EXPECT_EQ(knp, -7);
+  EXPECT_EQ(iobj, -7);
+}
+
+// An open chain around the point, whose free ends lie on opposite sides of
+// every line through it: no ray can decide, and the program stops in order.
+TEST_F(IndGebiedenDeathTest, TstPtStopsWhenNoRayDecides) {
+  auto knopen = Knopen(1, {{-10, -3}, {0, 10}, {10, 3}});
+  auto lijst = Veelhoek(knopen, 1);
+  lijst.resize(2);
+  auto proef = [&] {
+    int ires = 0, knp = 0, iobj = 0;
+    tst_pt(0, 0, lijst, 2, ires, knp, iobj, ind_eps);
+  };
+  EXPECT_EXIT(proef(), ::testing::ExitedWithCode(1), "controleer routine TST_PT");
+}
+
+// Absorption areas 1 (0-10 square) and 2 (5-15 square) overlap; area 3 lies
+// apart. Segments 1-4, 5-8 and 9-12, their chains listed per area.
+TEST_F(IndGebieden, PtAgbFirstContainingAreaAndMore) {
+  Keten(polygon_agb, 1, Omtrek(dynar_mod::agb, dynar_mod::lagb, 1, Knopen(1, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}), 1));
+  Keten(polygon_agb, 2, Omtrek(dynar_mod::agb, dynar_mod::lagb, 5, Knopen(5, {{5, 5}, {5, 15}, {15, 15}, {15, 5}}), 2));
+  Keten(polygon_agb, 3, Omtrek(dynar_mod::agb, dynar_mod::lagb, 9, Knopen(9, {{20, 0}, {20, 4}, {24, 4}, {24, 0}}), 3));
+  ntalag = 12;
+  nt_agb = 3;
+  ns_agb = 4;
+  struct Geval {
+    double x, y;
+    int iagb, imeer;
+  } gevallen[] = {
+      {7, 7, 1, 1}, {2, 2, 1, 0}, {12, 12, 2, 0}, {22, 2, 3, 0}, {5, 7, 1, 1}, {30, 30, 0, 0},
+  };
+  for (const auto& g : gevallen) {
+    int iagb = -1, imeer = -1;
+    pt_agb(g.x, g.y, iagb, imeer);
+    EXPECT_EQ(iagb, g.iagb) << g.x << "," << g.y;
+    EXPECT_EQ(imeer, g.imeer) << g.x << "," << g.y;
+  }
+  // Switched-off segments take no part: area 3 without them holds nothing.
+  for (int s = 9; s <= 12; ++s) dynar_mod::lagb[s] = false;
+  int iagb = -1, imeer = -1;
+  pt_agb(22, 2, iagb, imeer);
+  EXPECT_EQ(iagb, 0);
+  // No room for a list: no area is tested.
+  ns_agb = 0;
+  pt_agb(2, 2, iagb, imeer);
+  EXPECT_EQ(iagb, 0);
+}
+
+// Terrains and districts are found by the outline number of their active
+// segments, in table order, the segments of the two outlines interleaved.
+TEST_F(IndGebieden, PtTerAndPtWkByOutlineNumber) {
+  auto a = Knopen(1, {{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+  auto b = Knopen(5, {{20, 0}, {20, 10}, {30, 10}, {30, 0}});
+  for (int j = 0; j < 4; ++j) {
+    Segment(fter[2 * j + 1], b[j], b[(j + 1) % 4], 2);
+    Segment(fter[2 * j + 2], a[j], a[(j + 1) % 4], 1);
+    Segment(dynar_mod::wyk[2 * j + 1], b[j], b[(j + 1) % 4], 2);
+    Segment(dynar_mod::wyk[2 * j + 2], a[j], a[(j + 1) % 4], 1);
+    lter[2 * j + 1] = lter[2 * j + 2] = true;
+    dynar_mod::lwyk[2 * j + 1] = dynar_mod::lwyk[2 * j + 2] = true;
+  }
+  ntaltr = ntalwk = 8;
+  nt_ter = nt_wyk = 2;
+  ns_ter = ns_wyk = 4;
+  struct Geval {
+    double x, y;
+    int nr;
+  } gevallen[] = {{5, 5, 1}, {25, 5, 2}, {30, 10, 2}, {15, 5, 0}};
+  for (const auto& g : gevallen) {
+    int iter = -1, iwk = -1, imeer = -1;
+    pt_ter(g.x, g.y, iter, imeer);
+    EXPECT_EQ(iter, g.nr) << g.x;
+    EXPECT_EQ(imeer, 0);
+    pt_wk(g.x, g.y, iwk, imeer);
+    EXPECT_EQ(iwk, g.nr) << g.x;
+  }
+  // Without segments read, no terrain is tested.
+  ntaltr = 0;
+  int iter = -1, imeer = -1;
+  pt_ter(5, 5, iter, imeer);
+  EXPECT_EQ(iter, 0);
+}
+
+// A 10 m square building, corners clockwise: (0,0), (0,10), (10,10), (10,0);
+// sides 1 left, 2 top, 3 right, 4 bottom.
+TEST_F(IndGebieden, TstgbxCornersSidesAndInside) {
+  Gebouw(1, Knopen(1, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 8));
+  struct Geval {
+    double x, y;
+    int ipt, nll;
+  } gevallen[] = {
+      {0.01, 0.01, 3, 1}, {0.05, 0, 4, 1}, {10, 9.95, 4, 3}, {5, 0.05, 2, 4},
+      {5, 9.92, 2, 2},    {5, 5, 1, 0},    {15, 5, 0, 0},    {5, 10.5, 0, 0},
+  };
+  for (const auto& g : gevallen) {
+    int nll = -1, ipt = -1;
+    tstgbx(g.x, g.y, 0.1, 1, nll, ipt);
+    EXPECT_EQ(ipt, g.ipt) << g.x << "," << g.y;
+    EXPECT_EQ(nll, g.nll) << g.x << "," << g.y;
+  }
+  // With DMIN below the edge tolerance the polygon test finds the side.
+  int nll = -1, ipt = -1;
+  tstgbx(5, 10.01, 0.001, 1, nll, ipt);
+  EXPECT_EQ(ipt, 2);
+  EXPECT_EQ(nll, 2);
+}
+
+TEST_F(IndGebieden, TstgbxNearTwoSidesOfANarrowBuilding) {
+  Gebouw(1, Knopen(1, {{0, 0.15}, {10, 0.15}, {10, 0}, {0, 0}}, 8));
+  int nll = -1, ipt = -1;
+  tstgbx(5, 0.075, 0.1, 1, nll, ipt);
+  EXPECT_EQ(ipt, 5);
+  EXPECT_EQ(nll, 3);
+}
+
+TEST_F(IndGebieden, TstRwnpGebKeepsSixAndOverwritesTheLast) {
+  for (int i = 1; i <= 7; ++i) {
+    Gebouw(i, Knopen(4 * i, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 8));
+  }
+  RwnpLijst lijst;
+  int n = -1;
+  tst_rwnp_geb(5, 5, 4.0f, lijst, n);
+  EXPECT_EQ(n, 6);
+  std::vector<int> verwacht{1, 2, 3, 4, 5, 7};
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(lijst[k], verwacht[static_cast<std::size_t>(k - 1)]);
+  // Above the roofs, nothing.
+  tst_rwnp_geb(5, 5, 9.0f, lijst, n);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(lijst[1], 0);
+}
+
+// A building whose roof height cannot be found is taken; that must not make
+// the next, lower building take the point as well.
+TEST_F(IndGebieden, TstRwnpGebFlagIsPerBuilding) {
+  auto hoeken = Knopen(1, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 8);
+  auto nok = Knopen(5, {{0, 5}, {10, 5}}, 10);
+  Gebouw(1, hoeken, nok[0], nok[1]);  // a ridge, but no gable sides: no roof face
+  Gebouw(2, Knopen(11, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 3));
+  Gebouw(3, Knopen(21, {{20, 0}, {20, 10}, {30, 10}, {30, 0}}, 30));
+  ASSERT_TRUE(lgeb[1]);
+  RwnpLijst lijst;
+  int n = -1;
+  tst_rwnp_geb(5, 2, 5.0f, lijst, n);
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(lijst[1], 1);
+  EXPECT_EQ(lijst[2], 0);
+}
+
+// On a non-gable side the facade top along the side decides; on a corner
+// that corner's height.
+TEST_F(IndGebieden, TstRwnpGebOnASideAndAtACorner) {
+  Knoop(1, 0, 0, 4);
+  Knoop(2, 0, 10, 8);
+  Knoop(3, 10, 10, 8);
+  Knoop(4, 10, 0, 4);
+  Gebouw(1, {1, 2, 3, 4});
+  struct Geval {
+    double x, y;
+    float z;
+    int n;
+  } gevallen[] = {
+      {0.05, 5, 5.9f, 1},  // on side 1 at y = 5: height 6
+      {0.05, 5, 6.1f, 0},
+      {0.05, 0.05, 4.0f, 1},   // near corner 1: height 4
+      {0.05, 0.05, 4.1f, 0},
+  };
+  for (const auto& g : gevallen) {
+    RwnpLijst lijst;
+    int n = -1;
+    tst_rwnp_geb(g.x, g.y, g.z, lijst, n);
+    EXPECT_EQ(n, g.n) << g.x << "," << g.y << " " << g.z;
+  }
+}
+
+// Built-up area 1: a 10 m square whose corner nodes (0,0), (0,10), (10,10),
+// (10,0) have the facade tops 8, 8, 12, 12; area 2 lies apart.
+TEST_F(IndGebieden, TstRwnpBebInsideOnAnEdgeAndAtACorner) {
+  Knoop(1, 0, 0, 8);
+  Knoop(2, 0, 10, 8);
+  Knoop(3, 10, 10, 12);
+  Knoop(4, 10, 0, 12);
+  Keten(polygon_beb, 1, Omtrek(dynar_mod::beb, dynar_mod::lbeb, 1, {1, 2, 3, 4}, 1));
+  Keten(polygon_beb, 2, Omtrek(dynar_mod::beb, dynar_mod::lbeb, 5, Knopen(5, {{20, 0}, {20, 5}, {25, 5}, {25, 0}}, 20), 2));
+  ntalbb = 8;
+  nt_beb = 2;
+  ns_beb = 4;
+  struct Geval {
+    double x, y;
+    float z;
+    int n, eerste;
+  } gevallen[] = {
+      {5, 5, 8.0f, 1, 1},  // inside: the lowest top, 8
+      {5, 5, 8.5f, 0, 0},
+      {5, 10, 10.0f, 1, 1},  // on the top edge halfway: 10
+      {5, 10, 10.5f, 0, 0},
+      {10, 10, 12.0f, 1, 1},  // at a corner: its top
+      {22, 2, 19.0f, 1, 2},
+  };
+  for (const auto& g : gevallen) {
+    RwnpLijst lijst;
+    int n = -1;
+    tst_rwnp_beb(g.x, g.y, g.z, lijst, n);
+    EXPECT_EQ(n, g.n) << g.x << "," << g.y << " " << g.z;
+    EXPECT_EQ(lijst[1], g.eerste);
+  }
+}
+
+TEST_F(IndGebieden, TstTnkHitAndMiss) {
+  Knoop(1, 0, 0, 12);
+  Knoop(2, 3, 0, 6);
+  tank[1].knp = 1;
+  tank[1].diam = 10;
+  tank[2].knp = 2;
+  tank[2].diam = 4;
+  ltnk[1] = ltnk[2] = true;
+  ntalt = 2;
+  struct Geval {
+    double x, y;
+    float z;
+    int itnk;
+  } gevallen[] = {
+      {4.9, 0, 5, 2},    // in both: the last one
+      {0, 4.9, 5, 1},
+      {0, 5.0, 5, 0},    // on the wall: not inside
+      {0, 0, 12, 0},     // at the top: not below it
+      {4.9, 0, 7, 1},    // above the small tank
+  };
+  for (const auto& g : gevallen) {
+    int itnk = -1;
+    tst_tnk(g.x, g.y, g.z, itnk);
+    EXPECT_EQ(itnk, g.itnk) << g.x << "," << g.y << " " << g.z;
+  }
+  ltnk[2] = false;
+  int itnk = -1;
+  tst_tnk(4.9, 0, 5, itnk);
+  EXPECT_EQ(itnk, 1);
+}
+
+}  // namespace

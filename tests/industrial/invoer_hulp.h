@@ -1,0 +1,138 @@
+#pragma once
+// A run of the industrial input reader for tests: defaults, message table,
+// a listing file of its own, and the model tables released before and after.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "industrial/model/dynar_mod.h"
+#include "industrial/model/err_mesg.h"
+#include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/invoer.h"
+#include "industrial/model/invoerbestand.h"
+#include "platform/tekstbestand.h"
+
+namespace invoertest {
+
+inline std::string Fixture(const std::string& naam) { return std::string(FIXTURE_DIR) + "/industrie/" + naam; }
+
+// A text filled with blanks to n bytes.
+inline std::string Tot(std::string s, std::size_t n = 160) {
+  s.resize(n, ' ');
+  return s;
+}
+
+// A record of 160 columns with the texts at their columns (from 1).
+inline std::string Record(std::initializer_list<std::pair<int, std::string>> velden) {
+  std::string r(160, ' ');
+  for (const auto& [kolom, tekst] : velden) r.replace(static_cast<std::size_t>(kolom - 1), tekst.size(), tekst);
+  return r;
+}
+
+inline std::string LeesBytes(const std::string& naam) {
+  std::string inhoud;
+  if (std::FILE* f = std::fopen(naam.c_str(), "rb")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) inhoud.append(buf, n);
+    std::fclose(f);
+  }
+  return inhoud;
+}
+
+inline void SchrijfBytes(const std::string& naam, const std::string& inhoud) {
+  std::FILE* f = std::fopen(naam.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(inhoud.data(), 1, inhoud.size(), f);
+  std::fclose(f);
+}
+
+inline void VrijAlleTabellen() {
+  gkn_wri_mod::deallocate_invoer_arrays();
+  using namespace dynar_mod;
+  wyk.Vrij();
+  lwyk.Vrij();
+  agb.Vrij();
+  lagb.Vrij();
+  beb.Vrij();
+  lbeb.Vrij();
+  lbrr.Vrij();
+  mobbr_segmenten.Vrij();
+}
+
+class Invoertest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    using namespace gkn_wri_mod;
+    VrijAlleTabellen();
+    if (lu_scratch != nullptr) std::fclose(lu_scratch);
+    lu_scratch = nullptr;
+    init01_ind();
+    init02();
+    init_err();
+    swits.lmulticore = false;
+    std::string naam = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(naam.begin(), naam.end(), '/', '_');
+    map_ = ::testing::TempDir() + "invoer_" + naam;
+    listing_ = map_ + ".uit";
+    ASSERT_TRUE(lu_uit.Open(listing_, platform::SchrijfModus::Herschrijven));
+  }
+  void TearDown() override {
+    industrie::invoer.Sluit();
+    gkn_wri_mod::lu_uit.Sluit();
+    gkn_wri_mod::swits.lmulticore = false;
+    VrijAlleTabellen();
+  }
+
+  // Reads a model as the main program does: version check, input, checksum.
+  void Lees(const std::string& pad) {
+    ASSERT_TRUE(industrie::invoer.Open(pad)) << pad;
+    read_text_version();
+    if (!gkn_wri_mod::swits.lfout) leesin();
+    inv_chk_sum();
+  }
+
+  // A model file of the given lines, each followed by LF.
+  std::string Bestand(const std::vector<std::string>& regels, const std::string& einde = "\n") {
+    std::string inhoud;
+    for (const std::string& r : regels) inhoud += r + einde;
+    const std::string pad = map_ + "_" + std::to_string(++bestanden_) + ".inp";
+    SchrijfBytes(pad, inhoud);
+    return pad;
+  }
+
+  // The listing lines after the page header of the first page (three title
+  // lines and an empty line), which every first message is preceded by.
+  std::vector<std::string> Meldingen() {
+    gkn_wri_mod::lu_uit.Sluit();
+    const std::string inhoud = LeesBytes(listing_);
+    std::vector<std::string> regels;
+    for (std::size_t begin = 0; begin < inhoud.size();) {
+      const std::size_t eind = inhoud.find("\r\n", begin);
+      if (eind == std::string::npos) break;
+      regels.push_back(inhoud.substr(begin, eind - begin));
+      begin = eind + 2;
+    }
+    if (regels.size() >= 4) regels.erase(regels.begin(), regels.begin() + 4);
+    return regels;
+  }
+
+  std::string map_;
+  std::string listing_;
+  int bestanden_ = 0;
+};
+
+// The lines of a node record: number, X, Y, Z and ground level in 6 and 10
+// columns.
+inline std::string Knoop(int m, const std::string& x, const std::string& y) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%6d%10s%10s", m, x.c_str(), y.c_str());
+  return buf;
+}
+
+}  // namespace invoertest

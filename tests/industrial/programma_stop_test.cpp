@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/programma_stop.h"
+#include "platform/tekstbestand.h"
+
+namespace {
+
+// The orderly stop writes out what the open result files hold, closes them
+// and ends the process with exit code 1.
+TEST(ProgrammaStop, SluitDeBestandenEnEindigtMetCode1) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string uit = ::testing::TempDir() + "stop.uit";
+  const std::string wnh = ::testing::TempDir() + "stop.WNH";
+  EXPECT_EXIT(
+      {
+        gkn_wri_mod::lu_uit.Open(uit, platform::SchrijfModus::Herschrijven);
+        gkn_wri_mod::lu_wnh.Open(wnh, platform::SchrijfModus::Herschrijven);
+        gkn_wri_mod::lu_uit.SchrijfRegel("regel in de lijst");
+        gkn_wri_mod::lu_wnh.Schrijf("zonder einde");
+        programma_stop();
+      },
+      ::testing::ExitedWithCode(1), "");
+  std::vector<std::string> regels;
+  ASSERT_TRUE(platform::LeesAlleRegels(uit, regels));
+  EXPECT_EQ(regels, std::vector<std::string>{"regel in de lijst"});
+  ASSERT_TRUE(platform::LeesAlleRegels(wnh, regels));
+  EXPECT_EQ(regels, std::vector<std::string>{"zonder einde"});
+}
+
+}  // namespace

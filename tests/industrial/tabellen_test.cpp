@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+#include <omp.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "industrial/model/dynar_mod.h"
+#include "industrial/model/err_mesg.h"
+#include "industrial/model/gkn_wri_mod.h"
+#include "platform/tekstbestand.h"
+
+namespace {
+
+using namespace gkn_wri_mod;
+
+// Every test starts from the start-up state of a run with empty tables.
+class Tabellen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    deallocate_invoer_arrays();
+    for (auto* t : {&dynar_mod::lwyk, &dynar_mod::lagb, &dynar_mod::lbeb, &dynar_mod::lbrr}) t->Vrij();
+    dynar_mod::wyk.Vrij();
+    dynar_mod::agb.Vrij();
+    dynar_mod::beb.Vrij();
+    dynar_mod::mobbr_segmenten.Vrij();
+    init01_ind();
+    init02();
+    init_err();
+    swits.lmulticore = true;  // keeps the console free of the messages
+  }
+  void TearDown() override { swits.lmulticore = false; }
+};
+
+TEST_F(Tabellen, StartOptiesNaInit01) {
+  fname[1] = "invoer.inv";
+  fname[13] = "blijft";
+  var.nthr = 7;
+  swits.lfout = true;
+  init01_ind();
+  EXPECT_EQ(var.irefl, 1);
+  EXPECT_EQ(var.nvar, 1);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(var.iwnp_det[k], 0);
+  EXPECT_EQ(var.nras_gev, 0);
+  EXPECT_EQ(var.npnt_gev, 0);
+  EXPECT_EQ(var.kol_id1, 121);
+  EXPECT_EQ(var.kol_id2, 130);
+  EXPECT_EQ(var.kol_uit, 111);
+  EXPECT_EQ(var.ichksum, 0);
+  EXPECT_EQ(var.nthr, 0);
+  EXPECT_EQ(var.bodabs, -1.0f);
+  EXPECT_EQ(var.dmaxrfl, 99999.0f);
+  EXPECT_EQ(var.dmaxbr, 99999.0f);
+  EXPECT_EQ(var.hrst, 5.0f);
+  EXPECT_FALSE(var.lrst_kop);
+  EXPECT_FALSE(var.lrai);
+  EXPECT_TRUE(var.lwinter);
+  EXPECT_FALSE(var.lluchtd);
+  EXPECT_FALSE(var.lregels);
+  for (int k = 0; k <= 14; ++k) EXPECT_EQ(var.isw[k], k == 0 || k == 13) << "switch " << k;
+  EXPECT_FALSE(swits.lfout);
+  EXPECT_FALSE(swits.lmeld);
+  EXPECT_FALSE(swits.lwnh_open);
+  EXPECT_EQ(nprmx, 30);
+  for (int k = 1; k <= 12; ++k) EXPECT_TRUE(fname[k].IsBlanko()) << "slot " << k;
+  EXPECT_EQ(fname[13], "blijft");
+  EXPECT_EQ(bl_wnh.sv(), std::string(10, ' '));
+  EXPECT_EQ(id_wnh.sv(), std::string(10, ' '));
+  EXPECT_NE(lu_scratch, nullptr);
+  EXPECT_EQ(swits_wnp_err, 0);
+}
+
+TEST_F(Tabellen, Bloknamen) {
+  const char* verwacht[22] = {"VERSIE          ", "COORDINATEN     ", "GEBOUWEN        ", "TANKS           ",
+                              "SCHERMEN        ", "BODEMLIJNEN     ", "VEGETATIESTROKEN", "FABRIEKSTERREIN ",
+                              "WIJKEN          ", "BODEMABSORPTIE  ", "BEBOUWING       ", "REFLEKTIE       ",
+                              "LUCHTDEMPING    ", "KADER           ", "BRONNEN         ", "BEDRIJFSTOESTAND",
+                              "MACROBRONNEN    ", "MOBIELEBRONNEN  ", "RASTERS         ", "WAARNEEMPUNTEN  ",
+                              "STUURVARIABELEN ", "END             "};
+  for (int k = 0; k <= 21; ++k) EXPECT_EQ(bloknaam[k].sv(), verwacht[k]) << k;
+}
+
+TEST_F(Tabellen, Init02ZetTellersEnTekstenTerug) {
+  ntalg = 4;
+  ianbr = 9;
+  ns_mobbr = 3;
+  nopt = 2;
+  nb = 5;
+  npreg = 3;
+  lerr[2] = true;
+  itext[2] = "titel";
+  ltrc[37] = true;
+  esc = true;
+  iwng = 1;
+  init02();
+  EXPECT_EQ(ntalg, 0);
+  EXPECT_EQ(ianbr, 0);
+  EXPECT_EQ(ns_mobbr, 0);
+  EXPECT_EQ(nopt, 0);
+  EXPECT_EQ(nb, 0);
+  EXPECT_EQ(npreg, 99);
+  EXPECT_FALSE(lerr[2]);
+  EXPECT_TRUE(itext[2].IsBlanko());
+  EXPECT_FALSE(ltrc[37]);
+  EXPECT_FALSE(esc);
+  EXPECT_EQ(iwng, -1);
+}
+
+TEST_F(Tabellen, StandaardReflectiespectra) {
+  struct Geval {
+    int nummer;
+    int procent;
+    bool gegeven;
+  };
+  const Geval gevallen[] = {
+      {0, 0, false}, {1, 1, true}, {37, 37, true}, {99, 99, true}, {100, 100, true},
+      {101, 80, false}, {150, 80, false}, {2000, 80, false},
+  };
+  for (const Geval& g : gevallen) {
+    for (int band = 1; band <= 9; ++band) EXPECT_EQ(ktrc[g.nummer][band], g.procent) << g.nummer << " band " << band;
+    EXPECT_EQ(ltr2[g.nummer], g.gegeven) << g.nummer;
+  }
+}
+
+// Index ranges from the pre-scanned counts with 8 possible threads.
+TEST_F(Tabellen, BereikenUitTellingen) {
+  omp_set_num_threads(8);
+  ASSERT_EQ(omp_get_max_threads(), 8);
+  ntknp = 100;
+  ntgeb = 5;
+  nttnk = 0;
+  ntsch = 3;
+  ntbod = 4;
+  ntveg = -2;
+  ntftr = 6;
+  ntkad = 1;
+  ntbrn_i = 30;
+  ntbt = 0;
+  ntmac = 2;
+  ntras = 0;
+  ntwnp = 12;
+  ntdb = 40;
+  allocate_invoer_arrays();
+  struct Bereik {
+    const char* naam;
+    std::int64_t onder, boven, verwachtOnder, verwachtBoven;
+  };
+  const Bereik bereiken[] = {
+      {"cord", cord.Onder(), cord.Boven(), 0, 132},  {"geb", geb.Onder(), geb.Boven(), 1, 13},
+      {"lgeb", lgeb.Onder(), lgeb.Boven(), 1, 13},   {"tank", tank.Onder(), tank.Boven(), 1, 1},
+      {"ltnk", ltnk.Onder(), ltnk.Boven(), 1, 1},    {"sch", sch.Onder(), sch.Boven(), 1, 7},
+      {"lsch", lsch.Onder(), lsch.Boven(), 1, 7},    {"bod", bod.Onder(), bod.Boven(), 1, 4},
+      {"veg", veg.Onder(), veg.Boven(), 1, 1},       {"lveg", lveg.Onder(), lveg.Boven(), 1, 1},
+      {"fter", fter.Onder(), fter.Boven(), 1, 6},    {"kad", kad.Onder(), kad.Boven(), 1, 1},
+      {"bronn", bronn.Onder(), bronn.Boven(), 1, 30}, {"btst", btst.Onder(), btst.Boven(), 0, 1},
+      {"lbt", lbt.Onder(), lbt.Boven(), 0, 1},       {"mac", mac.Onder(), mac.Boven(), 1, 2},
+      {"raster", raster.Onder(), raster.Boven(), 1, 1}, {"wnp", wnp.Onder(), wnp.Boven(), 1, 12},
+      {"lwnp", lwnp.Onder(), lwnp.Boven(), 1, 12},   {"dlbron", dlbron.Onder(), dlbron.Boven(), 1, 40},
+  };
+  for (const Bereik& b : bereiken) {
+    EXPECT_EQ(b.onder, b.verwachtOnder) << b.naam;
+    EXPECT_EQ(b.boven, b.verwachtBoven) << b.naam;
+  }
+  EXPECT_FALSE(swits.lfout);
+  EXPECT_EQ(bronn[30].imob, 0);
+  EXPECT_EQ(bronn[30].nr, 0);
+}
+
+TEST_F(Tabellen, GeenKnopenMeldt1001EnMaaktGeenKnoopTabel) {
+  ntknp = 0;
+  allocate_invoer_arrays();
+  EXPECT_FALSE(cord.Bestaat());
+  EXPECT_TRUE(swits.lfout);
+  EXPECT_TRUE(lerr[1]);
+  EXPECT_TRUE(geb.Bestaat());
+  EXPECT_EQ(tank.Boven(), 1);
+}
+
+// A table that cannot be made is a program stop: its message is written and
+// the process ends with exit code 1.
+TEST_F(Tabellen, BestaandeTabelIsProgrammaStop5010) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string uitvoer = ::testing::TempDir() + "stop5010.txt";
+  ntknp = 3;
+  allocate_invoer_arrays();
+  ASSERT_FALSE(swits.lfout);
+  EXPECT_EXIT(
+      {
+        ASSERT_NE(std::freopen(uitvoer.c_str(), "w", stdout), nullptr);
+        swits.lmulticore = false;
+        allocate_invoer_arrays();
+      },
+      ::testing::ExitedWithCode(1), "");
+  std::vector<std::string> regels;
+  ASSERT_TRUE(platform::LeesAlleRegels(uitvoer, regels));
+  bool gevonden = false;
+  for (const std::string& r : regels)
+    gevonden = gevonden || r.starts_with("  5010   onvoldoende RAM-geheugen (declaratie geh.),  bij initialisatie       ");
+  EXPECT_TRUE(gevonden);
+}
+
+TEST_F(Tabellen, DynamischeTabellenMinstensEenPlaats) {
+  dynar_mod::ntwyk = 0;
+  dynar_mod::ntagb = 4;
+  dynar_mod::ntbeb = -1;
+  dynar_mod::ntmbseg = 0;
+  ntbrn_i = 17;
+  dynar_mod::allocate_dyn_arrays();
+  EXPECT_EQ(dynar_mod::wyk.Boven(), 1);
+  EXPECT_EQ(dynar_mod::lwyk.Boven(), 1);
+  EXPECT_EQ(dynar_mod::agb.Boven(), 4);
+  EXPECT_EQ(dynar_mod::beb.Boven(), 1);
+  EXPECT_EQ(dynar_mod::lbrr.Boven(), 17);
+  EXPECT_EQ(dynar_mod::mobbr_segmenten.Boven(), 1);
+  EXPECT_FALSE(swits.lfout);
+}
+
+TEST(VasteTekst, OpvullenAfkappenEnVergelijken) {
+  industrie::Tekst<10> t;
+  EXPECT_EQ(t.sv(), "          ");
+  t = "abc";
+  EXPECT_EQ(t.sv(), "abc       ");
+  EXPECT_EQ(t.Bijgesneden(), "abc");
+  EXPECT_TRUE(t == "abc");
+  EXPECT_TRUE(t == "abc            ");
+  EXPECT_FALSE(t == "abcd");
+  t = "0123456789ABC";
+  EXPECT_EQ(t.sv(), "0123456789");
+}
+
+}  // namespace

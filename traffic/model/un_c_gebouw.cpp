@@ -1,0 +1,193 @@
+#include "traffic/model/un_c_gebouw.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "traffic/model/un_c_dataketen.h"
+#include "traffic/model/un_c_fout.h"
+#include "traffic/model/un_c_initialisatieroutines.h"
+#include "traffic/model/un_c_objectlijst.h"
+#include "traffic/model/un_c_rekenhulp.h"
+
+namespace {
+constexpr double Tolerantie = 0.01;
+constexpr int AantalHoeken = 4;
+constexpr int NokBegin = 4;
+constexpr int NokEind = 5;
+constexpr int PuntenMetNok = 6;
+// Results of the building test beyond those of a polygon: near a corner
+// within DMIN, and within DMIN of more than one side.
+constexpr int BijHoek = 4;
+constexpr int BijTweeZijden = 5;
+// The tally of a ridge that meets one side near each of its ends.
+constexpr int NokTellingGoed = 3;
+
+int Volgende(int hoek) { return (hoek + 1) % AantalHoeken; }
+
+double Planafstand(double x1, double y1, double x2, double y2) {
+  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+}
+
+void MeldGebouw(const char* tekst, int id) { SchrijfFout(tekst, ft_invoer, o_GEB, id); }
+}  // namespace
+
+int Tgebouw::EindpuntZijde(int zijde) const { return Volgende(zijde); }
+
+int Tgebouw::GebouwTest(double XP, double YP, const Tgkcoord*& KPP, int& NLL, double DMIN) const {
+  NLL = 0;
+  for (int i = 0; i < AantalHoeken; ++i) {
+    const Tgkcoord& hoek = crd(i);
+    const int ligging = Trekenhulp::VGLKP(XP, YP, hoek.x, hoek.y, Tolerantie) ? 3
+                        : Trekenhulp::VGLKP(XP, YP, hoek.x, hoek.y, DMIN)    ? BijHoek
+                                                                               : 0;
+    if (ligging != 0) {
+      NLL = i;
+      return ligging;
+    }
+  }
+
+  int geteld = 0;
+  for (int j = 0; j < AantalHoeken; ++j) {
+    const Tgkcoord& p1 = crd(j);
+    const Tgkcoord& p2 = crd(Volgende(j));
+    Tgklijnvg loodlijn;
+    double xv = 0;
+    double yv = 0;
+    if (!Trekenhulp::LOODL(lvg(j), XP, YP, loodlijn, xv, yv, Tolerantie)) continue;
+    if (!Trekenhulp::KNOTSS(xv, yv, p1.x, p1.y, p2.x, p2.y, Tolerantie)) continue;
+    if (Planafstand(XP, YP, xv, yv) > DMIN) continue;
+    NLL = j;
+    ++geteld;
+  }
+  if (geteld == 1) return 2;
+  if (geteld > 1) return BijTweeZijden;
+
+  TObjectLijst<Tdataketen> keten;
+  for (int k = 0; k < AantalHoeken; ++k) {
+    auto zijde = std::make_unique<Tdataketen>();
+    zijde->CRD[1] = coordlist[k];
+    zijde->CRD[2] = coordlist[Volgende(k)];
+    zijde->A = lvg(k).a;
+    zijde->B = lvg(k).b;
+    zijde->C = lvg(k).c;
+    zijde->NRL = k;
+    keten.Add(std::move(zijde));
+  }
+  int ligging = 0;
+  int nll = 0;
+  TinitialisatieRoutines::TST_PT(XP, YP, keten, ligging, KPP, nll, Tolerantie);
+  // On an edge (only possible when DMIN is below the chain's own 0.01) the
+  // chain's edge is reported; an undecided point stays undecided.
+  NLL = ligging == 2 ? nll : 0;
+  return ligging;
+}
+
+void Tgebouw::PuntInPolygoon(double XP, double YP, int& PT_LOC, const Tgkcoord*& KPP, int& NLL,
+                             double DMIN) const {
+  const int ligging = GebouwTest(XP, YP, KPP, NLL, DMIN);
+  PT_LOC = ligging == BijHoek || ligging == BijTweeZijden ? 3 : ligging;
+}
+
+bool Tgebouw::ZijdenKruisen(int j1, int j2) const {
+  Tgklijnvg l1;
+  Tgklijnvg l2;
+  Trekenhulp::LVG_IDIF_R(crd(j1), crd(Volgende(j1)), l1);
+  Trekenhulp::LVG_IDIF_R(crd(j2), crd(Volgende(j2)), l2);
+  double xs = 0;
+  double ys = 0;
+  if (!Trekenhulp::ISNPNT(l1, l2, xs, ys, Tolerantie)) return false;
+  auto inZijde = [&](int j) {
+    const Tgkcoord& a = crd(j);
+    const Tgkcoord& b = crd(Volgende(j));
+    return Trekenhulp::KNOTSS(xs, ys, a.x, a.y, b.x, b.y, Tolerantie);
+  };
+  return inZijde(j1) && inZijde(j2);
+}
+
+int Tgebouw::ControleerVorm() {
+  if (ZijdenKruisen(0, 2) || ZijdenKruisen(1, 3)) return -1;
+  if (std::fabs(Oppervlakte()) < Tolerantie) return -1;
+  if (Oppervlakte() >= 0) return 0;
+  OmkerenHoekpunten();
+  return 2;
+}
+
+void Tgebouw::OmkerenHoekpunten() {
+  TmijnObjectArray<Tgkcoord> nieuw;
+  for (int i = AantalHoeken - 1; i >= 0; --i) nieuw.Nieuw(std::make_unique<Tgkcoord>(crd(i)));
+  for (int i = AantalHoeken; i < AantalPunten(); ++i) {
+    nieuw.Nieuw(std::make_unique<Tgkcoord>(crd(i)));
+  }
+  KopieerCoordlist(nieuw);
+}
+
+void Tgebouw::DIF_GB() {
+  for (int i = 0; i < AantalHoeken; ++i) {
+    for (int j = i + 1; j < AantalHoeken; ++j) {
+      if (Trekenhulp::VGLKP(crd(i).x, crd(i).y, crd(j).x, crd(j).y, Tolerantie)) {
+        MeldGebouw("coordinaten van gebouw vallen samen", Zonn_Id);
+        return;
+      }
+    }
+  }
+
+  const int vorm = ControleerVorm();
+  if (vorm < 0) {
+    MeldGebouw("vorm gebouw is niet correct", Zonn_Id);
+    return;
+  }
+  if (vorm == 2) {
+    // Reversed corners run the sides 3, 2, 1 backwards and keep side 4 in
+    // place, so each wall keeps its own spectrum.
+    std::swap(spect[1], spect[3]);
+  }
+
+  for (int j = 0; j < AantalHoeken; ++j) {
+    auto lijn = std::make_unique<Tgklijnvg>();
+    Trekenhulp::LVG_IDIF_R(crd(j), crd(Volgende(j)), *lijn);
+    const bool ontaard = lijn->dif == 0;
+    lijnvglist.Nieuw(std::move(lijn));
+    if (ontaard) {
+      MeldGebouw("coordinaten te dicht bij elkaar. Lijnvergelijking kan niet gemaakt worden",
+                 Zonn_Id);
+    }
+  }
+
+  n_nok.Vul(0);
+  l_nok.Vul(false);
+  if (AantalPunten() == PuntenMetNok) ControleerNok();
+}
+
+void Tgebouw::ControleerNok() {
+  const Tgkcoord& n4 = crd(NokBegin);
+  const Tgkcoord& n5 = crd(NokEind);
+  if (Trekenhulp::VGLKP(n4.x, n4.y, n5.x, n5.y, Tolerantie)) {
+    MeldGebouw("coordinaten van de noklijn van gebouw vallen samen", Zonn_Id);
+    return;
+  }
+  auto nok = std::make_unique<Tgklijnvg>();
+  Trekenhulp::LVG_IDIF_R(n4, n5, *nok);
+  lijnvglist.Nieuw(std::move(nok));
+
+  int telling = 0;
+  for (int j = 0; j < AantalHoeken; ++j) {
+    const Tgkcoord& a = crd(j);
+    const Tgkcoord& b = crd(Volgende(j));
+    double xs = 0;
+    double ys = 0;
+    if (!Trekenhulp::ISNPNT(lvg(j), lvg(NokBegin), xs, ys, Tolerantie)) continue;
+    if (!Trekenhulp::KNOTSS(xs, ys, a.x, a.y, b.x, b.y, Tolerantie)) continue;
+    l_nok[j + 1] = true;
+    const auto d4 = static_cast<float>(Planafstand(xs, ys, n4.x, n4.y));
+    const auto d5 = static_cast<float>(Planafstand(xs, ys, n5.x, n5.y));
+    n_nok[j + 1] = d5 > d4 ? NokBegin : NokEind;
+    telling += d5 > d4 ? 1 : 2;
+  }
+
+  if (telling != NokTellingGoed) {
+    MeldGebouw("noklijn niet goed ingevoerd", Zonn_Id);
+  } else if (!((l_nok[1] && l_nok[3]) || (l_nok[2] && l_nok[4]))) {
+    MeldGebouw("nok moet naar tegenoverliggende gevel lopen", Zonn_Id);
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Owning list of model objects: it frees its objects when it is freed or
+// when an object is deleted from it. Indices count from 0.
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+template <class T>
+class TObjectLijst {
+ public:
+  TObjectLijst() = default;
+  TObjectLijst(const TObjectLijst&) = delete;
+  TObjectLijst& operator=(const TObjectLijst&) = delete;
+  virtual ~TObjectLijst() = default;
+
+  int Count() const { return static_cast<int>(items.size()); }
+
+  T* operator[](int index) const { return items.at(static_cast<std::size_t>(index)).get(); }
+  T* Last() const { return items.back().get(); }
+
+  // Appends the object and returns its index.
+  int Add(std::unique_ptr<T> item) {
+    items.push_back(std::move(item));
+    return Count() - 1;
+  }
+  void Insert(int index, std::unique_ptr<T> item) {
+    KeurIndex(index, Count());
+    items.insert(items.begin() + index, std::move(item));
+  }
+  void Delete(int index) {
+    KeurIndex(index, Count() - 1);
+    items.erase(items.begin() + index);
+  }
+  void Clear() { items.clear(); }
+
+  auto begin() const { return items.begin(); }
+  auto end() const { return items.end(); }
+
+ private:
+  static void KeurIndex(int index, int hoogste) {
+    if (index < 0 || index > hoogste) throw std::out_of_range("lijstindex buiten bereik");
+  }
+  std::vector<std::unique_ptr<T>> items;
+};

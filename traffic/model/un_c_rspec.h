@@ -1,0 +1,12 @@
+#pragma once
+// Rail roughness spectrum per wavelength band, dB.
+#include "traffic/model/un_reeks.h"
+
+class Trspec {
+ public:
+  int ID = 0;
+  TReeks<float, 1, 29> ruwheid{};
+
+  Trspec() = default;
+  explicit Trspec(int mijnID) : ID(mijnID) {}
+};
