@@ -27,20 +27,13 @@ std::FILE* OpenStroom(const std::string& naam, int vlaggen, const char* modus, b
   return f;
 }
 
-}  // namespace
-
-bool TekstLezer::Open(const std::string& naam, bool exclusief) {
-  Sluit();
-  bestand_ = OpenStroom(naam, O_RDONLY, "rb", exclusief, false);
-  return bestand_ != nullptr;
-}
-
-bool TekstLezer::VolgendeRegel(std::string& regel) {
+// The next line of a stream without its line end, a CR before the LF removed.
+bool LeesRegelUit(std::FILE* bestand, std::string& regel) {
   regel.clear();
-  if (bestand_ == nullptr) return false;
+  if (bestand == nullptr) return false;
   int c;
   bool iets = false;
-  while ((c = std::getc(bestand_)) != EOF) {
+  while ((c = std::getc(bestand)) != EOF) {
     iets = true;
     if (c == '\n') break;
     regel.push_back(static_cast<char>(c));
@@ -50,14 +43,31 @@ bool TekstLezer::VolgendeRegel(std::string& regel) {
   return true;
 }
 
+bool SchrijfNaar(std::FILE* bestand, std::string_view tekst) {
+  return bestand != nullptr && (tekst.empty() || std::fwrite(tekst.data(), 1, tekst.size(), bestand) == tekst.size());
+}
+
+bool SluitStroom(std::FILE*& bestand) {
+  bool goed = bestand == nullptr || std::fclose(bestand) == 0;
+  bestand = nullptr;
+  return goed;
+}
+
+}  // namespace
+
+bool TekstLezer::Open(const std::string& naam, bool exclusief) {
+  Sluit();
+  bestand_ = OpenStroom(naam, O_RDONLY, "rb", exclusief, false);
+  return bestand_ != nullptr;
+}
+
+bool TekstLezer::VolgendeRegel(std::string& regel) { return LeesRegelUit(bestand_, regel); }
+
 void TekstLezer::Terug() {
   if (bestand_ != nullptr) std::rewind(bestand_);
 }
 
-void TekstLezer::Sluit() {
-  if (bestand_ != nullptr) std::fclose(bestand_);
-  bestand_ = nullptr;
-}
+void TekstLezer::Sluit() { SluitStroom(bestand_); }
 
 bool LeesAlleRegels(const std::string& naam, std::vector<std::string>& regels) {
   TekstLezer lezer;
@@ -87,11 +97,7 @@ bool TekstSchrijver::Open(const std::string& naam, SchrijfModus modus, bool excl
 }
 
 void TekstSchrijver::Schrijf(std::string_view tekst) {
-  if (bestand_ == nullptr) {
-    fout_ = true;
-    return;
-  }
-  if (!tekst.empty() && std::fwrite(tekst.data(), 1, tekst.size(), bestand_) != tekst.size()) fout_ = true;
+  if (!SchrijfNaar(bestand_, tekst)) fout_ = true;
 }
 
 void TekstSchrijver::SchrijfRegel(std::string_view regel) {
@@ -105,10 +111,46 @@ bool TekstSchrijver::Flush() {
 }
 
 bool TekstSchrijver::Sluit() {
-  if (bestand_ == nullptr) return !fout_;
-  if (std::fclose(bestand_) != 0) fout_ = true;
-  bestand_ = nullptr;
+  if (!SluitStroom(bestand_)) fout_ = true;
   return !fout_;
+}
+
+bool LeesSchrijfBestand::Open(const std::string& naam, bool exclusief) {
+  Sluit();
+  bestand_ = OpenStroom(naam, O_RDWR, "r+b", exclusief, false);
+  return bestand_ != nullptr;
+}
+
+bool LeesSchrijfBestand::LeesRegel(std::string& regel) {
+  if (bestand_ != nullptr) vorige_ = std::ftell(bestand_);
+  return LeesRegelUit(bestand_, regel);
+}
+
+void LeesSchrijfBestand::StapTerug() {
+  if (bestand_ != nullptr) std::fseek(bestand_, vorige_, SEEK_SET);
+}
+
+void LeesSchrijfBestand::Terug() {
+  if (bestand_ != nullptr) std::rewind(bestand_);
+  vorige_ = 0;
+}
+
+bool LeesSchrijfBestand::Herschrijf() {
+  if (bestand_ == nullptr) return false;
+  Terug();
+  if (std::fflush(bestand_) != 0 || ::ftruncate(::fileno(bestand_), 0) != 0) fout_ = true;
+  return !fout_;
+}
+
+void LeesSchrijfBestand::SchrijfRegel(std::string_view regel) {
+  if (!SchrijfNaar(bestand_, regel) || !SchrijfNaar(bestand_, "\r\n")) fout_ = true;
+}
+
+bool LeesSchrijfBestand::Sluit() {
+  if (!SluitStroom(bestand_)) fout_ = true;
+  bool goed = !fout_;
+  fout_ = false;
+  return goed;
 }
 
 }  // namespace platform

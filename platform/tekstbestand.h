@@ -60,4 +60,35 @@ class TekstSchrijver {
   bool fout_ = false;
 };
 
+// An existing file held for reading and writing, as a result file that is
+// first compared with the run's input and then written anew.
+class LeesSchrijfBestand {
+ public:
+  LeesSchrijfBestand() = default;
+  LeesSchrijfBestand(const LeesSchrijfBestand&) = delete;
+  LeesSchrijfBestand& operator=(const LeesSchrijfBestand&) = delete;
+  ~LeesSchrijfBestand() { Sluit(); }
+
+  // False when the file does not exist or (exclusive) another holds it.
+  bool Open(const std::string& naam, bool exclusief = true);
+  bool IsOpen() const { return bestand_ != nullptr; }
+  // The next line without its line end; false at the end of the file.
+  bool LeesRegel(std::string& regel);
+  // Back to before the line read last.
+  void StapTerug();
+  // Back to the first line.
+  void Terug();
+  // Empties the file and starts writing at its beginning.
+  bool Herschrijf();
+  // One line followed by CR LF.
+  void SchrijfRegel(std::string_view regel);
+  // False when a write since opening failed.
+  bool Sluit();
+
+ private:
+  std::FILE* bestand_ = nullptr;
+  long vorige_ = 0;
+  bool fout_ = false;
+};
+
 }  // namespace platform

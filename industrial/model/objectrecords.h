@@ -24,6 +24,11 @@ struct Lijnvg {
   std::int32_t dif = 0;
 };
 
+// A segment between two nodes with its line equation.
+struct Lijnstuk : Lijnvg {
+  Reeks<Knoop, 1, 2> knp;
+};
+
 struct Coordn {
   std::int32_t ix = 0;  // cm
   std::int32_t iy = 0;  // cm
@@ -58,12 +63,7 @@ struct Tanks {
   Tekst<10> kenmerk;
 };
 
-struct Schermen {
-  Reeks<Knoop, 1, 2> knp;
-  double a = 0.0;
-  double c = 0.0;
-  std::int32_t b = 0;
-  std::int32_t dif = 0;
+struct Schermen : Lijnstuk {
   Reeks<float, 1, 5> hvar;  // -999 where the record leaves the height blank
   Reeks<float, 1, 2> fvar;
   Reeks<std::int32_t, 1, 2> irfl;
@@ -77,47 +77,27 @@ struct Schermen {
   std::int32_t lakt = 0;
 };
 
-struct Bdlijnen {
-  Reeks<Knoop, 1, 2> knp;
-  double a = 0.0;
-  double c = 0.0;
-  std::int32_t b = 0;
-  std::int32_t dif = 0;
+struct Bdlijnen : Lijnstuk {
   std::int32_t isch = 0;  // the screen generated along the line
   std::int32_t nrket = 0;
   std::int32_t itype = 0;
   Tekst<10> kenmerk;
 };
 
-struct Vegetatie {
-  Reeks<Knoop, 1, 2> knp;
-  double a = 0.0;
-  double c = 0.0;
-  std::int32_t b = 0;
-  std::int32_t dif = 0;
+struct Vegetatie : Lijnstuk {
   std::int32_t nrket = 0;
   Tekst<10> kenmerk;
   Spectrum9 spec;
 };
 
-struct Terrein {
-  Reeks<Knoop, 1, 2> knp;
-  double a = 0.0;
-  double c = 0.0;
-  std::int32_t b = 0;
-  std::int32_t dif = 0;
+struct Terrein : Lijnstuk {
   std::int32_t nrket = 0;
   float dmax = 0.0f;
   Spectrum9 spec;
   Tekst<10> kenmerk;
 };
 
-struct Wykgrens {
-  Reeks<Knoop, 1, 2> knp;
-  double a = 0.0;
-  double c = 0.0;
-  std::int32_t b = 0;
-  std::int32_t dif = 0;
+struct Wykgrens : Lijnstuk {
   float dhuis = 0.0f;
   float dvrij = 0.0f;
   Reeks<std::int32_t, 1, 2> irfl;
@@ -126,23 +106,13 @@ struct Wykgrens {
   Tekst<10> kenmerk;
 };
 
-struct Absorptiegebied {
-  Reeks<Knoop, 1, 2> knp;
-  double a = 0.0;
-  double c = 0.0;
-  std::int32_t b = 0;
-  std::int32_t dif = 0;
+struct Absorptiegebied : Lijnstuk {
   std::int32_t nrket = 0;
   std::int32_t iperc = 0;
   Tekst<10> kenmerk;
 };
 
-struct Bebouwing {
-  Reeks<Knoop, 1, 2> knp;
-  double a = 0.0;
-  double c = 0.0;
-  std::int32_t b = 0;
-  std::int32_t dif = 0;
+struct Bebouwing : Lijnstuk {
   Reeks<std::int32_t, 1, 2> irfl;
   std::int32_t nrket = 0;
   std::int32_t glket = 0;  // the working word cleared by the reader
