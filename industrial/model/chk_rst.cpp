@@ -43,24 +43,23 @@ bool IsKop(const std::string& regel) {
   return v.Goed() && som == var.ichksum;
 }
 
-enum class Sectie { Overgeslagen, Klopt, Anders };
-
-// A section line against its grid: nx + 1, ny + 1, the variant, the origin
-// node and the steps (in single precision, exactly).
-Sectie VergelijkSectie(const std::string& regel, std::int32_t c) {
+// Section line c against its (variant, grid) pair: nx + 1, ny + 1, the
+// variant, the origin node and the steps (in single precision, exactly). A
+// section of another grid is passed over and does not differ.
+bool SectieWijktAf(const std::string& regel, std::int32_t c) {
   std::int32_t variant = 0, nr = 0;
-  if (!Paar(c, variant, nr)) return Sectie::Anders;
+  if (!Paar(c, variant, nr)) return true;
   isvr = variant;
   const std::string record = industrie::Opgevuld(regel, 160);
   industrie::Veldlezer v(record);
   const Rasters& r = raster[nr];
-  if (!(v.Tekst(11, 10) == r.kenmerk.sv())) return Sectie::Overgeslagen;
-  const std::int32_t nx1 = v.I(21, 10), ny1 = v.I(31, 10), var_ = v.I(55, 10), knoop = v.I(65, 10);
+  if (v.Tekst(11, 10) != r.kenmerk.sv()) return false;
+  const std::int32_t nx1 = v.I(21, 10), ny1 = v.I(31, 10), vnr = v.I(55, 10), knoop = v.I(65, 10);
   const float dx = v.F(75, 10, 2), dy = v.F(85, 10, 2);
   v.I(95, 10);
   v.I(105, 10);
-  const bool gelijk = nx1 == r.nx + 1 && ny1 == r.ny + 1 && var_ == variant && knoop == r.knp && dx == r.dx && dy == r.dy;
-  return v.Goed() && gelijk ? Sectie::Klopt : Sectie::Anders;
+  const bool gelijk = nx1 == r.nx + 1 && ny1 == r.ny + 1 && vnr == variant && knoop == r.knp && dx == r.dx && dy == r.dy;
+  return !v.Goed() || !gelijk;
 }
 
 // Walks through the file as far as it agrees with the input and its grids,
@@ -75,7 +74,7 @@ void Vergelijk() {
     if (regel.starts_with("@END")) return rasterbestand.StapTerug();
     if (!regel.starts_with("@RASTER")) {
       ++punten;
-    } else if (VergelijkSectie(regel, c++) == Sectie::Anders) {
+    } else if (SectieWijktAf(regel, c++)) {
       return rasterbestand.Terug();
     }
   }

@@ -26,7 +26,8 @@ struct Bronrecord {
   std::int32_t knoop, type, deelbronnen, weging, bodem;
   float percentage[3], hoogte, r74;
   std::int32_t k81;
-  std::string_view naam, kbt, kmac;
+  Tekst<20> naam;
+  Tekst<4> kbt, kmac;
 };
 
 Bronrecord LeesBronrecord(industrie::Veldlezer& v) {

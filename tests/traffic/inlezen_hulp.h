@@ -1,0 +1,98 @@
+#pragma once
+// Reads traffic input files into a fresh model with the message file opened
+// in the test's temporary folder, and gives back the message lines and the
+// progress texts. The run settings and globals that reading changes are
+// restored after each test.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "traffic/model/un_c_gkmodel.h"
+#include "traffic/model/un_c_inlezenmodel.h"
+#include "traffic/model/un_globaal.h"
+
+class InleesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bewaard = Stuurvariabelen;
+    threads = AantalThreads;
+    eenThread = EenThread;
+    naam = ::testing::TempDir() + "inlezen_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    ASSERT_TRUE(FoutBestand.Open(naam + ".wnh_fout", platform::SchrijfModus::Herschrijven));
+    FoutGevonden = false;
+  }
+  void TearDown() override {
+    FoutBestand.Sluit();
+    std::remove((naam + ".wnh_fout").c_str());
+    std::remove((naam + ".inv").c_str());
+    Stuurvariabelen = bewaard;
+    AantalThreads = threads;
+    EenThread = eenThread;
+    FoutGevonden = false;
+    Rekensoort = 0;
+  }
+
+  static std::string Fixture(const std::string& bestand) {
+    return std::string(FIXTURE_DIR) + "/verkeer/" + bestand;
+  }
+
+  // Reads a file of tests/fixtures/verkeer.
+  Tgkmodel& Lees(const std::string& bestand) { return LeesPad(Fixture(bestand)); }
+
+  Tgkmodel& LeesPad(const std::string& pad) {
+    model = std::make_unique<Tgkmodel>();
+    labels.clear();
+    TinlezenModel lezer;
+    lezer.Start(pad, *model, [this](const std::string& tekst) { labels.push_back(tekst); });
+    return *model;
+  }
+
+  // Reads the text as an input file.
+  Tgkmodel& LeesTekst(const std::string& inhoud) {
+    SchrijfInvoer(inhoud);
+    return LeesPad(naam + ".inv");
+  }
+
+  void SchrijfInvoer(const std::string& inhoud) {
+    std::ofstream uit(naam + ".inv", std::ios::binary);
+    uit << inhoud;
+  }
+
+  std::string InvoerPad() const { return naam + ".inv"; }
+
+  // Starts the message file afresh, for a test of several input files.
+  void LeegMeldingen() {
+    FoutBestand.Sluit();
+    ASSERT_TRUE(FoutBestand.Open(naam + ".wnh_fout", platform::SchrijfModus::Herschrijven));
+    FoutGevonden = false;
+  }
+
+  // The message file as it stands on disk.
+  std::string Meldingbestand() {
+    FoutBestand.Flush();
+    std::ifstream in(naam + ".wnh_fout", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // The expected file: every line followed by CR LF.
+  static std::string Regels(const std::vector<std::string>& regels) {
+    std::string s;
+    for (const std::string& r : regels) s += r + "\r\n";
+    return s;
+  }
+
+  std::unique_ptr<Tgkmodel> model;
+  std::vector<std::string> labels;
+
+ private:
+  TStuurvariabelen bewaard;
+  int threads = 0;
+  bool eenThread = false;
+  std::string naam;
+};

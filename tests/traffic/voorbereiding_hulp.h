@@ -1,0 +1,125 @@
+#pragma once
+// Shared frame of the preparation tests: a message file per test, the run
+// settings restored afterwards, a model read from a fixture or built in code,
+// and the preparation run on it as the run control does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "traffic/model/un_c_blokken.h"
+#include "traffic/model/un_c_fout.h"
+#include "traffic/model/un_c_gkmodel.h"
+#include "traffic/model/un_c_initialisatie.h"
+#include "traffic/model/un_c_inlezenmodel.h"
+#include "traffic/model/un_globaal.h"
+
+namespace voorbereidingtest {
+
+struct Punt {
+  double x;
+  double y;
+  float z = 0;
+  float m = 0;
+};
+
+template <class T>
+T& MetPunten(T& object, std::initializer_list<Punt> punten) {
+  for (const Punt& p : punten) object.VoegPuntToe(p.x, p.y, p.z, p.m);
+  return object;
+}
+
+// Appends a new object of kind T with the identifier and points to lijst.
+template <class T>
+T& Nieuw(TgkLijst<T>& lijst, int id, std::initializer_list<Punt> punten) {
+  auto object = std::make_unique<T>();
+  object->Zonn_Id = id;
+  MetPunten(*object, punten);
+  T& ref = *object;
+  lijst.Add(std::move(object));
+  return ref;
+}
+
+class Voorbereiding : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bewaard = Stuurvariabelen;
+    bewaardeThreads = AantalThreads;
+    naam = ::testing::TempDir() + "voorbereiding_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".wnh_fout";
+    ASSERT_TRUE(FoutBestand.Open(naam, platform::SchrijfModus::Herschrijven));
+    FoutGevonden = false;
+    Rekensoort = 1;
+    AantalThreads = 1;
+    EenThread = true;
+    model = std::make_unique<Tgkmodel>();
+    Stuurvariabelen.WnpGevelHint = false;
+    Stuurvariabelen.UitvoerDebug = false;
+    blokken = std::make_unique<Tblokken>(model.get());
+  }
+  void TearDown() override {
+    FoutBestand.Sluit();
+    std::remove(naam.c_str());
+    Stuurvariabelen = bewaard;
+    AantalThreads = bewaardeThreads;
+    EenThread = AantalThreads == 1;
+    FoutGevonden = false;
+    Rekensoort = 0;
+  }
+
+  void Lees(const std::string& bestand) {
+    TinlezenModel lezer;
+    lezer.Start(std::string(FIXTURE_DIR) + "/verkeer/voorbereiding/" + bestand, *model);
+  }
+
+  // The run control's order: dummy buildings, then the preparation.
+  void BereidVoor() {
+    model->MaakDummyGebouwen();
+    Tinitialisatie initialisatie;
+    initialisatie.Start(*model, *blokken, [this](const std::string& t) { voortgang.push_back(t); });
+  }
+
+  void LeesEnBereidVoor(const std::string& bestand) {
+    Lees(bestand);
+    BereidVoor();
+  }
+
+  // The lines of the message file so far, without their CR LF.
+  std::vector<std::string> Meldingen() {
+    FoutBestand.Flush();
+    std::ifstream in(naam, std::ios::binary);
+    const std::string inhoud{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> regels;
+    std::size_t begin = 0;
+    while (begin < inhoud.size()) {
+      const std::size_t eind = inhoud.find("\r\n", begin);
+      regels.push_back(inhoud.substr(begin, eind - begin));
+      if (eind == std::string::npos) break;
+      begin = eind + 2;
+    }
+    return regels;
+  }
+
+  // How often the exact line occurs in the message file.
+  int Aantal(const std::string& regel) {
+    const auto regels = Meldingen();
+    return static_cast<int>(std::count(regels.begin(), regels.end(), regel));
+  }
+
+  std::unique_ptr<Tgkmodel> model;
+  std::unique_ptr<Tblokken> blokken;
+  std::vector<std::string> voortgang;
+
+ private:
+  TStuurvariabelen bewaard;
+  int bewaardeThreads = 0;
+  std::string naam;
+};
+
+}  // namespace voorbereidingtest
