@@ -13,6 +13,13 @@ class Inlezen : public InleesTest {};
 
 const std::string Kop = "titel 1\ntitel 2\ntitel 3\n";
 
+// n items "0", each after a separator.
+std::string Nullen(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += ",0";
+  return s;
+}
+
 TEST_F(Inlezen, KopGeeftTitelsEnRekensoort) {
   struct Geval {
     const char* regel4;
@@ -152,18 +159,19 @@ TEST_F(Inlezen, DimensiefoutBijWaarneempunten) {
   EXPECT_EQ(labels, (std::vector<std::string>{"WAARNEEMPUNTEN.......", "DIMENSIEFOUT.......", ""}));
 }
 
-// Inside a block DIMENSIEFOUT is an ordinary line.
+// Inside a block DIMENSIEFOUT is an ordinary line: a coordinate line of one
+// item.
 TEST_F(Inlezen, DimensiefoutRegelInEenBlok) {
   const Tgkmodel& m = LeesTekst(Kop + "W\nBODEMLIJNEN\n<0>,1,0\nDIMENSIEFOUT\n<0>,2,0\n");
   EXPECT_EQ(m.Bodemlijnen.Count(), 2);
-  EXPECT_EQ(Meldingbestand(), "");
+  EXPECT_EQ(Meldingbestand(), Regels({"2,\"onvolledige coordinaten in blok bodemlijnen\",,0"}));
 }
 
 TEST_F(Inlezen, BlokkenVanDeAndereVerkeerssoort) {
   const std::string blokken =
       "WEGVAKKEN\n<0>,1,a,1,0,0,1,0\nEMISSIE\n<0>,1,1,1,1,1,1,1,1,1,1\nOPTREKTOESLAGEN\n<0>,1,1\n"
       "BAANVAKKEN\n<0>,2,a,1,1,0,0,0,0,0,1,0,0\nBAANVAKKENEMISSIE\n<0>,3,a,0,b,1\n"
-      "RAILSPECTRA\n<0>,4,0\nSPOORBRUGGEN\n<0>,5\nTRAMS\n<0>,1\n";
+      "RAILSPECTRA\n<0>,4" + Nullen(29) + "\nSPOORBRUGGEN\n<0>,5\nTRAMS\n<0>,1\n";
   const Tgkmodel& spoor = LeesTekst(Kop + "R\n" + blokken);
   ASSERT_EQ(spoor.rijlijnen.Count(), 2);
   EXPECT_EQ(spoor.rijlijnen[0]->Zonn_Id, 2);
@@ -188,8 +196,8 @@ TEST_F(Inlezen, BestandDatNietBestaat) {
 TEST_F(Inlezen, NummerZonderTabelregelIsEenFout) {
   struct Geval {
     const char* soort;
-    const char* blok;
-    const char* melding;
+    std::string blok;
+    std::string melding;
   };
   const std::vector<Geval> gevallen = {
       {"W", "REFLEKTIE\n<0>,2001,0,0,0,0,0,0,0,0", "reflectie: code buiten bereik (max=2000)"},
@@ -197,15 +205,14 @@ TEST_F(Inlezen, NummerZonderTabelregelIsEenFout) {
       {"W", "EMISSIE\n<0>,111,1,1,1,1,1,1,1,1,1", "emissie: code buiten bereik (max=110)"},
       {"W", "WEGDEKCORRECTIES\n<0>,100,1,0,0,0,0,0,0,0,0,0,0,0,0",
        "eigen wegdektype: code buiten bereik (max=99)"},
-      {"R", "RAILSPECTRA\n<0>,101,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
-       "spectrum code railruwheid buiten bereik"},
+      {"R", "RAILSPECTRA\n<0>,101" + Nullen(29), "spectrum code railruwheid buiten bereik"},
   };
   for (const Geval& g : gevallen) {
     LeegMeldingen();
     SchrijfInvoer(Kop + g.soort + "\n" + g.blok + "\nBODEMLIJNEN\n<0>,1,0\n");
     EXPECT_THROW(LeesPad(InvoerPad()), std::out_of_range) << g.blok;
-    EXPECT_EQ(Meldingbestand().substr(0, std::string(g.melding).size() + 4), std::string("2,\"") + g.melding + "\"")
-        << g.blok;
+    const std::string bestand = Meldingbestand();
+    EXPECT_EQ(bestand.substr(0, bestand.find('\n') + 1), "2,\"" + g.melding + "\",,0\r\n") << g.blok;
     EXPECT_EQ(model->Bodemlijnen.Count(), 0) << g.blok;
   }
 }

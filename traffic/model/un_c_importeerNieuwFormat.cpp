@@ -732,7 +732,7 @@ void TimporteerNieuwFormat::VulBaanvak(Trijlijn& rln, int brontiepe) {
   rln.tl_bel[1] = rln.tl_bel[0] - 1;
   ZetGroepnummer(rln, AlsInteger(10));
   if (bovenbouw > 16) SchrijfFout("bovenbouwcode buiten bereik (1..16)", ft_invoer, o_RLN, rln.Zonn_Id);
-  if (!(rln.LenWissel > 0.01f) && (rln.rail == 3 || rln.rail == 4)) {
+  if (!(static_cast<double>(rln.LenWissel) > 0.01) && (rln.rail == 3 || rln.rail == 4)) {
     SchrijfFout("lengte van het wissel is niet ingevoerd", ft_invoer, o_RLN, rln.Zonn_Id);
   }
 }

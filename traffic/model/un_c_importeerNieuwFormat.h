@@ -6,7 +6,6 @@
 // read and a number that addresses no entry of a fixed table raise an error.
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,0 +1,138 @@
+#include "industrial/engine/Zediv.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "industrial/engine/filarg.h"
+#include "industrial/engine/read_data.h"
+#include "industrial/engine/vrije_regel.h"
+#include "industrial/engine/wr_wnhfil.h"
+#include "industrial/model/datum.h"
+#include "industrial/model/err_mesg.h"
+#include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/invoer.h"
+#include "industrial/model/invoerbestand.h"
+#include "industrial/model/rasterbestand.h"
+#include "industrial/model/wind_01.h"
+#include "platform/proces.h"
+
+namespace {
+
+using namespace gkn_wri_mod;
+
+constexpr int kGoed = 0;
+constexpr int kFout = 1;
+constexpr int kOpdrachtregel = 2;
+
+// Unattended test runs skip the pauses that leave a console window readable.
+void Pauzeer(int seconden) {
+  const char* geen = std::getenv("GALMKERN_GEEN_PAUZE");
+  if (geen != nullptr && std::string_view(geen) == "1") return;
+  std::fflush(stdout);
+  platform::WachtSeconden(seconden);
+}
+
+std::string Tijdstempel() { return idat.str() + " === " + itim.str(); }
+
+// The check and preparation of the model, and after it, when calc is 1 and
+// no error was found, the receiver loop and the grid loop, join the run
+// here. Until they do, every run ends after reading, as a run with
+// --calc=no does. True when the grid loop wrote the grid result file.
+bool ControleerEnBereken(std::int32_t /*calc*/) { return false; }
+
+bool EenRasterActief() {
+  for (std::int32_t i = 1; i <= ntalrs; ++i)
+    if (lras[i]) return true;
+  return false;
+}
+
+// Reading, checking and calculation; true when the grid result file was
+// written.
+bool LeesEnBereken(std::int32_t calc) {
+  read_data();
+  if (swits.lfout) return false;
+  swits.lraster = ntalrs >= 1 && EenRasterActief();
+  industrie::invoer.Sluit();
+  return ControleerEnBereken(calc);
+}
+
+std::string Naam(int slot) { return std::string(fname[slot].Bijgesneden()); }
+
+// A result file that this run did not write is removed, so that no file of
+// an earlier run passes for this run's result; a name that is also another
+// file of this run is left alone.
+void VerwijderOud(int slot) {
+  constexpr int kAndere[] = {3, 4, 6, 7};
+  for (int ander : kAndere)
+    if (ander != slot && platform::ZelfdeBestand(Naam(slot), Naam(ander))) return;
+  if (platform::ZelfdeBestand(Naam(slot), kDiagnostiekbestand)) return;
+  platform::VerwijderBestand(Naam(slot));
+}
+
+void Sluiten(bool rasterGeschreven) {
+  lu_uit.Sluit();
+  lu_rst.Sluit();
+  industrie::rasterbestand.Sluit();
+  if (!rasterGeschreven) VerwijderOud(4);
+  if (lu_rai.IsOpen()) {
+    lu_rai.SchrijfRegel("@END");
+    lu_rai.Sluit();
+  } else {
+    VerwijderOud(7);
+  }
+  wr_wnhfil(6);
+}
+
+// Every run that got past the command line leaves a receiver result file
+// with its header and the messages of the run, also when the title lines or
+// the version check stopped it.
+void Draai(std::int32_t calc) {
+  init02();
+  init_err();
+  read_text_version();
+  if (!swits.lfout) ltext();
+  const bool titelsGelezen = !swits.lfout;
+  wr_wnhfil(1);
+  const bool rasterGeschreven = titelsGelezen && LeesEnBereken(calc);
+  Sluiten(rasterGeschreven);
+}
+
+void Einde() {
+  datum();
+  deallocate_invoer_arrays();
+  industrie::invoer.Sluit();
+  lu_uit.Sluit();
+  lu_fouten.Sluit();
+  VrijeRegel(stdout, "");
+  VrijeRegel(stdout, "Berekening geeindigd om " + Tijdstempel());
+  VrijeRegel(stdout, "");
+  VrijeRegel(stdout, "~~~ FIN ~~~");
+  VrijeRegel(stdout, "");
+  Pauzeer(5);
+}
+
+}  // namespace
+
+int Zediv(std::span<const std::string> argumenten) {
+  prgnam = "Galmkern Zaruzidav";
+  version = "KT.1.2.0";
+  Pauzeer(1);
+  // The input is never emptied as the diagnostics file.
+  if (!platform::ZelfdeBestand(kDiagnostiekbestand, EersteBestandsnaam(argumenten)))
+    lu_fouten.Open(kDiagnostiekbestand, platform::SchrijfModus::Herschrijven);
+  wind_01(version.sv());
+  init01_ind();
+  datum();
+  VrijeRegel(stdout, Tijdstempel());
+  VrijeRegel(stdout, "");
+  std::int32_t calc = 1;
+  filarg(argumenten, calc);
+  const bool gestopt = esc;
+  if (!gestopt) Draai(calc);
+  Einde();
+  if (gestopt) return kOpdrachtregel;
+  return swits.lfout ? kFout : kGoed;
+}

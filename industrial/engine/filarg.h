@@ -1,0 +1,19 @@
+#pragma once
+// The command line of the industrial core: up to three file names (input,
+// listing, grid result file; later ones are ignored) and the option
+// --calc=yes or --calc=no, compared in lower case.
+#include <cstdint>
+#include <span>
+#include <string>
+
+// Fills the file-name slots 1, 3, 4, 6 and 7, opens the input file (read
+// only, exclusive) and the listing file (write, exclusive); calc becomes 1,
+// or 0 for --calc=no. Every fault is a line on standard error and sets the
+// stop flag `esc`, among them an output name that is the input file itself.
+void filarg(std::span<const std::string> argumenten, std::int32_t& calc);
+
+// The first argument that filarg takes as a file name; empty when none.
+std::string EersteBestandsnaam(std::span<const std::string> argumenten);
+
+// The diagnostics file of a run, in the working directory.
+inline constexpr const char* kDiagnostiekbestand = "FOUTEN.txt";

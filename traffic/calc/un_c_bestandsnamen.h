@@ -1,0 +1,28 @@
+#pragma once
+// Names of the files of a run, all derived from the input file's name by
+// replacing its extension. The result files carry Bestandsuffix; the message
+// file, the per-worker temporary files and the progress file never do.
+#include <string>
+#include <string_view>
+
+class TBestandsnamen {
+ public:
+  // Worker numbers of the temporary files that a run deletes, whatever its
+  // worker count.
+  static constexpr int EersteTijdelijk = 0;
+  static constexpr int LaatsteTijdelijk = 99;
+
+  // "x" for an input whose extension is exactly ".invx", else empty.
+  static std::string BepaalSuffix(const std::string& invoer);
+  // The result file of the kind, with Bestandsuffix.
+  static std::string Resultaat(const std::string& invoer, std::string_view extensie);
+  // A file of the run without the suffix.
+  static std::string Zonder(const std::string& invoer, std::string_view extensie);
+  // extensie + two-digit worker number + staart, e.g. ".wnh" 01 "_wnp".
+  static std::string Tijdelijk(const std::string& invoer, std::string_view extensie, int nummer,
+                               std::string_view staart);
+  // Deletes the temporary files of the kind for the worker numbers 00 to 99;
+  // a missing file is no error.
+  static void VerwijderTijdelijke(const std::string& invoer, std::string_view extensie,
+                                  std::string_view staart);
+};

@@ -1,0 +1,62 @@
+#include "traffic/calc/un_c_printRST.h"
+
+#include <ios>
+
+#include "platform/proces.h"
+#include "platform/tekstbestand.h"
+#include "traffic/calc/un_c_bestandsnamen.h"
+#include "traffic/model/un_globaal.h"
+
+namespace {
+
+std::string Naam(const std::string& bestandnaam) { return TBestandsnamen::Resultaat(bestandnaam, ".rst"); }
+
+std::string TijdelijkeNaam(const std::string& bestandnaam, int k) {
+  return TBestandsnamen::Tijdelijk(bestandnaam, ".rst", k, "_tmp");
+}
+
+void Maak(platform::TekstSchrijver& bestand, const std::string& naam) {
+  if (!bestand.Open(naam, platform::SchrijfModus::Nieuw)) {
+    throw std::ios_base::failure("bestand kan niet aangemaakt worden: " + naam);
+  }
+}
+
+}  // namespace
+
+void TprintRST::VerwijderRST(const std::string& bestandnaam) { platform::VerwijderBestand(Naam(bestandnaam)); }
+
+void TprintRST::VerwijderTijdelijkeRSTbestanden(const std::string& bestandnaam) {
+  TBestandsnamen::VerwijderTijdelijke(bestandnaam, ".rst", "_tmp");
+}
+
+void TprintRST::OpenRST(const std::string& bestandnaam) {
+  VerwijderRST(bestandnaam);
+  VerwijderTijdelijkeRSTbestanden(bestandnaam);
+  Maak(RstBestand, Naam(bestandnaam));
+}
+
+void TprintRST::OpenTijdelijkeRSTbestanden(const std::string& bestandnaam) {
+  for (int k = 1; k <= AantalThreads; ++k) Maak(RstTmpBestanden[k], TijdelijkeNaam(bestandnaam, k));
+}
+
+void TprintRST::SamenvoegenRST(const std::string& bestandnaam) {
+  RstBestand.Sluit();
+  Maak(RstBestand, Naam(bestandnaam));
+  for (int k = 1; k <= AantalThreads; ++k) {
+    // A temporary file that cannot be closed or read is left out from where
+    // the error arose.
+    if (!RstTmpBestanden[k].Sluit()) continue;
+    platform::TekstLezer lezer;
+    if (!lezer.Open(TijdelijkeNaam(bestandnaam, k))) continue;
+    std::string regel;
+    while (lezer.VolgendeRegel(regel)) RstBestand.SchrijfRegel(regel);
+  }
+  if (!RstBestand.Flush()) throw std::ios_base::failure("schrijven mislukt: " + Naam(bestandnaam));
+}
+
+void TprintRST::SluitRST(const std::string& bestandnaam) {
+  const bool gelukt = RstBestand.Sluit();
+  for (auto& tijdelijk : RstTmpBestanden) tijdelijk.Sluit();
+  VerwijderTijdelijkeRSTbestanden(bestandnaam);
+  if (!gelukt) throw std::ios_base::failure("schrijven mislukt: " + Naam(bestandnaam));
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The grid result file ".rst": created empty when the run starts and filled
+// at its end from the workers' temporary grid files, in worker order.
+#include <string>
+
+class TprintRST {
+ public:
+  // Deletes the old grid file and the temporary grid files 00 to 99, then
+  // creates the grid file empty; raises an input-output error when it cannot
+  // be created.
+  static void OpenRST(const std::string& bestandnaam);
+  static void VerwijderRST(const std::string& bestandnaam);
+  static void VerwijderTijdelijkeRSTbestanden(const std::string& bestandnaam);
+  // Creates the temporary grid file of every worker 1 to AantalThreads empty.
+  static void OpenTijdelijkeRSTbestanden(const std::string& bestandnaam);
+  // Creates the grid file anew and copies every temporary grid file into it.
+  static void SamenvoegenRST(const std::string& bestandnaam);
+  // Closes the grid file and the temporary ones and deletes the latter.
+  static void SluitRST(const std::string& bestandnaam);
+};

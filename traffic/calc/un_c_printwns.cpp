@@ -1,0 +1,33 @@
+#include "traffic/calc/un_c_printwns.h"
+
+#include <ios>
+
+#include "platform/proces.h"
+#include "traffic/calc/un_c_bestandsnamen.h"
+#include "traffic/model/un_globaal.h"
+
+void TprintWNS::VerwijderWNS(const std::string& bestandnaam) {
+  platform::VerwijderBestand(TBestandsnamen::Resultaat(bestandnaam, ".wns"));
+}
+
+void TprintWNS::OpenWNS(const std::string& bestandnaam) {
+  VerwijderWNS(bestandnaam);
+  const std::string naam = TBestandsnamen::Resultaat(bestandnaam, ".wns");
+  if (!WnsBestand.Open(naam, platform::SchrijfModus::Nieuw)) {
+    throw std::ios_base::failure("bestand kan niet aangemaakt worden: " + naam);
+  }
+  KopWNS();
+}
+
+void TprintWNS::KopWNS() {
+  WnsBestand.SchrijfRegel("[ZONNEDAL]");
+  WnsBestand.SchrijfRegel("[KOP]  BIJDRAGE PER SECTORHOEK");
+  WnsBestand.SchrijfRegel(
+      "\"volgnummer\",\"nummer\",\"Zonnedal_ID\",\"schermvariant\",\"waarneemhoogte\",\"waarneemhoogtenr\","
+      "\"sector\",\"hoek\",\"hoek tov x-as\",\"Lp1\",\"Lp2\",\"Lp3\",\"corr_prog_p1\",\"corr_prog_p2\","
+      "\"corr_prog_p3\"");
+}
+
+void TprintWNS::SluitWNS() {
+  if (!WnsBestand.Sluit()) throw std::ios_base::failure("schrijven in het sectorbestand is mislukt");
+}

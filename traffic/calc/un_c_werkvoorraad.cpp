@@ -1,0 +1,3 @@
+#include "traffic/calc/un_c_werkvoorraad.h"
+
+TWerkvoorraad Werkvoorraad;
