@@ -1,0 +1,338 @@
+// Runs of the built industrial core on small model files: command line,
+// files, exit codes, the header and the message section of the receiver
+// result file, and the closing texts.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/tekstbestand.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Uitkomst {
+  int code = -1;
+  std::string uit;
+  std::string fout;
+};
+
+// A text filled with blanks to n bytes.
+std::string Tot(std::string s, std::size_t n) {
+  s.resize(n, ' ');
+  return s;
+}
+
+std::string Fixture(const std::string& naam) { return std::string(FIXTURE_DIR) + "/industrie/" + naam; }
+
+std::string LeesBytes(const fs::path& naam) {
+  std::ifstream in(naam, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void SchrijfBytes(const fs::path& naam, const std::string& inhoud) {
+  std::ofstream(naam, std::ios::binary) << inhoud;
+}
+
+// The lines of a result file, each of which must end with CR LF.
+std::vector<std::string> Regels(const fs::path& naam) {
+  const std::string inhoud = LeesBytes(naam);
+  std::vector<std::string> regels;
+  std::size_t begin = 0;
+  while (begin < inhoud.size()) {
+    const std::size_t eind = inhoud.find("\r\n", begin);
+    EXPECT_NE(eind, std::string::npos) << naam << ": last line without CR LF";
+    if (eind == std::string::npos) break;
+    regels.push_back(inhoud.substr(begin, eind - begin));
+    begin = eind + 2;
+  }
+  return regels;
+}
+
+// Free-format console lines: one blank before each text.
+std::string Console(const std::vector<std::string>& teksten) {
+  std::string s;
+  for (const std::string& t : teksten) s += " " + t + "\n";
+  return s;
+}
+
+const std::string kKolommenMeldingen =
+    "\"type\",\"foutcode\",\"foutmelding\"" + std::string(94, ' ') + ",\"bloknaam\",\"nr_element\",\"ID\"";
+
+// One line of the message section: 140 characters, padded to 160.
+std::string Meldregel(const std::string& kern) { return Tot(kern, 160); }
+
+class Programma : public ::testing::Test {
+ protected:
+  void SetUp() override { NieuweMap(); }
+  void TearDown() override { fs::remove_all(map_); }
+
+  void NieuweMap() {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    map_ = fs::temp_directory_path() / ("galmkern_programma_" + test + "_" + std::to_string(::getpid()));
+    fs::remove_all(map_);
+    fs::create_directories(map_);
+  }
+
+  void Kopieer(const std::string& fixture, const std::string& naam) {
+    fs::create_directories((map_ / naam).parent_path());
+    fs::copy_file(Fixture(fixture), map_ / naam, fs::copy_options::overwrite_existing);
+  }
+
+  Uitkomst Draai(const std::string& argumenten) {
+    const std::string opdracht = "cd '" + map_.string() + "' && GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
+                                 "' " + argumenten + " >stdout.txt 2>stderr.txt </dev/null";
+    const int status = std::system(opdracht.c_str());
+    Uitkomst u;
+    u.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    u.uit = LeesBytes(map_ / "stdout.txt");
+    u.fout = LeesBytes(map_ / "stderr.txt");
+    return u;
+  }
+
+  bool Bestaat(const std::string& naam) const { return fs::exists(map_ / naam); }
+
+  fs::path map_;
+};
+
+void VerwachtSlotteksten(const std::string& uit) {
+  EXPECT_TRUE(std::regex_search(uit, std::regex("\n\n Berekening geeindigd om \\d\\d-\\d\\d-\\d{4} === "
+                                                "\\d\\d:\\d\\d:\\d\\d UTC\n\n ~~~ FIN ~~~\n\n$")))
+      << uit;
+}
+
+TEST_F(Programma, FoutenOpDeOpdrachtregel) {
+  struct Geval {
+    std::string argumenten;
+    std::vector<std::string> meldingen;
+    std::string lijst;  // the listing file, left empty
+  };
+  const std::vector<Geval> gevallen = {
+      {"", {"Geen invoerbestand opgegeven."}, ".uit"},
+      {"weg.inp lijst.uit",
+       {"invoerbestand niet gevonden", "Galmkern kan niet verder gaan zonder goed invoerbestand."},
+       ".uit"},
+      {"model.inp --snel", {"onbekend argument genegeerd"}, "model.uit"},
+      {"--Calc=misschien model.inp", {"onbekende waarde voor calc=inlezen argumenten"}, "model.uit"},
+      {"--calc model.inp", {"onbekend argument genegeerd"}, "model.uit"},
+      {"model.inp " + std::string(257, 'x'),
+       {"Command line argument is afgekapt. Gebruik kortere filename."},
+       "model.uit"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.argumenten.substr(0, 40));
+    NieuweMap();
+    Kopieer("programma_geldig.inp", "model.inp");
+    const Uitkomst u = Draai(g.argumenten);
+    EXPECT_EQ(u.code, 2);
+    EXPECT_EQ(u.fout, Console(g.meldingen));
+    VerwachtSlotteksten(u.uit);
+    EXPECT_EQ(u.uit.find("Inlezen rekenbestand"), std::string::npos);
+    ASSERT_TRUE(Bestaat(g.lijst));
+    EXPECT_EQ(fs::file_size(map_ / g.lijst), 0u);
+    EXPECT_FALSE(Bestaat("lijst.uit"));
+    EXPECT_FALSE(Bestaat("model.WNH"));
+    EXPECT_FALSE(Bestaat(".WNH"));
+  }
+}
+
+TEST_F(Programma, LezenEnControlerenZonderRekenen) {
+  Kopieer("programma_geldig.inp", "model.inp");
+  const Uitkomst u = Draai("--CALC=NO model.inp");
+  EXPECT_EQ(u.code, 0);
+  EXPECT_EQ(u.fout, "");
+  EXPECT_NE(u.uit.find(Console({"Inlezen rekenbestand", "  Rekenbestand:", Tot("    model.inp", 36)})),
+            std::string::npos);
+  VerwachtSlotteksten(u.uit);
+
+  const std::vector<std::string> wnh = Regels(map_ / "model.WNH");
+  ASSERT_EQ(wnh.size(), 5u);
+  EXPECT_EQ(wnh[0], "Galmkern Zaruzidav  KT.1.2.0            ");
+  EXPECT_TRUE(std::regex_match(wnh[1], std::regex("Datum \\d\\d-\\d\\d-\\d{4}   Tijd \\d\\d:\\d\\d:\\d\\d UTC")));
+  EXPECT_EQ(wnh[2], Tot("Programma geldig model", 60));
+  EXPECT_EQ(wnh[3], Tot("Twee gebouwen", 78));
+  EXPECT_EQ(wnh[4], Tot("Titel drie", 78));
+
+  // The listing opens with the page header and the block of the run; its
+  // date and time are those of the receiver result file.
+  const std::string datum = wnh[1].substr(6, 10);
+  const std::string tijd = wnh[1].substr(24, 12);
+  const std::vector<std::string> lijst = Regels(map_ / "model.uit");
+  const std::vector<std::string> verwacht = {
+      " " + Tot("Programma geldig model", 78),
+      " " + Tot("Twee gebouwen", 78),
+      " " + Tot("Titel drie", 78),
+      "",
+      " Algemene gegevens",
+      " -----------------",
+      "",
+      "    Galmkern Zaruzidav  KT.1.2.0            ",
+      "",
+      "    Datum                          : " + datum,
+      "    Tijd                           : " + tijd,
+  };
+  EXPECT_EQ(lijst, verwacht);
+  ASSERT_TRUE(Bestaat("FOUTEN.txt"));
+  EXPECT_EQ(fs::file_size(map_ / "FOUTEN.txt"), 0u);
+  EXPECT_FALSE(Bestaat("model.rst"));
+  EXPECT_FALSE(Bestaat("model.rai"));
+}
+
+TEST_F(Programma, VierdeBestandsnaamGenegeerd) {
+  Kopieer("programma_geldig.inp", "model.inp");
+  const Uitkomst u = Draai("model.inp lijst.txt raster.txt extra.txt");
+  EXPECT_EQ(u.code, 0);
+  EXPECT_EQ(u.fout, "");
+  EXPECT_GT(fs::file_size(map_ / "lijst.txt"), 0u);
+  EXPECT_TRUE(Bestaat("model.WNH"));
+  EXPECT_FALSE(Bestaat("model.uit"));
+  EXPECT_FALSE(Bestaat("raster.txt"));
+  EXPECT_FALSE(Bestaat("extra.txt"));
+}
+
+TEST_F(Programma, MeldingenInOntvangerbestand) {
+  const std::string k2003 = "\",\"" + Tot("Kenmerk van object mist", 80) + "\",\"" + Tot("regel", 20);
+  struct Geval {
+    std::string fixture;
+    int code;
+    std::vector<std::string> titels;
+    std::vector<std::string> meldingen;
+  };
+  const std::vector<Geval> gevallen = {
+      {"programma_waarschuwing.inp",
+       0,
+       {"Programma waarschuwing", "Gebouw zonder kenmerk", "Titel drie"},
+       {"\"3\",\"  2003" + k2003 + "\",\"    17\",\"          \""}},
+      {"programma_fouten.inp",
+       1,
+       {"Programma fouten", "Gebouw zonder kenmerk en gebouw met drie hoekpunten", "Titel drie"},
+       {"\"3\",\"  2003" + k2003 + "\",\"    17\",\"          \"",
+        "\"2\",\"  2201\",\"" + Tot("aantal hoekpunten gebouw onjuist", 80) + "\",\"" + Tot("gebouw", 20) +
+            "\",\"      \",\"GEB003    \""}},
+      // The version check stops the run before the input is read.
+      {"versie7.inp",
+       1,
+       {"Titel", "Titel 2", "Titel 3"},
+       {"\"1\",\"  1006\",\"" + Tot("minimaal versie 8 van inverbestand nodig", 80) + "\",\"" +
+        Tot("invoerbestand", 20) + "\",\"      \",\"          \""}},
+      // A file of two lines has no third title line.
+      {"leeg.inp",
+       1,
+       {"Titel", "Titel 2", ""},
+       {"\"2\",\"  1004\",\"" + Tot("invoerbestand is leeg", 80) + "\",\"" + Tot("invoerbestand", 20) +
+        "\",\"      \",\"          \""}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.fixture);
+    NieuweMap();
+    Kopieer(g.fixture, "model.inp");
+    const Uitkomst u = Draai("model.inp --calc=no");
+    EXPECT_EQ(u.code, g.code);
+    EXPECT_EQ(u.fout, "");
+    VerwachtSlotteksten(u.uit);
+    const std::vector<std::string> wnh = Regels(map_ / "model.WNH");
+    ASSERT_EQ(wnh.size(), 8 + g.meldingen.size());
+    EXPECT_EQ(wnh[0], "Galmkern Zaruzidav  KT.1.2.0            ");
+    EXPECT_EQ(wnh[2], Tot(g.titels[0], 60));
+    EXPECT_EQ(wnh[3], Tot(g.titels[1], 78));
+    EXPECT_EQ(wnh[4], Tot(g.titels[2], 78));
+    EXPECT_EQ(wnh[5], "[Galmkern]");
+    EXPECT_EQ(wnh[6], "[KOP]   FOUTMELDINGEN");
+    EXPECT_EQ(wnh[7], kKolommenMeldingen);
+    EXPECT_EQ(wnh[7].size(), 154u);
+    for (std::size_t i = 0; i < g.meldingen.size(); ++i) EXPECT_EQ(wnh[8 + i], Meldregel(g.meldingen[i]));
+  }
+}
+
+// No result file of an earlier run passes for this run's result: the
+// receiver result file is written anew also when the version check stops the
+// run, and grid and receiver-row files that the run does not write are gone.
+TEST_F(Programma, GeenResultatenVanEenEerdereRun) {
+  for (const std::string fixture : {"versie7.inp", "programma_geldig.inp"}) {
+    SCOPED_TRACE(fixture);
+    NieuweMap();
+    Kopieer(fixture, "model.inp");
+    for (const char* naam : {"model.WNH", "model.rst", "model.rai", "model.uit"}) SchrijfBytes(map_ / naam, "oud\r\n");
+    Draai("model.inp");
+    const std::vector<std::string> wnh = Regels(map_ / "model.WNH");
+    ASSERT_FALSE(wnh.empty());
+    EXPECT_EQ(wnh[0], "Galmkern Zaruzidav  KT.1.2.0            ");
+    EXPECT_NE(Regels(map_ / "model.uit").at(0), "oud");
+    EXPECT_FALSE(Bestaat("model.rst"));
+    EXPECT_FALSE(Bestaat("model.rai"));
+  }
+}
+
+// A grid name that is also the listing's is not removed with the grid file.
+TEST_F(Programma, RasternaamGelijkAanLijstBlijft) {
+  Kopieer("programma_geldig.inp", "model.inp");
+  const Uitkomst u = Draai("model.inp lijst.txt lijst.txt");
+  EXPECT_EQ(u.code, 0);
+  ASSERT_TRUE(Bestaat("lijst.txt"));
+  EXPECT_GT(fs::file_size(map_ / "lijst.txt"), 0u);
+}
+
+TEST_F(Programma, UitvoernaamIsInvoerWordtGeweigerd) {
+  struct Geval {
+    std::string invoer;
+    std::string argumenten;
+  };
+  const std::vector<Geval> gevallen = {
+      {"model.inp", "model.inp ./model.inp"},
+      {"model.inp", "model.inp lijst.uit model.inp"},
+      {"model.inp", "model.inp koppeling.uit"},  // a hard link to the input
+      {"model.WNH", "model.WNH"},
+      {"model.uit", "model.uit"},
+      {"FOUTEN.txt", "FOUTEN.txt"},
+  };
+  const std::string model = LeesBytes(Fixture("programma_geldig.inp"));
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.argumenten);
+    NieuweMap();
+    Kopieer("programma_geldig.inp", g.invoer);
+    fs::create_hard_link(map_ / g.invoer, map_ / "koppeling.uit");
+    const Uitkomst u = Draai(g.argumenten);
+    EXPECT_EQ(u.code, 2);
+    EXPECT_EQ(u.fout.find(" uitvoerbestand is gelijk aan het invoerbestand: "), 0u) << u.fout;
+    EXPECT_EQ(LeesBytes(map_ / g.invoer), model);
+    EXPECT_FALSE(Bestaat("lijst.uit"));
+    if (g.invoer != "model.WNH") {
+      EXPECT_FALSE(Bestaat("model.WNH"));
+    }
+  }
+}
+
+TEST_F(Programma, InvoerInGebruikBijEenAndereRun) {
+  Kopieer("programma_geldig.inp", "model.inp");
+  SchrijfBytes(map_ / "model.uit", "lijst van de andere run\r\n");
+  platform::TekstLezer andere;
+  ASSERT_TRUE(andere.Open((map_ / "model.inp").string(), true));
+  const Uitkomst u = Draai("model.inp");
+  EXPECT_EQ(u.code, 2);
+  EXPECT_EQ(u.fout, Console({"invoerbestand kan niet worden geopend"}));
+  VerwachtSlotteksten(u.uit);
+  EXPECT_EQ(LeesBytes(map_ / "model.uit"), "lijst van de andere run\r\n");
+  EXPECT_FALSE(Bestaat("model.WNH"));
+  EXPECT_FALSE(Bestaat(".uit"));
+}
+
+// The base of the result names is the input's path without the extension of
+// its file name; a "." in a directory name is no extension.
+TEST_F(Programma, ResultatenNaastDeInvoer) {
+  Kopieer("programma_geldig.inp", "map.d/model");
+  const Uitkomst u = Draai("map.d/model");
+  EXPECT_EQ(u.code, 0);
+  EXPECT_TRUE(Bestaat("map.d/model.WNH"));
+  EXPECT_TRUE(Bestaat("map.d/model.uit"));
+  for (const char* naam : {".WNH", ".uit", "map.WNH", "map.uit"}) EXPECT_FALSE(Bestaat(naam)) << naam;
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+// The main window of the traffic core: takes the input file from the command
+// line or its open-file dialog, runs it through reading, preparation and the
+// workers, shows the progress, merges the result files and decides at the
+// end of a run whether the program closes. It holds at most one run.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/consolevenster.h"
+#include "traffic/calc/un_c_rekenfase.h"
+#include "traffic/calc/un_c_rekenwerker.h"
+
+class Tgkmodel;
+class Tblokken;
+
+class TfrmMain {
+ public:
+  // How the last run went; no run at all counts as one that could not start.
+  enum class Tuitkomst { GeenRun, Gereed, Modelfout, NietGestart, OnverwachteFout };
+
+  // argumenten: the command-line arguments after the program name.
+  // rekenfase: the calculation stage; without one only a model with nothing
+  // to compute can run to its end.
+  TfrmMain(platform::ConsoleVenster& venster, std::vector<std::string> argumenten, TRekenfase* rekenfase);
+  TfrmMain(const TfrmMain&) = delete;
+  TfrmMain& operator=(const TfrmMain&) = delete;
+  ~TfrmMain();
+
+  // Controls of the window that the program uses.
+  platform::ConsoleKnop sbStart;
+  platform::ConsoleLabel lbGalmkern;
+  platform::ConsoleLabel lbrekenmethode;
+  platform::ConsoleLabel Label2;
+  platform::ConsoleLabel Toelichting1;
+  platform::ConsoleLabel Toelichting2;
+  platform::ConsoleLabel lblvoortgang;
+  platform::ConsoleTimer Timer1;
+  // A list box that is never shown; it collects the object counts of a run.
+  std::vector<std::string> ListBox1;
+  bool ListBox1Zichtbaar = true;
+
+  // "major.minor.release    (build N)" of this program.
+  static std::string BepaalVersie();
+
+  Tuitkomst Uitkomst() const { return fuitkomst; }
+  // 0 finished, 1 model error, 2 not started, 3 an unexpected error.
+  int Exitcode() const;
+
+ private:
+  std::unique_ptr<Tgkmodel> fmodel;
+  int flogteller = 0;
+  std::unique_ptr<Tblokken> fblokken;
+  // The workers of the current run; a slot is emptied, and its worker freed,
+  // when the worker has ended. No list exists between runs.
+  std::optional<std::vector<std::unique_ptr<TRekenWerker>>> frekenthreadlijst;
+  std::string fbestandnaam;
+  std::string fparambestand;
+  bool fstillemodus = false;
+  bool fmeldinglatenzien = true;
+
+  platform::ConsoleVenster& fvenster;
+  std::vector<std::string> fargumenten;
+  TRekenfase* frekenfase;
+  // The run stops on a model error once its workers, if any, have ended.
+  bool fmodelfout = false;
+  bool fonverwachtefout = false;
+  Tuitkomst fuitkomst = Tuitkomst::GeenRun;
+
+  void FormShow();
+  void FormActivate();
+  bool FormCloseQuery();
+  void sbStartClick();
+  void Timer1Timer();
+
+  // StartBerekening guarded: a file that cannot be opened or created is
+  // shown in the error box and the run does not start.
+  void StartRun();
+  void StartBerekening();
+  void LeesEnBereidVoor();
+  void StartRekenThreads();
+  void VulWerkvoorraad();
+  void RekenThreadKlaar(std::size_t slot);
+  // The end of a run once no worker is left: merge, close, and the closing
+  // rules.
+  void EindeRun();
+  void BeeindigBerekening();
+  // Closes and deletes what a run that failed to start had opened.
+  void RuimOp();
+  void StopRekenThreads();
+  bool ThreadsActief() const;
+  void ToonAantallen();
+  void ZetRekensoortCaptions();
+  void SchrijfLog(const std::string& voortgang) const;
+};
