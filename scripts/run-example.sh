@@ -12,5 +12,7 @@ status=0
 ./build/traffic/calc/GalmkernKt1 build/examples/weg.inv /s || status=$?
 echo "GalmkernKt1: exit code $status"
 status=0
-./build/industrial/engine/GalmkernRiredudir build/examples/industrie.inp || status=$?
+# Read and check only: the industrial calculation is not part of the core yet.
+# Run from the models' folder, where the core writes its "FOUTEN.txt".
+(cd build/examples && ../industrial/engine/GalmkernRiredudir industrie.inp --calc=no) || status=$?
 echo "GalmkernRiredudir: exit code $status"

@@ -18,6 +18,7 @@
 #include "industrial/model/rasterbestand.h"
 #include "industrial/model/wind_01.h"
 #include "platform/proces.h"
+#include "platform/tekstbestand.h"
 
 namespace {
 
@@ -62,14 +63,16 @@ bool LeesEnBereken(std::int32_t calc) {
 std::string Naam(int slot) { return std::string(fname[slot].Bijgesneden()); }
 
 // A result file that this run did not write is removed, so that no file of
-// an earlier run passes for this run's result; a name that is also another
-// file of this run is left alone.
+// an earlier run passes for this run's result. A name that is also another
+// file of this run, and a file that another run holds, are left alone.
 void VerwijderOud(int slot) {
+  const std::string naam = Naam(slot);
   constexpr int kAndere[] = {3, 4, 6, 7};
   for (int ander : kAndere)
-    if (ander != slot && platform::ZelfdeBestand(Naam(slot), Naam(ander))) return;
-  if (platform::ZelfdeBestand(Naam(slot), kDiagnostiekbestand)) return;
-  platform::VerwijderBestand(Naam(slot));
+    if (ander != slot && platform::ZelfdeBestand(naam, Naam(ander))) return;
+  if (platform::ZelfdeBestand(naam, kDiagnostiekbestand)) return;
+  platform::LeesSchrijfBestand oud;
+  if (oud.Open(naam, true)) platform::VerwijderBestand(naam);
 }
 
 void Sluiten(bool rasterGeschreven) {

@@ -2,6 +2,7 @@
 
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
+#include "industrial/model/process_err.h"
 
 namespace industrie {
 
@@ -64,6 +65,22 @@ bool VolgendRecord(std::int32_t& blok, bool& sleutel) {
     return !(sleutel && blok == kEnd);
   }
   return false;
+}
+
+bool LeesPass(bool blanko_is_fout, const std::function<bool(std::int32_t blok)>& verwerk) {
+  ltext();
+  if (gkn_wri_mod::swits.lfout) return false;
+  std::int32_t blok = kCoordinaten;
+  bool sleutel = false;
+  while (VolgendRecord(blok, sleutel)) {
+    if (sleutel) continue;
+    if (blok == kOnleesbaar || (blanko_is_fout && blok == kBlanko)) {
+      process_err(1, blok == kBlanko ? 1005 : 1003, std::nullopt, gkn_wri_mod::icc);
+      return false;
+    }
+    if (!verwerk(blok)) return false;
+  }
+  return true;
 }
 
 }  // namespace industrie

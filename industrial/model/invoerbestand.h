@@ -3,6 +3,7 @@
 // 160 columns, read from the start again for every pass, with one line that
 // can be handed back so that it is read once more.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/tekstbestand.h"
@@ -44,5 +45,11 @@ bool LeesInvoerregel();
 // `sleutel` tells a keyword line. False at the end of the file and at the
 // END keyword: what follows END is no part of the model.
 bool VolgendRecord(std::int32_t& blok, bool& sleutel);
+// One pass over the model: the title lines, then every data record up to END
+// handed to `verwerk` with its block, until `verwerk` returns false. An
+// unreadable record is message 1003 and ends the pass; so is a blank record
+// (message 1005) when `blanko_is_fout`, otherwise it is handed on with the
+// blank kind as its block. True when the pass reached the end of the model.
+bool LeesPass(bool blanko_is_fout, const std::function<bool(std::int32_t blok)>& verwerk);
 
 }  // namespace industrie

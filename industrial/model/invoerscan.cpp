@@ -40,31 +40,23 @@ void NulTellingen() {
     *t = 0;
 }
 
-void Meld(std::int32_t nummer) { process_err(1, nummer, std::nullopt, icc); }
+// A line or field that does not read ends the pre-scan.
+bool Leesfout() {
+  process_err(1, 1001, std::nullopt, icc);
+  return false;
+}
 
 // First scan: the node table must hold every node record and the highest
 // node number.
 bool TelKnopen() {
-  ltext();
-  if (swits.lfout) return false;
-  std::int32_t blok = kCoordinaten;
-  bool sleutel = false;
-  while (industrie::VolgendRecord(blok, sleutel)) {
-    if (sleutel) continue;
-    if (blok == kOnleesbaar) {
-      Meld(1003);
-      return false;
-    }
-    if (blok != kCoordinaten) continue;
+  return industrie::LeesPass(false, [](std::int32_t blok) {
+    if (blok != kCoordinaten) return true;
     industrie::Veldlezer v(record.sv());
     const std::int32_t m = v.I(1, 6);
-    if (!v.Goed()) {
-      Meld(1001);
-      return false;
-    }
+    if (!v.Goed()) return Leesfout();
     ntknp = std::max(ntknp + 1, m);
-  }
-  return true;
+    return true;
+  });
 }
 
 // The k continuation lines of a record; false when the file ends first.
@@ -74,15 +66,8 @@ bool SlaVervolgregelsOver(std::int32_t k) {
   return true;
 }
 
-// Verder: go on with the next record; Stop: the pre-scan ends here.
-enum class Uitkomst { Verder, Stop };
-
-Uitkomst Leesfout() {
-  Meld(1001);
-  return Uitkomst::Stop;
-}
-
-Uitkomst TelRecord(std::int32_t blok) {
+// Counts one data record; false when the pre-scan ends here.
+bool TelRecord(std::int32_t blok) {
   industrie::Veldlezer v(record.sv());
   if (std::int32_t* t = Telling(std::begin(kPerRecord), std::end(kPerRecord), blok)) {
     ++*t;
@@ -98,36 +83,21 @@ Uitkomst TelRecord(std::int32_t blok) {
     const std::int32_t k = v.I(51, 2);
     if (!v.Goed()) return Leesfout();
     ntdb += k;
-    if (!SlaVervolgregelsOver(k)) return Uitkomst::Stop;
+    if (!SlaVervolgregelsOver(k)) return false;
     ++ntbrn_i;
   } else if (blok == kMobielebronnen) {
     ++dynar_mod::ntmbseg;
     ++ntdb;
-    if (!SlaVervolgregelsOver(1)) return Uitkomst::Stop;
+    if (!SlaVervolgregelsOver(1)) return false;
   }
-  return Uitkomst::Verder;
-}
-
-// Second scan: the records of every block up to END.
-void TelObjecten() {
-  ltext();
-  if (swits.lfout) return;
-  std::int32_t blok = kCoordinaten;
-  bool sleutel = false;
-  while (industrie::VolgendRecord(blok, sleutel)) {
-    if (sleutel) continue;
-    if (blok == kBlanko || blok == kOnleesbaar) {
-      Meld(blok == kBlanko ? 1005 : 1003);
-      return;
-    }
-    if (TelRecord(blok) == Uitkomst::Stop) return;
-  }
+  return true;
 }
 
 }  // namespace
 
 void invoerscan() {
   NulTellingen();
-  if (TelKnopen()) TelObjecten();
+  // Second scan: the records of every block up to END.
+  if (TelKnopen()) industrie::LeesPass(true, TelRecord);
   industrie::invoer.Terug();
 }

@@ -16,11 +16,7 @@ void leesag() {
   const industrie::Knooplijst lijst = industrie::LeesKnooplijst(v);
   const std::int32_t percentage = v.I(41, 4);
   if (industrie::Leesfout(v)) return;
-  if (lijst.n < 2) {
-    process_err(2, 2551, std::nullopt, icc);
-    return;
-  }
-  if (!industrie::KnopenInBereik(lijst, 2552)) return;
+  if (!industrie::LijnKnopen(lijst, 2551, 2552)) return;
   industrie::MeldKenmerkMist(kenmerk);
   industrie::VoorElkSegment(lijst, ntalag, ntagb, kBlokcode, [&](std::int32_t i, std::int32_t k1, std::int32_t k2) {
     Absorptiegebied& a = agb[i];

@@ -1,7 +1,6 @@
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
 #include "industrial/model/leeshulp.h"
-#include "industrial/model/process_err.h"
 
 // BODEMLIJNEN: a polyline of ground-line segments with their line type.
 void leesb() {
@@ -13,11 +12,7 @@ void leesb() {
   const industrie::Knooplijst lijst = industrie::LeesKnooplijst(v);
   const std::int32_t type = v.I(37, 4);
   if (industrie::Leesfout(v)) return;
-  if (lijst.n < 2) {
-    process_err(2, 2351, std::nullopt, icc);
-    return;
-  }
-  if (!industrie::KnopenInBereik(lijst, 2352)) return;
+  if (!industrie::LijnKnopen(lijst, 2351, 2352)) return;
   industrie::VoorElkSegment(lijst, ntalb, ntbod, kBlokcode, [&](std::int32_t i, std::int32_t k1, std::int32_t k2) {
     Bdlijnen& b = bod[i];
     b = Bdlijnen{};

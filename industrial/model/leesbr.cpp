@@ -95,14 +95,7 @@ void leesbr() {
   industrie::Veldlezer v(record.sv());
   const Bronrecord r = LeesBronrecord(v);
   if (industrie::Leesfout(v)) return;
-  if (r.knoop <= 0) {
-    process_err(2, 2801, std::nullopt, icc);
-    return;
-  }
-  if (r.knoop > ntknp) {
-    process_err(2, 2802, std::nullopt, r.knoop);
-    return;
-  }
+  if (!industrie::EnkeleKnoop(r.knoop, 2801, 2802)) return;
   industrie::MeldKenmerkMist(kenmerk);
   if (industrie::Vol(ianbr, ntbrn_i, kBlokcode)) return;
   ++ianbr;

@@ -47,6 +47,26 @@ bool KnopenInBereik(const Knooplijst& lijst, std::int32_t melding) {
   return true;
 }
 
+bool LijnKnopen(const Knooplijst& lijst, std::int32_t te_weinig, std::int32_t buiten) {
+  if (lijst.n < 2) {
+    process_err(2, te_weinig, std::nullopt, gkn_wri_mod::icc);
+    return false;
+  }
+  return KnopenInBereik(lijst, buiten);
+}
+
+bool EnkeleKnoop(std::int32_t knoop, std::int32_t geen, std::int32_t buiten) {
+  if (knoop <= 0) {
+    process_err(2, geen, std::nullopt, gkn_wri_mod::icc);
+    return false;
+  }
+  if (knoop > gkn_wri_mod::ntknp) {
+    process_err(2, buiten, std::nullopt, knoop);
+    return false;
+  }
+  return true;
+}
+
 bool Leesfout(const Veldlezer& velden) {
   if (velden.Goed()) return false;
   process_err(1, 1002, std::nullopt, gkn_wri_mod::icc);

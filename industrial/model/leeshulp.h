@@ -29,6 +29,12 @@ Knooplijst LeesKnooplijst(Veldlezer& velden, int aantal_velden = 6);
 // Every node of the list is within the node table; otherwise message
 // `melding` (type 2) with the first node beyond it.
 bool KnopenInBereik(const Knooplijst& lijst, std::int32_t melding);
+// A line of at least two nodes (else message `te_weinig`, type 2, with the
+// line number) that are all within the node table (else `buiten`).
+bool LijnKnopen(const Knooplijst& lijst, std::int32_t te_weinig, std::int32_t buiten);
+// One node field that holds a node (else message `geen`, type 2, with the
+// line number) within the node table (else `buiten`, with the node).
+bool EnkeleKnoop(std::int32_t knoop, std::int32_t geen, std::int32_t buiten);
 
 // Message 1002 with the line number when a field did not read.
 bool Leesfout(const Veldlezer& velden);

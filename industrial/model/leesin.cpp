@@ -4,7 +4,6 @@
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
 #include "industrial/model/invoerbestand.h"
-#include "industrial/model/process_err.h"
 
 namespace {
 
@@ -17,8 +16,6 @@ constexpr Lezer kLezers[kEnd] = {
     nullptr, nullptr, leesg,  leestk, leess,  leesb,  leesvg,    leestr, leeswk, leesag, leesbb,
     leesf,   leesld,  leesk,  leesbr, leesbt, leesmc, leesmobbr, leesrs, leesw,  leesv_ind};
 
-void Meld(std::int32_t nummer) { process_err(1, nummer, std::nullopt, icc); }
-
 void ZetStartwaarden() {
   if (ntdb > 0) btst[0] = B_toestand{};
   for (std::int32_t i = 0; i <= ntknp; ++i) cord[i].ldef = false;
@@ -27,38 +24,19 @@ void ZetStartwaarden() {
 
 // Every node record, before any object that refers to a node is read.
 bool Knooppass() {
-  ltext();
-  if (swits.lfout) return false;
-  std::int32_t blok = kCoordinaten;
-  bool sleutel = false;
-  while (industrie::VolgendRecord(blok, sleutel)) {
-    if (sleutel) continue;
-    if (blok == kOnleesbaar) {
-      Meld(1003);
-      return false;
-    }
-    if (blok != kCoordinaten) continue;
+  return industrie::LeesPass(false, [](std::int32_t blok) {
+    if (blok != kCoordinaten) return true;
     leesx();
-    if (swits.lfout) return false;
-  }
-  return true;
+    return !swits.lfout;
+  });
 }
 
 void Blokpass() {
-  ltext();
-  if (swits.lfout) return;
-  std::int32_t blok = kCoordinaten;
-  bool sleutel = false;
-  while (industrie::VolgendRecord(blok, sleutel)) {
-    if (sleutel) continue;
-    if (blok == kBlanko || blok == kOnleesbaar) {
-      Meld(blok == kBlanko ? 1005 : 1003);
-      return;
-    }
-    if (kLezers[blok] == nullptr) continue;
+  industrie::LeesPass(true, [](std::int32_t blok) {
+    if (kLezers[blok] == nullptr) return true;
     kLezers[blok]();
-    if (swits.lfout) return;
-  }
+    return !swits.lfout;
+  });
 }
 
 }  // namespace

@@ -42,11 +42,7 @@ void leesmobbr() {
   m.kmob = v.Tekst(76, 4);
   m.rmob4 = v.F(81, 6);
   if (industrie::Leesfout(v)) return;
-  if (lijst.n < 2) {
-    process_err(2, 2801, std::nullopt, icc);
-    return;
-  }
-  if (!industrie::KnopenInBereik(lijst, 2802)) return;
+  if (!industrie::LijnKnopen(lijst, 2801, 2802)) return;
   if (!industrie::WegingKlopt(weging)) {
     process_err(2, 2804, ntalmb);
     return;

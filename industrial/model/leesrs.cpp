@@ -3,7 +3,6 @@
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
 #include "industrial/model/leeshulp.h"
-#include "industrial/model/process_err.h"
 
 // RASTERS: a grid of points from its origin node.
 void leesrs() {
@@ -27,14 +26,7 @@ void leesrs() {
     istart = 1;
     istop = (nx + 1) * (ny + 1);
   }
-  if (knoop <= 0) {
-    process_err(2, 2881, std::nullopt, icc);
-    return;
-  }
-  if (knoop > ntknp) {
-    process_err(2, 2882, std::nullopt, knoop);
-    return;
-  }
+  if (!industrie::EnkeleKnoop(knoop, 2881, 2882)) return;
   if (industrie::Vol(ntalrs, ntras, kBlokcode)) return;
   industrie::MeldKenmerkMist(kenmerk);
   ++ntalrs;

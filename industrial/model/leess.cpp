@@ -3,7 +3,6 @@
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
 #include "industrial/model/leeshulp.h"
-#include "industrial/model/process_err.h"
 
 namespace {
 
@@ -39,11 +38,7 @@ void leess() {
   v.F(73, 6);
   v.F(79, 6);
   if (industrie::Leesfout(v)) return;
-  if (lijst.n < 2) {
-    process_err(2, 2301, std::nullopt, icc);
-    return;
-  }
-  if (!industrie::KnopenInBereik(lijst, 2302)) return;
+  if (!industrie::LijnKnopen(lijst, 2301, 2302)) return;
   industrie::MeldKenmerkMist(kenmerk);
   industrie::VoorElkSegment(lijst, ntals, ntsch, kBlokcode, [&](std::int32_t i, std::int32_t k1, std::int32_t k2) {
     Schermen& s = sch[i];

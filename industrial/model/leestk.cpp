@@ -3,7 +3,6 @@
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
 #include "industrial/model/leeshulp.h"
-#include "industrial/model/process_err.h"
 
 // TANKS: the centre node and the diameter of a tank or silo.
 void leestk() {
@@ -15,14 +14,7 @@ void leestk() {
   const std::int32_t knoop = v.I(1, 6);
   const float diameter = v.F(13, 6);
   if (industrie::Leesfout(v)) return;
-  if (knoop <= 0) {
-    process_err(2, 2251, std::nullopt, icc);
-    return;
-  }
-  if (knoop > ntknp) {
-    process_err(2, 2252, std::nullopt, knoop);
-    return;
-  }
+  if (!industrie::EnkeleKnoop(knoop, 2251, 2252)) return;
   if (industrie::Vol(ntalt, nttnk, kBlokcode)) return;
   industrie::MeldKenmerkMist(kenmerk);
   ++ntalt;

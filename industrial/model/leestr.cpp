@@ -15,11 +15,7 @@ void leestr() {
   float waarden[10];
   for (int k = 0; k < 10; ++k) waarden[k] = v.F(37 + 6 * k, 6, 4);
   if (industrie::Leesfout(v)) return;
-  if (lijst.n < 2) {
-    process_err(2, 2451, std::nullopt, icc);
-    return;
-  }
-  if (!industrie::KnopenInBereik(lijst, 2452)) return;
+  if (!industrie::LijnKnopen(lijst, 2451, 2452)) return;
   industrie::VoorElkSegment(lijst, ntaltr, ntftr, kBlokcode, [&](std::int32_t i, std::int32_t k1, std::int32_t k2) {
     industrie::MeldKenmerkMist(kenmerk);
     Terrein& t = fter[i];

@@ -25,11 +25,7 @@ void leesvg() {
     som += waarden[b];
   }
   if (industrie::Leesfout(v)) return;
-  if (lijst.n < 2) {
-    process_err(2, 2401, std::nullopt, icc);
-    return;
-  }
-  if (!industrie::KnopenInBereik(lijst, 2402)) return;
+  if (!industrie::LijnKnopen(lijst, 2401, 2402)) return;
   auto vul = [&](std::int32_t i, std::int32_t k1, std::int32_t k2) {
     industrie::MeldKenmerkMist(kenmerk);
     Vegetatie& s = veg[i];

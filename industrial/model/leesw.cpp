@@ -3,7 +3,6 @@
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
 #include "industrial/model/leeshulp.h"
-#include "industrial/model/process_err.h"
 
 namespace {
 
@@ -40,14 +39,7 @@ void leesw() {
   for (int k = 0; k < 10; ++k) hoogten[k] = v.F(33 + 6 * k, 6);
   const std::int32_t vlag = v.I(97, 4);
   if (industrie::Leesfout(v)) return;
-  if (knoop <= 0) {
-    process_err(2, 2901, std::nullopt, icc);
-    return;
-  }
-  if (knoop > ntknp) {
-    process_err(2, 2902, std::nullopt, knoop);
-    return;
-  }
+  if (!industrie::EnkeleKnoop(knoop, 2901, 2902)) return;
   if (industrie::Vol(ntalw, ntwnp, kBlokcode)) return;
   industrie::MeldKenmerkMist(kenmerk);
   ++ntalw;

@@ -4,7 +4,6 @@
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
 #include "industrial/model/leeshulp.h"
-#include "industrial/model/process_err.h"
 
 namespace {
 
@@ -30,11 +29,7 @@ void leeswk() {
   const std::int32_t irfl = v.I(41, 4);
   const float dhuis = v.F(45, 6);
   if (industrie::Leesfout(v)) return;
-  if (lijst.n < 2) {
-    process_err(2, 2501, std::nullopt, icc);
-    return;
-  }
-  if (!industrie::KnopenInBereik(lijst, 2502)) return;
+  if (!industrie::LijnKnopen(lijst, 2501, 2502)) return;
   industrie::VoorElkSegment(lijst, ntalwk, ntwyk, kBlokcode, [&](std::int32_t i, std::int32_t k1, std::int32_t k2) {
     Wykgrens& w = wyk[i];
     w = Wykgrens{};

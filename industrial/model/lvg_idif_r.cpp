@@ -1,7 +1,7 @@
 #include "industrial/model/lvg_idif_r.h"
 
+#include "industrial/model/idif_r.h"
 #include "industrial/model/ind_tolerantie.h"
-#include "industrial/model/lijnv2.h"
 #include "industrial/model/rhoek.h"
 #include "traffic/model/un_c_rekenhulp.h"
 
@@ -19,15 +19,5 @@ void lvg_idif_r(double X1, double Y1, double X2, double Y2, double& A, int& B, d
   double beta = 0;
   rhoek(1, X1, Y1, X2, Y2, beta, ind_pi, ind_eps);
   beta = beta < tiendePi ? beta + rondMinTiendePi : beta - tiendePi;
-  double ar = 0;
-  int br = 0;
-  double cr = 0;
-  lijnv2(beta, X1, Y1, ar, br, cr, ind_pi, ind_eps);
-  double al = 0;
-  int bl = 0;
-  double cl = 0;
-  double xf = X2;
-  double yf = Y2;
-  Trekenhulp::LOODL(ar, br, cr, X2, Y2, al, bl, cl, xf, yf, ind_eps);
-  DIF = Trekenhulp::IVGLG(Trekenhulp::DLL(xf, yf, A, B, C, ind_eps), 0, ind_eps);
+  DIF = idif_voet(beta, X1, Y1, X2, Y2, A, B, C, ind_pi, 0, ind_eps);
 }

@@ -188,7 +188,7 @@ TEST_F(Programma, LezenEnControlerenZonderRekenen) {
 
 TEST_F(Programma, VierdeBestandsnaamGenegeerd) {
   Kopieer("programma_geldig.inp", "model.inp");
-  const Uitkomst u = Draai("model.inp lijst.txt raster.txt extra.txt");
+  const Uitkomst u = Draai("model.inp lijst.txt --calc=yes raster.txt extra.txt");
   EXPECT_EQ(u.code, 0);
   EXPECT_EQ(u.fout, "");
   EXPECT_GT(fs::file_size(map_ / "lijst.txt"), 0u);
@@ -269,6 +269,35 @@ TEST_F(Programma, GeenResultatenVanEenEerdereRun) {
     EXPECT_FALSE(Bestaat("model.rst"));
     EXPECT_FALSE(Bestaat("model.rai"));
   }
+}
+
+// Files that another run holds are neither emptied nor removed: the run goes
+// on without its receiver result file.
+TEST_F(Programma, ResultaatbestandenInGebruikBijEenAndereRun) {
+  Kopieer("programma_geldig.inp", "model.inp");
+  SchrijfBytes(map_ / "model.WNH", "andere run\r\n");
+  SchrijfBytes(map_ / "model.rst", "andere run\r\n");
+  platform::TekstLezer wnh;
+  platform::TekstLezer rst;
+  ASSERT_TRUE(wnh.Open((map_ / "model.WNH").string(), true));
+  ASSERT_TRUE(rst.Open((map_ / "model.rst").string(), true));
+  const Uitkomst u = Draai("model.inp");
+  EXPECT_EQ(u.code, 0);
+  EXPECT_EQ(u.fout, Console({"bestand xxx.WNH kan niet worden geopend"}));
+  EXPECT_EQ(LeesBytes(map_ / "model.WNH"), "andere run\r\n");
+  EXPECT_EQ(LeesBytes(map_ / "model.rst"), "andere run\r\n");
+  VerwachtSlotteksten(u.uit);
+}
+
+// A multi-threaded run notes in the listing that it writes no tables there.
+TEST_F(Programma, MulticoreNotitieInLijst) {
+  Kopieer("meerdere_threads.inp", "model.inp");
+  const Uitkomst u = Draai("model.inp");
+  EXPECT_EQ(u.code, 0);
+  const std::vector<std::string> lijst = Regels(map_ / "model.uit");
+  ASSERT_GE(lijst.size(), 2u);
+  EXPECT_EQ(lijst[lijst.size() - 2], "");
+  EXPECT_EQ(lijst.back(), " In geval van multicore berekening wordt geen printeruitvoer geschreven.");
 }
 
 // A grid name that is also the listing's is not removed with the grid file.

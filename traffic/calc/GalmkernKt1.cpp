@@ -1,2 +1,17 @@
-// Traffic-noise core. The run itself is wired in as its parts land.
-int main() { return 0; }
+// Traffic-noise core: one main window that runs the input file of its
+// command line, or the files the user names, through to their result files.
+// Number text is locale-free throughout, so the process needs no number
+// format of its own; the two process-wide locks exist before main.
+#include <string>
+#include <vector>
+
+#include "platform/consolevenster.h"
+#include "traffic/calc/un_f_main.h"
+
+int main(int argc, char** argv) {
+  platform::ConsoleVenster venster;
+  venster.VangSignalen();
+  TfrmMain frmMain(venster, std::vector<std::string>(argv + 1, argv + argc), nullptr);
+  venster.Draai();
+  return frmMain.Exitcode();
+}

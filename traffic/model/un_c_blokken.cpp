@@ -39,6 +39,21 @@ int AsIndex(double v, double vmin, double vmax, int n) {
 // one that runs through a cell corner can have its entry rounded into the
 // cell before: the cell in between is then listed too, so that no crossed
 // cell is lost.
+// The cells (i1, j1) and (i2, j2) of two points.
+struct Celbereik {
+  int i1 = 0;
+  int j1 = 0;
+  int i2 = 0;
+  int j2 = 0;
+};
+
+Celbereik CellenVan(const Tblokken& blokken, double x1, double y1, double x2, double y2) {
+  Celbereik c;
+  blokken.isinblok(x1, y1, c.i1, c.j1);
+  blokken.isinblok(x2, y2, c.i2, c.j2);
+  return c;
+}
+
 template <class Nummer>
 void VoegCellenToe(int k0, int k1, Nummer nummer, TmijnArray<int>& cobjlijst) {
   if (k0 == 0 || k1 == 0) {
@@ -157,59 +172,43 @@ void Tblokken::KolommenAf(int imin, int imax, const Tgklijnvg& lbis,
 void Tblokken::blokken_op_lijn(double xbe, double ybe, double xei, double yei,
                                const Tgklijnvg& lbis, TmijnArray<int>& cobjlijst) const {
   cobjlijst.leeglijst();
-  int i1 = 0;
-  int j1 = 0;
-  int i2 = 0;
-  int j2 = 0;
-  isinblok(xbe, ybe, i1, j1);
-  isinblok(xei, yei, i2, j2);
-  if (i1 == i2 && j1 == j2) {
+  const Celbereik c = CellenVan(*this, xbe, ybe, xei, yei);
+  if (c.i1 == c.i2 && c.j1 == c.j2) {
     // Two points outside the grid give no cell at all.
-    if (i1 > 0) cobjlijst.Nieuw(nummer(i1, j1));
+    if (c.i1 > 0) cobjlijst.Nieuw(nummer(c.i1, c.j1));
     return;
   }
   if (std::fabs(lbis.b * fdy / fdx) <= std::fabs(lbis.a)) {
-    RijenAf(std::min(j1, j2), std::max(j1, j2), lbis, cobjlijst);
+    RijenAf(std::min(c.j1, c.j2), std::max(c.j1, c.j2), lbis, cobjlijst);
   } else {
-    KolommenAf(std::min(i1, i2), std::max(i1, i2), lbis, cobjlijst);
+    KolommenAf(std::min(c.i1, c.i2), std::max(c.i1, c.i2), lbis, cobjlijst);
   }
 }
 
-void Tblokken::Zoekbox(double xbep, double ybep, double& xs, double& ys, double& xe,
-                       double& ye) const {
+Tblokken::Tzoekbox Tblokken::Zoekbox(double xbep, double ybep) const {
   const double L = Stuurvariabelen.MaxHalflijnlengte;
-  xs = std::max(fxmin, xbep - L);
-  xe = std::min(fxmax, xbep + L);
-  ys = std::max(fymin, ybep - L);
-  ye = std::min(fymax, ybep + L);
+  return {std::max(fxmin, xbep - L), std::max(fymin, ybep - L), std::min(fxmax, xbep + L),
+          std::min(fymax, ybep + L)};
 }
 
 void Tblokken::blokken_op_halflijn(const Tgklijnvg& lbis, int ikdl, double xbep, double ybep,
                                    TmijnArray<int>& cobjlijst) const {
-  double xs = 0;
-  double ys = 0;
-  double xe = 0;
-  double ye = 0;
-  Zoekbox(xbep, ybep, xs, ys, xe, ye);
+  Tzoekbox box = Zoekbox(xbep, ybep);
   // The point itself closes the box on the side away from the half-line.
   switch (ikdl) {
-    case 0: xe = xbep; break;
-    case 1: ys = ybep; break;
-    case 2: xs = xbep; break;
-    case 3: ye = ybep; break;
+    case 0: box.xe = xbep; break;
+    case 1: box.ys = ybep; break;
+    case 2: box.xs = xbep; break;
+    case 3: box.ye = ybep; break;
     default: break;
   }
-  blokken_op_lijn(xs, ys, xe, ye, lbis, cobjlijst);
+  blokken_op_lijn(box.xs, box.ys, box.xe, box.ye, lbis, cobjlijst);
 }
 
 void Tblokken::blokken_op_lijn_begrensd(const Tgklijnvg& lbis, double xbep, double ybep,
                                         TmijnArray<int>& cobjlijst) const {
-  double xs = 0;
-  double ys = 0;
-  double xe = 0;
-  double ye = 0;
-  Zoekbox(xbep, ybep, xs, ys, xe, ye);
-  blokken_op_lijn(xs, ys, xe, ye, lbis, cobjlijst);
+  const Tzoekbox box = Zoekbox(xbep, ybep);
+  blokken_op_lijn(box.xs, box.ys, box.xe, box.ye, lbis, cobjlijst);
 }
 
 void Tblokken::sorteer_blokken(double xbe, double ybe, int& ij0, int& ij1, int& ij2,
@@ -250,16 +249,11 @@ void Tblokken::maak_obj_in_blokken_loc(Tobjectsoort objsoort, const TmijnArray<i
 
 void Tblokken::Archiveer(Tobjectsoort soort, const Tblokinhoud& inhoud, double xmin, double xmax,
                          double ymin, double ymax) {
-  int i1 = 0;
-  int j1 = 0;
-  int i2 = 0;
-  int j2 = 0;
-  isinblok(xmin, ymin, i1, j1);
-  isinblok(xmax, ymax, i2, j2);
+  const Celbereik c = CellenVan(*this, xmin, ymin, xmax, ymax);
   // The frame encloses every object; a corner outside it must not index a
   // cell that does not exist.
-  for (int j = std::max(j1, 1); j <= j2; ++j) {
-    for (int i = std::max(i1, 1); i <= i2; ++i) fblok[getIJ(i, j)]->lijst[soort].Nieuw(inhoud);
+  for (int j = std::max(c.j1, 1); j <= c.j2; ++j) {
+    for (int i = std::max(c.i1, 1); i <= c.i2; ++i) fblok[getIJ(i, j)]->lijst[soort].Nieuw(inhoud);
   }
 }
 

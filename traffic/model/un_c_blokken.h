@@ -81,8 +81,15 @@ class Tblokken {
   int kolom(double x) const;
   int rij(double y) const;
   int nummer(int i, int j) const { return (j - 1) * fnx + i; }
+  // A box by its lower-left (start) and upper-right (end) corner.
+  struct Tzoekbox {
+    double xs;
+    double ys;
+    double xe;
+    double ye;
+  };
   // The box of half-width MaxHalflijnlengte around the point, within the grid.
-  void Zoekbox(double xbep, double ybep, double& xs, double& ys, double& xe, double& ye) const;
+  Tzoekbox Zoekbox(double xbep, double ybep) const;
   void RijenAf(int jmin, int jmax, const Tgklijnvg& lbis, TmijnArray<int>& cobjlijst) const;
   void KolommenAf(int imin, int imax, const Tgklijnvg& lbis, TmijnArray<int>& cobjlijst) const;
   // Files the entry in every cell from the cell of (xmin, ymin) to that of

@@ -36,6 +36,12 @@ int Tgebouw::EindpuntZijde(int zijde) const { return Volgende(zijde); }
 
 int Tgebouw::GebouwTest(double XP, double YP, const Tgkcoord*& KPP, int& NLL, double DMIN) const {
   NLL = 0;
+  if (const int ligging = HoekTest(XP, YP, NLL, DMIN); ligging != 0) return ligging;
+  if (const int ligging = GevelTest(XP, YP, NLL, DMIN); ligging != 0) return ligging;
+  return KetenTest(XP, YP, KPP, NLL);
+}
+
+int Tgebouw::HoekTest(double XP, double YP, int& NLL, double DMIN) const {
   for (int i = 0; i < AantalHoeken; ++i) {
     const Tgkcoord& hoek = crd(i);
     const int ligging = Trekenhulp::VGLKP(XP, YP, hoek.x, hoek.y, Tolerantie) ? 3
@@ -46,7 +52,10 @@ int Tgebouw::GebouwTest(double XP, double YP, const Tgkcoord*& KPP, int& NLL, do
       return ligging;
     }
   }
+  return 0;
+}
 
+int Tgebouw::GevelTest(double XP, double YP, int& NLL, double DMIN) const {
   int geteld = 0;
   for (int j = 0; j < AantalHoeken; ++j) {
     const Tgkcoord& p1 = crd(j);
@@ -61,8 +70,10 @@ int Tgebouw::GebouwTest(double XP, double YP, const Tgkcoord*& KPP, int& NLL, do
     ++geteld;
   }
   if (geteld == 1) return 2;
-  if (geteld > 1) return BijTweeZijden;
+  return geteld > 1 ? BijTweeZijden : 0;
+}
 
+int Tgebouw::KetenTest(double XP, double YP, const Tgkcoord*& KPP, int& NLL) const {
   TObjectLijst<Tdataketen> keten;
   for (int k = 0; k < AantalHoeken; ++k) {
     auto zijde = std::make_unique<Tdataketen>();
@@ -122,27 +133,18 @@ void Tgebouw::OmkerenHoekpunten() {
   KopieerCoordlist(nieuw);
 }
 
-void Tgebouw::DIF_GB() {
+bool Tgebouw::HoekenVallenSamen() const {
   for (int i = 0; i < AantalHoeken; ++i) {
     for (int j = i + 1; j < AantalHoeken; ++j) {
-      if (Trekenhulp::VGLKP(crd(i).x, crd(i).y, crd(j).x, crd(j).y, Tolerantie)) {
-        MeldGebouw("coordinaten van gebouw vallen samen", Zonn_Id);
-        return;
-      }
+      if (Trekenhulp::VGLKP(crd(i).x, crd(i).y, crd(j).x, crd(j).y, Tolerantie)) return true;
     }
   }
+  return false;
+}
 
-  const int vorm = ControleerVorm();
-  if (vorm < 0) {
-    MeldGebouw("vorm gebouw is niet correct", Zonn_Id);
-    return;
-  }
-  if (vorm == 2) {
-    // Reversed corners run the sides 3, 2, 1 backwards and keep side 4 in
-    // place, so each wall keeps its own spectrum.
-    std::swap(spect[1], spect[3]);
-  }
-
+// Appends the line equations of the four sides; a side too short to give a
+// direction is reported but the check goes on.
+void Tgebouw::MaakZijdeLijnen() {
   for (int j = 0; j < AantalHoeken; ++j) {
     auto lijn = std::make_unique<Tgklijnvg>();
     Trekenhulp::LVG_IDIF_R(crd(j), crd(Volgende(j)), *lijn);
@@ -153,7 +155,24 @@ void Tgebouw::DIF_GB() {
                  Zonn_Id);
     }
   }
+}
 
+void Tgebouw::DIF_GB() {
+  if (HoekenVallenSamen()) {
+    MeldGebouw("coordinaten van gebouw vallen samen", Zonn_Id);
+    return;
+  }
+  const int vorm = ControleerVorm();
+  if (vorm < 0) {
+    MeldGebouw("vorm gebouw is niet correct", Zonn_Id);
+    return;
+  }
+  if (vorm == 2) {
+    // Reversed corners run the sides 3, 2, 1 backwards and keep side 4 in
+    // place, so each wall keeps its own spectrum.
+    std::swap(spect[1], spect[3]);
+  }
+  MaakZijdeLijnen();
   n_nok.Vul(0);
   l_nok.Vul(false);
   if (AantalPunten() == PuntenMetNok) ControleerNok();

@@ -28,6 +28,13 @@ class Tgebouw : public TgkPolygoon {
   void OmkerenHoekpunten();
   // The building test itself: 0 to 5, 4 and 5 for points near a corner.
   int GebouwTest(double XP, double YP, const Tgkcoord*& KPP, int& NLL, double DMIN) const;
+  // Its three steps, each 0 when it does not decide: near a corner, near
+  // the walls, and the ray test over the chain of the four walls.
+  int HoekTest(double XP, double YP, int& NLL, double DMIN) const;
+  int GevelTest(double XP, double YP, int& NLL, double DMIN) const;
+  int KetenTest(double XP, double YP, const Tgkcoord*& KPP, int& NLL) const;
   bool ZijdenKruisen(int j1, int j2) const;
+  bool HoekenVallenSamen() const;
+  void MaakZijdeLijnen();
   void ControleerNok();
 };

@@ -3,31 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <stdexcept>
 
 #include "traffic/model/un_c_rekenhulp.h"
+#include "traffic/model/un_c_straal.h"
 
 namespace {
 constexpr double Tolerantie = 0.01;
 // A point this far outside the box is outside without any ray.
 constexpr double BoxMarge = 0.1;
-constexpr int AantalStralen = 180;
-constexpr double Straallengte = 1000;
 // Below this the last point is taken as the first when computing the area.
 constexpr double SluitMarge = 1e-5;
 
 bool BinnenMarge(const Tgkcoord& a, const Tgkcoord& b, double marge) {
   return std::fabs(a.x - b.x) < marge && std::fabs(a.y - b.y) < marge;
-}
-
-// A crossing at a vertex of the edge counts only when the other end of the
-// edge lies clearly on the ray's direction side; a vertex the ray only grazes
-// then counts twice or not at all.
-bool AndereEindAanRichtingszijde(const Tgkcoord& eind, const Tgklijnvg& straal) {
-  const double d = Trekenhulp::DLL(eind.x, eind.y, straal, Tolerantie);
-  if (std::fabs(d) <= Tolerantie) return false;
-  return (d > 0 && straal.dif > 0) || (d < 0 && straal.dif < 0);
 }
 }  // namespace
 
@@ -60,49 +49,24 @@ void TgkPolygoon::SluitPolyGoon() {
   VoegPuntToe(eerste.x, eerste.y, eerste.z, eerste.m);
 }
 
-int TgkPolygoon::StraalTest(int k, double xp, double yp, const Tgkcoord*& KPP, int& NLL,
-                            double DMIN) const {
-  const double a = (k - 1) * std::numbers::pi / 180;
-  Tgklijnvg straal;
-  Trekenhulp::LVG_IDIF_R(xp, yp, xp + Straallengte * std::sin(a), yp + Straallengte * std::cos(a),
-                         straal.a, straal.b, straal.c, straal.dif);
-  Tgklijnvg loodlijn;
-  double xv = 0;
-  double yv = 0;
-  Trekenhulp::LOODL(straal, xp, yp, loodlijn, xv, yv, Tolerantie);
-
-  int helft1 = 0;
-  int helft2 = 0;
+int TgkPolygoon::StraalTest(Tstraal& straal, const Tgkcoord*& KPP, int& NLL) const {
   for (int i = 0; i + 1 < AantalPunten(); ++i) {
-    for (int hoek : {i, i + 1}) {
-      if (Trekenhulp::VGLKP(xp, yp, crd(hoek).x, crd(hoek).y, DMIN)) {
-        KPP = coordlist[hoek];
-        NLL = hoek;
-        return 3;
-      }
-    }
     const Tgkcoord& p1 = crd(i);
     const Tgkcoord& p2 = crd(i + 1);
+    if (const int eind = straal.EindBijPunt(p1, p2); eind != 0) {
+      NLL = i + eind - 1;
+      KPP = coordlist[NLL];
+      return 3;
+    }
     double xs = 0;
     double ys = 0;
-    if (!Trekenhulp::ISNPNT(straal, lvg(i), xs, ys, Tolerantie)) continue;
-    if (!Trekenhulp::KNOTSS(xs, ys, p1.x, p1.y, p2.x, p2.y, Tolerantie)) continue;
-    if (Trekenhulp::VGLKP(xs, ys, xp, yp, DMIN)) {
+    if (!Trekenhulp::ISNPNT(straal.lijn(), lvg(i), xs, ys, Tolerantie)) continue;
+    if (straal.OpRand(xs, ys, p1, p2)) {
       NLL = i;
       return 2;
     }
-    if (Trekenhulp::VGLKP(xs, ys, p1.x, p1.y, Tolerantie)) {
-      if (!AndereEindAanRichtingszijde(p2, straal)) continue;
-    } else if (Trekenhulp::VGLKP(xs, ys, p2.x, p2.y, Tolerantie)) {
-      if (!AndereEindAanRichtingszijde(p1, straal)) continue;
-    }
-    const double kant = Trekenhulp::DLL(xs, ys, loodlijn, Tolerantie);
-    if (kant > 0) ++helft1;
-    if (kant < 0) ++helft2;
   }
-  if (helft1 % 2 == 0 && helft2 % 2 == 0) return 0;
-  if (helft1 % 2 == 1 && helft2 % 2 == 1) return 1;
-  return -1;
+  return straal.Uitslag();
 }
 
 void TgkPolygoon::PuntInPolygoon(double xp, double yp, int& PT_LOC, const Tgkcoord*& KPP, int& NLL,
@@ -112,12 +76,10 @@ void TgkPolygoon::PuntInPolygoon(double xp, double yp, int& PT_LOC, const Tgkcoo
   if (lijnvglist.aantal() < AantalPunten() - 1) {
     throw std::logic_error("puntinpolygoon: lijnvergelijkingen ontbreken");
   }
-  PT_LOC = -1;
   KPP = nullptr;
   NLL = 0;
-  for (int k = 1; k <= AantalStralen && PT_LOC == -1; ++k) {
-    PT_LOC = StraalTest(k, xp, yp, KPP, NLL, DMIN);
-  }
+  PT_LOC = Tstraal::EersteBeslissing(
+      xp, yp, DMIN, [&](Tstraal& straal) { return StraalTest(straal, KPP, NLL); });
 }
 
 int TgkPolygoon::EindpuntZijde(int zijde) const { return zijde + 1; }

@@ -3,6 +3,8 @@
 // point-in-polygon test by rays.
 #include "traffic/model/un_c_gkpolylijn.h"
 
+class Tstraal;
+
 class TgkPolygoon : public Tgkpolylijn {
  public:
   double foppervlakte = 0;  // signed area: positive for a clockwise outline
@@ -28,6 +30,6 @@ class TgkPolygoon : public Tgkpolylijn {
 
  private:
   bool PuntBijRand(double xp, double yp, double marge) const;
-  // One ray of the test: -1 undecided, otherwise the final PT_LOC.
-  int StraalTest(int k, double xp, double yp, const Tgkcoord*& KPP, int& NLL, double DMIN) const;
+  // One ray against the edges: -1 undecided, otherwise the final PT_LOC.
+  int StraalTest(Tstraal& straal, const Tgkcoord*& KPP, int& NLL) const;
 };

@@ -56,6 +56,12 @@ int GedeeldEind(double X, double Y, double XL, double YL, double XR, double YR, 
   return 0;
 }
 
+// The difference of two points.
+struct Verschil {
+  double x;
+  double y;
+};
+
 bool BuitenLijn(double X, double Y, double A, int B, double C, double EPS) {
   return std::fabs(A * X + B * Y + C) > EPS;
 }
@@ -401,28 +407,23 @@ void Trekenhulp::initoktaaf(Toktaaf& oktaaf, float waarde) {
 
 bool Trekenhulp::OverlappenLijnstukken(double xas, double yas, double xae, double yae, double xbs,
                                        double ybs, double xbe, double ybe) {
-  double dAx = xae - xas;
-  double dAy = yae - yas;
-  double dBx = xbe - xbs;
-  double dBy = ybe - ybs;
-  double c = dBx * dAy - dBy * dAx;
+  const Verschil dA{xae - xas, yae - yas};
+  const Verschil dB{xbe - xbs, ybe - ybs};
+  const double c = dB.x * dA.y - dB.y * dA.x;
   // Parallel segments have no single crossing point.
   if (c == 0) return false;
-  double t = (dBx * (ybs - yas) - dBy * (xbs - xas)) / c;
-  double u = ((ybs - yas) * dAx - (xbs - xas) * dAy) / c;
+  const double t = (dB.x * (ybs - yas) - dB.y * (xbs - xas)) / c;
+  const double u = ((ybs - yas) * dA.x - (xbs - xas) * dA.y) / c;
   return t >= 0 && t <= 1 && u >= 0 && u <= 1;
 }
 
 bool Trekenhulp::OverlappenLijnstukken2(double xas, double yas, double xae, double yae, double xbs,
                                         double ybs, double xbe, double ybe) {
-  double dAx = xae - xas;
-  double dAy = yae - yas;
-  double dBx = xbe - xbs;
-  double dBy = ybe - ybs;
-  double mx = xbe + xbs - xas - xae;
-  double my = ybe + ybs - yas - yae;
-  double noemer = std::fabs(dAy * dBx - dBy * dAx);
-  return noemer >= std::fabs(dBx * my - dBy * mx) && noemer >= std::fabs(dAx * my - dAy * mx);
+  const Verschil dA{xae - xas, yae - yas};
+  const Verschil dB{xbe - xbs, ybe - ybs};
+  const Verschil m{xbe + xbs - xas - xae, ybe + ybs - yas - yae};
+  const double noemer = std::fabs(dA.y * dB.x - dB.y * dA.x);
+  return noemer >= std::fabs(dB.x * m.y - dB.y * m.x) && noemer >= std::fabs(dA.x * m.y - dA.y * m.x);
 }
 
 bool Trekenhulp::LijnstukKanLijnSnijden(const Tgklijnvg& lbis, double xas, double yas, double xae,

@@ -1,0 +1,325 @@
+// The built program run as a user runs it: in a directory of its own, with
+// its standard input from a file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/tekstbestand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Fixtures = fs::path(FIXTURE_DIR) / "verkeer" / "programma";
+
+struct Resultaat {
+  int code = -1;
+  std::string uit;
+  std::string fout;
+};
+
+std::string Bytes(const fs::path& naam) {
+  std::ifstream in(naam, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Regels(const fs::path& naam) {
+  std::vector<std::string> regels;
+  EXPECT_TRUE(platform::LeesAlleRegels(naam.string(), regels)) << naam;
+  return regels;
+}
+
+std::set<std::string> Inhoud(const fs::path& map) {
+  std::set<std::string> namen;
+  for (const auto& e : fs::directory_iterator(map)) namen.insert(e.path().filename().string());
+  return namen;
+}
+
+const std::vector<std::string> KolommenWnp = {
+    "[ZONNEDAL]", "[KOP]   WAARNEEMPUNTEN",
+    "\"volgnummer\",\"nummer\",\"Zonnedal_ID\",\"schermvariant\",\"waarneemhoogte\",\"waarneemhoogtenr\","
+    "\"maaiveldhoogte\",\"vrepcode\",\"Laeq_eo_ep_p1\",\"Laeq_io_ep_p1\",\"Laeq_eo_ip_p1\",\"Laeq_io_ip_p1\","
+    "\"Laeq_eo_ep_p2\",\"Laeq_io_ep_p2\",\"Laeq_eo_ip_p2\",\"Laeq_io_ip_p2\",\"Laeq_eo_ep_p3\",\"Laeq_io_ep_p3\","
+    "\"Laeq_eo_ip_p3\",\"Laeq_io_ip_p3\","};
+const std::vector<std::string> KopFouten = {"[ZONNEDAL]", "[KOP]   FOUTMELDINGEN",
+                                            "\"type\",\"foutmelding\",\"bloknaam\",\"Zonnedal_ID\""};
+const std::vector<std::string> KopWns = {
+    "[ZONNEDAL]", "[KOP]  BIJDRAGE PER SECTORHOEK",
+    "\"volgnummer\",\"nummer\",\"Zonnedal_ID\",\"schermvariant\",\"waarneemhoogte\",\"waarneemhoogtenr\","
+    "\"sector\",\"hoek\",\"hoek tov x-as\",\"Lp1\",\"Lp2\",\"Lp3\",\"corr_prog_p1\",\"corr_prog_p2\","
+    "\"corr_prog_p3\""};
+
+// The expected ".wnh" of a run with the given title lines and messages; the
+// date line is checked apart.
+std::vector<std::string> Wnh(const std::vector<std::string>& titels, const std::vector<std::string>& meldingen) {
+  std::vector<std::string> regels = {"versie", "datum"};
+  regels.insert(regels.end(), titels.begin(), titels.end());
+  regels.insert(regels.end(), KolommenWnp.begin(), KolommenWnp.end());
+  regels.insert(regels.end(), KopFouten.begin(), KopFouten.end());
+  regels.insert(regels.end(), meldingen.begin(), meldingen.end());
+  return regels;
+}
+
+// The first two lines of a ".wnh" file: the banner with the build's version
+// and the date of the merge.
+std::vector<std::string> MetKopGecontroleerd(std::vector<std::string> regels) {
+  if (regels.size() < 2) return regels;
+  EXPECT_TRUE(std::regex_match(regels[0], std::regex(R"(Zwerkin galmkern geluid 1\.0\.0    \(build \d+\))")))
+      << regels[0];
+  EXPECT_TRUE(std::regex_match(regels[1], std::regex(R"(\d\d-\d\d-\d{4})"))) << regels[1];
+  regels[0] = "versie";
+  regels[1] = "datum";
+  return regels;
+}
+
+class Programma : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string naam = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    basis = fs::path(::testing::TempDir()) / ("programma_" + std::to_string(::getpid()) + "_" +
+                                              std::regex_replace(naam, std::regex("[^A-Za-z0-9]"), "_"));
+    fs::remove_all(basis);
+    map = basis / "werk";
+    fs::create_directories(map);
+  }
+  void TearDown() override { fs::remove_all(basis); }
+
+  void Kopieer(const std::string& fixture, const std::string& naam) {
+    fs::create_directories((map / naam).parent_path());
+    fs::copy_file(Fixtures / fixture, map / naam);
+  }
+
+  // Runs the program in the work directory; invoer is its standard input.
+  Resultaat Draai(const std::string& argumenten, const std::string& invoer = "") {
+    const fs::path in = basis / "stdin", uit = basis / "stdout", fout = basis / "stderr";
+    std::ofstream(in, std::ios::binary) << invoer;
+    const std::string opdracht = "cd '" + map.string() + "' && '" GALMKERN_KT1 "' " + argumenten + " <'" +
+                                 in.string() + "' >'" + uit.string() + "' 2>'" + fout.string() + "'";
+    const int status = std::system(opdracht.c_str());
+    Resultaat r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.uit = Bytes(uit);
+    r.fout = Bytes(fout);
+    return r;
+  }
+
+  fs::path basis;
+  fs::path map;
+};
+
+struct Modelfout {
+  const char* fixture;
+  const char* argumenten;
+  std::vector<std::string> titels;
+  const char* melding;
+};
+
+class ProgrammaModelfout : public Programma, public ::testing::WithParamInterface<Modelfout> {};
+
+// A model error stops the run after reading or preparation: the result files
+// hold their headers and the messages, no temporary file is left, and the
+// program ends with exit code 1, in silent mode (any case) and without it.
+TEST_P(ProgrammaModelfout, KoppenMeldingenEnCode1) {
+  const Modelfout& g = GetParam();
+  Kopieer(g.fixture, "model.inv");
+  const Resultaat r = Draai(std::string("model.inv ") + g.argumenten);
+  EXPECT_EQ(r.code, 1) << r.uit << r.fout;
+  EXPECT_NE(r.uit.find("Fout in model. Berekening gestopt\n"), std::string::npos) << r.uit;
+  EXPECT_EQ(r.uit.find("gereed"), std::string::npos);
+  EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(g.titels, {g.melding}));
+  EXPECT_EQ(Regels(map / "model.wns"), KopWns);
+  EXPECT_EQ(Bytes(map / "model.rst"), "");
+  EXPECT_EQ(Inhoud(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  const std::string wnh = Bytes(map / "model.wnh");
+  EXPECT_EQ(wnh.substr(wnh.size() - 4), ",0\r\n");
+}
+
+const std::vector<std::string> TitelsGeenRijlijn = {"Model zonder rijlijn", "alleen een scherm en een waarneempunt",
+                                                    "programmatest"};
+const std::vector<std::string> TitelsVelden = {"Model met een fout aantal velden",
+                                               "de tweede regel van het waarneempunt mist een veld", "programmatest"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ProgrammaModelfout,
+    ::testing::Values(
+        Modelfout{"geen_rijlijn.inv", "", TitelsGeenRijlijn,
+                  "2,\"Geen rijlijnen/baanvakken/trams aanwezig in dit model\",,0"},
+        Modelfout{"geen_rijlijn.inv", "/s", TitelsGeenRijlijn,
+                  "2,\"Geen rijlijnen/baanvakken/trams aanwezig in dit model\",,0"},
+        Modelfout{"aantal_velden.inv", "/S", TitelsVelden,
+                  "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"},
+        Modelfout{"aantal_velden.inv", "", TitelsVelden,
+                  "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"}));
+
+struct Naamgeval {
+  const char* invoer;
+  std::set<std::string> bestanden;  // besides the input, in its directory
+};
+
+class ProgrammaNamen : public Programma, public ::testing::WithParamInterface<Naamgeval> {};
+
+// The result names replace the input's extension; only ".invx" (exactly)
+// adds the "x"; a "." in a directory name is no extension.
+TEST_P(ProgrammaNamen, ResultaatnamenNaarDeInvoer) {
+  const Naamgeval& g = GetParam();
+  Kopieer("geen_rijlijn.inv", g.invoer);
+  EXPECT_EQ(Draai(std::string("'") + g.invoer + "' /s").code, 1);
+  const fs::path invoer = map / g.invoer;
+  std::set<std::string> verwacht = g.bestanden;
+  verwacht.insert(invoer.filename().string());
+  EXPECT_EQ(Inhoud(invoer.parent_path()), verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ProgrammaNamen,
+    ::testing::Values(Naamgeval{"model.invx", {"model.uitx", "model.wnhx", "model.wnsx", "model.rstx"}},
+                      Naamgeval{"model.INVX", {"model.uit", "model.wnh", "model.wns", "model.rst"}},
+                      Naamgeval{"model.txt", {"model.uit", "model.wnh", "model.wns", "model.rst"}},
+                      Naamgeval{"map.met.punt/model", {"model.uit", "model.wnh", "model.wns", "model.rst"}}));
+
+// The old result files and the temporary files of workers 00 to 99 are
+// deleted by name; other files stay; a link at a result name is replaced,
+// not followed.
+TEST_F(Programma, OudeBestandenVerwijderdAndereBlijven) {
+  Kopieer("geen_rijlijn.inv", "model.inv");
+  const std::vector<std::string> weg = {"model.wnh00_wnp", "model.wnh57_weg", "model.wnh99_wnp", "model.rst01_tmp",
+                                        "model.rst99_tmp", "model.wnh_fout"};
+  const std::vector<std::string> blijft = {"model.wnh100_wnp", "model.wnh5_wnp", "model.rst01_tmp.bak",
+                                           "model.wnhx", "ander.wnh01_wnp"};
+  for (const auto& naam : weg) std::ofstream(map / naam) << "oud";
+  for (const auto& naam : blijft) std::ofstream(map / naam) << "oud";
+  std::ofstream(map / "model.rst") << "oude rasterregel";
+  std::ofstream(basis / "doel") << "niet aanraken";
+  fs::create_symlink(basis / "doel", map / "model.wns");
+
+  EXPECT_EQ(Draai("model.inv").code, 1);
+  std::set<std::string> verwacht(blijft.begin(), blijft.end());
+  verwacht.insert({"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"});
+  EXPECT_EQ(Inhoud(map), verwacht);
+  EXPECT_EQ(Bytes(map / "model.rst"), "");
+  EXPECT_FALSE(fs::is_symlink(map / "model.wns"));
+  EXPECT_EQ(Regels(map / "model.wns"), KopWns);
+  EXPECT_EQ(Bytes(basis / "doel"), "niet aanraken");
+}
+
+const std::vector<std::string> TitelsZonderRekenpunten = {"Model zonder rekenpunten", "een weg en verder niets",
+                                                          "programmatest"};
+
+// A model without receivers and grids runs to its end: headers only, "gereed"
+// and the program closes by itself with exit code 0.
+TEST_F(Programma, RunZonderRekenpuntenEindigtGereed) {
+  Kopieer("zonder_rekenpunten.inv", "model.inv");
+  const Resultaat r = Draai("model.inv");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+  EXPECT_NE(r.uit.find("wegverkeerslawaai\nOmgevingsregeling (1-1-2024)\n"), std::string::npos) << r.uit;
+  EXPECT_NE(r.uit.find("\ngereed\n"), std::string::npos) << r.uit;
+  // Closed by itself: no closing message and no question for a next file.
+  EXPECT_EQ(r.uit.find("alle processen"), std::string::npos);
+  EXPECT_EQ(r.uit.find("invoerbestand:"), std::string::npos);
+  EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
+  EXPECT_EQ(Inhoud(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// After a model error the window stays open: it asks for a next file, an
+// empty answer cancels, the next file runs and ends with the closing message
+// and a new question, and the end of the input closes the program.
+TEST_F(Programma, BlijftOpenNaModelfoutEnDraaitVolgendBestand) {
+  Kopieer("geen_rijlijn.inv", "fout.inv");
+  Kopieer("zonder_rekenpunten.inv", "goed.inv");
+  const Resultaat r = Draai("fout.inv", "\ngoed.inv\n");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+  const auto fout = r.uit.find("Fout in model. Berekening gestopt\n");
+  const auto eerste = r.uit.find("invoerbestand: ", fout);
+  const auto tweede = r.uit.find("invoerbestand: ", eerste + 1);
+  const auto gereed = r.uit.find("\ngereed\n", tweede);
+  const auto bericht = r.uit.find("alle processen zijn gestopt. Het programma kan worden afgesloten\n", gereed);
+  const auto derde = r.uit.find("invoerbestand: ", bericht);
+  EXPECT_NE(fout, std::string::npos) << r.uit;
+  EXPECT_NE(tweede, std::string::npos) << r.uit;
+  EXPECT_NE(bericht, std::string::npos) << r.uit;
+  EXPECT_NE(derde, std::string::npos) << r.uit;
+  EXPECT_EQ(MetKopGecontroleerd(Regels(map / "goed.wnh")), Wnh(TitelsZonderRekenpunten, {}));
+  EXPECT_EQ(Regels(map / "fout.wnh").back(), "2,\"Geen rijlijnen/baanvakken/trams aanwezig in dit model\",,0");
+}
+
+// Started without arguments the program asks for the input file first.
+TEST_F(Programma, ZonderArgumentenVraagtHetInvoerbestand) {
+  Kopieer("zonder_rekenpunten.inv", "model.inv");
+  const Resultaat r = Draai("", "model.inv");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+  EXPECT_EQ(r.uit.rfind("invoerbestand: ", 0), r.uit.find('\n') + 1) << r.uit;
+  EXPECT_NE(r.uit.find("alle processen zijn gestopt"), std::string::npos);
+  EXPECT_TRUE(fs::exists(map / "model.wnh"));
+
+  const Resultaat niets = Draai("");
+  EXPECT_EQ(niets.code, 2);
+}
+
+// A file that cannot be opened or created stops the run before it starts:
+// the error box on standard error, exit code 2, no temporary file left.
+TEST_F(Programma, BestandDatNietOpentStartGeenRun) {
+  const Resultaat ontbreekt = Draai("bestaatniet.inv /s");
+  EXPECT_EQ(ontbreekt.code, 2);
+  EXPECT_NE(ontbreekt.fout.find("invoerbestand kan niet geopend worden: bestaatniet.inv"), std::string::npos)
+      << ontbreekt.fout;
+  EXPECT_TRUE(Inhoud(map).empty());
+
+  Kopieer("geen_rijlijn.inv", "model.inv");
+  fs::create_directory(map / "model.wns");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 2) << r.uit << r.fout;
+  EXPECT_NE(r.fout.find("model.wns"), std::string::npos) << r.fout;
+  EXPECT_FALSE(fs::exists(map / "model.wnh_fout"));
+  EXPECT_EQ(r.uit.find("Fout in model"), std::string::npos);
+}
+
+// SIGINT while the program waits for a file name is a close request: the
+// program closes; no run took place.
+TEST_F(Programma, SignaalSluitHetVenster) {
+  int invoer[2], uitvoer[2];
+  ASSERT_EQ(::pipe(invoer), 0);
+  ASSERT_EQ(::pipe(uitvoer), 0);
+  posix_spawn_file_actions_t acties;
+  posix_spawn_file_actions_init(&acties);
+  posix_spawn_file_actions_adddup2(&acties, invoer[0], 0);
+  posix_spawn_file_actions_adddup2(&acties, uitvoer[1], 1);
+  posix_spawn_file_actions_addclose(&acties, invoer[1]);
+  posix_spawn_file_actions_addclose(&acties, uitvoer[0]);
+  char programma[] = GALMKERN_KT1;
+  char* argv[] = {programma, nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, programma, &acties, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&acties);
+  ::close(invoer[0]);
+  ::close(uitvoer[1]);
+  // Wait for the question.
+  std::string uit;
+  char buffer[256];
+  while (uit.find("invoerbestand: ") == std::string::npos) {
+    const ssize_t n = ::read(uitvoer[0], buffer, sizeof buffer);
+    ASSERT_GT(n, 0) << uit;
+    uit.append(buffer, static_cast<std::size_t>(n));
+  }
+  ASSERT_EQ(::kill(pid, SIGINT), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ::close(invoer[1]);
+  ::close(uitvoer[0]);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+}  // namespace
