@@ -109,9 +109,8 @@ void ConsoleVenster::VangSignalen() {
 
 bool ConsoleVenster::SignaalOntvangen() {
   // Only the first signal is a request; a second ends the process itself.
-  static bool verwerkt = false;
-  if (verwerkt || ontvangenSignalen.load() == 0 || signaalpijp.load() != wek_[1]) return false;
-  verwerkt = true;
+  if (signaalVerwerkt_ || ontvangenSignalen.load() == 0 || signaalpijp.load() != wek_[1]) return false;
+  signaalVerwerkt_ = true;
   return true;
 }
 
@@ -177,7 +176,7 @@ void ConsoleVenster::Draai() {
       std::lock_guard slot(rij_slot_);
       if (!rij_.empty()) continue;
     }
-    if (standaardknop_ != nullptr && standaardknop_->Enabled && !invoerOp_) {
+    if (standaardknop_ != nullptr && standaardknop_->Enabled) {
       Veilig(standaardknop_->OnClick);
       continue;
     }
@@ -190,13 +189,15 @@ void ConsoleVenster::Draai() {
 bool ConsoleVenster::KiesBestand(const std::string& titel, std::string& naam) {
   SchrijfUit(titel + ": ");
   std::string regel;
-  if (!LeesRegel(regel)) {
+  const bool gelezen = LeesRegel(regel);
+  if (!gelezen) {
     SchrijfUit("\n");
     // The end of the input is the user closing the window.
     sluitverzoek_ = true;
-    return false;
   }
-  if (regel.empty()) return false;
+  // As with any dialog, the window is activated again when it closes.
+  Veilig(OnActivate);
+  if (!gelezen || regel.empty()) return false;
   naam = regel;
   return true;
 }

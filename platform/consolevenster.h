@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
-#include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -66,6 +65,7 @@ class ConsoleVenster {
   void ToonBericht(const std::string& tekst);
   void ToonFout(const std::string& tekst);
   // The open-file dialog: true with the name typed; false when cancelled.
+  // The window is activated again when the dialog closes.
   bool KiesBestand(const std::string& titel, std::string& naam);
 
   void ZetStandaardKnop(ConsoleKnop* knop) { standaardknop_ = knop; }
@@ -101,6 +101,7 @@ class ConsoleVenster {
   bool gesloten_ = false;
   bool sluitverzoek_ = false;
   bool invoerOp_ = false;
+  bool signaalVerwerkt_ = false;
   std::string invoerbuffer_;
   ConsoleKnop* standaardknop_ = nullptr;
   std::vector<Timerstand> timers_;

@@ -260,7 +260,7 @@ TEST_F(Programma, ZonderArgumentenVraagtHetInvoerbestand) {
   Kopieer("zonder_rekenpunten.inv", "model.inv");
   const Resultaat r = Draai("", "model.inv");
   EXPECT_EQ(r.code, 0) << r.uit << r.fout;
-  EXPECT_EQ(r.uit.rfind("invoerbestand: ", 0), r.uit.find('\n') + 1) << r.uit;
+  EXPECT_EQ(r.uit.compare(r.uit.find('\n') + 1, 15, "invoerbestand: "), 0) << r.uit;
   EXPECT_NE(r.uit.find("alle processen zijn gestopt"), std::string::npos);
   EXPECT_TRUE(fs::exists(map / "model.wnh"));
 

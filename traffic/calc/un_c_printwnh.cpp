@@ -1,6 +1,5 @@
 #include "traffic/calc/un_c_printwnh.h"
 
-#include <array>
 #include <ios>
 #include <string_view>
 

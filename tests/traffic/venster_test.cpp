@@ -1,0 +1,346 @@
+// The main window and its console host in this process, with a calculation
+// stage whose workers compute nothing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <numeric>
+#include <set>
+#include <shared_mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/consolevenster.h"
+#include "platform/proces.h"
+#include "platform/tekstbestand.h"
+#include "traffic/calc/un_c_werkvoorraad.h"
+#include "traffic/calc/un_f_main.h"
+#include "traffic/model/un_globaal.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Fixtures = fs::path(FIXTURE_DIR) / "verkeer" / "programma";
+
+std::string Bytes(const fs::path& naam) {
+  std::ifstream in(naam, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Lees(std::FILE* f) {
+  std::fflush(f);
+  std::rewind(f);
+  std::string tekst;
+  for (int c; (c = std::fgetc(f)) != EOF;) tekst.push_back(static_cast<char>(c));
+  return tekst;
+}
+
+std::set<std::string> Inhoud(const fs::path& map) {
+  std::set<std::string> namen;
+  for (const auto& e : fs::directory_iterator(map)) namen.insert(e.path().filename().string());
+  return namen;
+}
+
+// A worker that takes no work item: it ends at once, or when asked to stop.
+class NepWerker : public TRekenWerker {
+ public:
+  NepWerker(std::function<void()> klaar, bool wachtOpStop, bool fout, std::atomic<int>& stops)
+      : fout_(fout), stops_(stops) {
+    draad_ = std::thread([this, klaar = std::move(klaar), wachtOpStop] {
+      while (wachtOpStop && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      klaar();
+    });
+  }
+  ~NepWerker() override { draad_.join(); }
+  void Stop() override {
+    stop_ = true;
+    ++stops_;
+  }
+  bool OnverwachteFout() const override { return fout_; }
+
+ private:
+  bool fout_;
+  std::atomic<int>& stops_;
+  std::atomic<bool> stop_{false};
+  std::thread draad_;
+};
+
+struct NepFase : TRekenfase {
+  std::string emissiefout;
+  bool wachtOpStop = false;
+  int foutwerker = 0;
+  int emissies = 0;
+  std::vector<int> nummers;
+  std::atomic<int> gestart{0};
+  std::atomic<int> stops{0};
+
+  void BerekenEmissie(Tgkmodel&) override {
+    ++emissies;
+    if (!emissiefout.empty()) throw std::runtime_error(emissiefout);
+  }
+  std::unique_ptr<TRekenWerker> StartWerker(Tgkmodel&, Tblokken&, int nummer, std::function<void()> klaar) override {
+    nummers.push_back(nummer);
+    auto werker = std::make_unique<NepWerker>(std::move(klaar), wachtOpStop, nummer == foutwerker, stops);
+    ++gestart;
+    return werker;
+  }
+};
+
+class Venster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    map = fs::path(::testing::TempDir()) /
+          ("venster_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(map);
+    fs::create_directories(map);
+    uit = std::tmpfile();
+    fout = std::tmpfile();
+  }
+  void TearDown() override {
+    std::fclose(uit);
+    std::fclose(fout);
+    fs::remove_all(map);
+    Rekensoort = 0;
+    FoutGevonden = false;
+    AantalThreads = 1;
+    EenThread = true;
+  }
+
+  std::string Model(const std::string& fixture) {
+    fs::copy_file(Fixtures / fixture, map / fixture);
+    return (map / fixture).string();
+  }
+
+  // Runs the window until it closes; invoer is what the dialog reads.
+  // tijdensRun, when given, runs in the event loop once every worker has
+  // started.
+  int Draai(std::vector<std::string> argumenten, NepFase& fase, const std::string& invoer = "",
+            std::function<void(platform::ConsoleVenster&, TfrmMain&)> tijdensRun = {}) {
+    int pijp[2];
+    EXPECT_EQ(::pipe(pijp), 0);
+    EXPECT_EQ(::write(pijp[1], invoer.data(), invoer.size()), static_cast<ssize_t>(invoer.size()));
+    ::close(pijp[1]);
+    int code = -1;
+    {
+      platform::ConsoleVenster venster(pijp[0], uit, fout);
+      TfrmMain frm(venster, std::move(argumenten), &fase);
+      frm.Timer1.Enabled = false;
+      std::thread helper;
+      if (tijdensRun) {
+        helper = std::thread([&] {
+          while (fase.gestart < AantalThreads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          venster.Post([&] { tijdensRun(venster, frm); });
+        });
+      }
+      venster.Draai();
+      if (helper.joinable()) helper.join();
+      code = frm.Exitcode();
+      lijst = frm.ListBox1;
+    }
+    ::close(pijp[0]);
+    return code;
+  }
+
+  fs::path map;
+  std::FILE* uit = nullptr;
+  std::FILE* fout = nullptr;
+  std::vector<std::string> lijst;
+};
+
+std::vector<int> Nummers(int n) {
+  std::vector<int> nummers(static_cast<std::size_t>(n));
+  std::iota(nummers.begin(), nummers.end(), 1);
+  return nummers;
+}
+
+// The emission is computed once, the work cursor holds the receivers and the
+// grid's points, every worker starts, and the run ends when the last worker
+// has ended.
+TEST_F(Venster, RunMetWerkersEindigtNaDeLaatste) {
+  NepFase fase;
+  EXPECT_EQ(Draai({Model("rekenpunten.inv")}, fase), 0) << Lees(uit) << Lees(fout);
+  const int werkers = std::min(3, platform::AantalProcessoren());
+  EXPECT_EQ(AantalThreads, werkers);
+  EXPECT_EQ(fase.emissies, 1);
+  EXPECT_EQ(fase.nummers, Nummers(werkers));
+  EXPECT_EQ(Werkvoorraad.Totaal[0], 2);
+  EXPECT_EQ(Werkvoorraad.PerVariant[0], 2);
+  EXPECT_EQ(Werkvoorraad.Totaal[1], 12);
+  EXPECT_EQ(Werkvoorraad.PerVariant[1], 12);
+  EXPECT_EQ(Werkvoorraad.Totaal[2], 0);
+  EXPECT_EQ(Werkvoorraad.Fase, 0);
+  EXPECT_EQ(Werkvoorraad.Teller, 0);
+  const std::vector<std::string> aantallen = {"gebouwen:" + std::to_string(werkers),
+                                              "bebouwing:0",
+                                              "woonwijken:0",
+                                              "schermen:0",
+                                              "rijlijnen:1",
+                                              "waarneempunten:2",
+                                              "bodemlijnen:0",
+                                              "bodemabsorptie:0",
+                                              "diffractoren:0"};
+  EXPECT_EQ(lijst, aantallen);
+  EXPECT_NE(Lees(uit).find("\ngereed\n"), std::string::npos);
+  EXPECT_EQ(Inhoud(map), (std::set<std::string>{"rekenpunten.inv", "rekenpunten.uit", "rekenpunten.wnh",
+                                                "rekenpunten.wns", "rekenpunten.rst"}));
+}
+
+// An error of the emission ends the run as a model error: written as an
+// input error, no worker started, the result files merged and the temporary
+// files gone; without silent mode the window waits until the input ends.
+TEST_F(Venster, EmissiefoutEindigtAlsModelfout) {
+  NepFase fase;
+  fase.emissiefout = "wegdektype 18 is niet toegestaan";
+  EXPECT_EQ(Draai({Model("rekenpunten.inv")}, fase), 1);
+  EXPECT_TRUE(fase.nummers.empty());
+  std::vector<std::string> regels;
+  ASSERT_TRUE(platform::LeesAlleRegels((map / "rekenpunten.wnh").string(), regels));
+  EXPECT_EQ(regels.back(), "2,\"wegdektype 18 is niet toegestaan\",,0");
+  const std::string tekst = Lees(uit);
+  EXPECT_NE(tekst.find("Fout in model. Berekening gestopt\ninvoerbestand: \n"), std::string::npos) << tekst;
+  EXPECT_EQ(Inhoud(map), (std::set<std::string>{"rekenpunten.inv", "rekenpunten.uit", "rekenpunten.wnh",
+                                                "rekenpunten.wns", "rekenpunten.rst"}));
+}
+
+// The progress timer: label at every tick, the progress file at every tenth,
+// holding the progress text alone; a close request during the run is
+// refused and stops the workers, after which the run ends and the window of
+// a command-line run closes.
+TEST_F(Venster, VoortgangEnSluitverzoekTijdensRun) {
+  NepFase fase;
+  fase.wachtOpStop = true;
+  const fs::path log = map / "rekenpunten.log";
+  bool logVoorTiende = true;
+  std::string logNaTiende, labelNaTiende, logRaster, labelRaster;
+  bool geweigerd = false;
+  int stopsNaVerzoek = 0;
+  const int code = Draai({Model("rekenpunten.inv")}, fase, "", [&](platform::ConsoleVenster& v, TfrmMain& frm) {
+    {
+      std::unique_lock slot(VoortgangSlot);
+      Werkvoorraad.Teller = 17;
+      Werkvoorraad.Totaal[0] = 240;
+    }
+    for (int i = 0; i < 9; ++i) frm.Timer1.OnTimer();
+    logVoorTiende = fs::exists(log);
+    frm.Timer1.OnTimer();
+    logNaTiende = Bytes(log);
+    labelNaTiende = frm.lblvoortgang.Caption();
+    {
+      std::unique_lock slot(VoortgangSlot);
+      Werkvoorraad.Fase = 1;
+      Werkvoorraad.Teller = 3;
+    }
+    for (int i = 0; i < 10; ++i) frm.Timer1.OnTimer();
+    logRaster = Bytes(log);
+    labelRaster = frm.lblvoortgang.Caption();
+    v.Sluit();
+    geweigerd = !v.Gesloten();
+    stopsNaVerzoek = fase.stops;
+  });
+  EXPECT_EQ(code, 0);
+  std::string tekens;
+  for (int k = 0; k < AantalThreads; ++k) tekens += "|X|";
+  tekens += std::to_string(platform::AantalProcessoren());
+  EXPECT_FALSE(logVoorTiende);
+  EXPECT_EQ(logNaTiende, "wnp:17 van 240");
+  EXPECT_EQ(labelNaTiende, "wnp:17 van 240.    Processen:" + tekens);
+  EXPECT_EQ(logRaster, "rst:3 van 12");
+  EXPECT_EQ(labelRaster, "rst:3 van 12.    Processen:" + tekens);
+  EXPECT_TRUE(geweigerd);
+  EXPECT_EQ(stopsNaVerzoek, AantalThreads);
+  EXPECT_NE(Lees(uit).find("\ngereed\n"), std::string::npos);
+}
+
+// A work item that ended with an unexpected error gives exit code 3.
+TEST_F(Venster, OnverwachteFoutVanEenWerker) {
+  NepFase fase;
+  fase.foutwerker = 1;
+  EXPECT_EQ(Draai({Model("rekenpunten.inv"), "/s"}, fase), 3);
+}
+
+// Two runs in one process from the dialog: the second, a model error after
+// a finished run, ends cleanly and sets the exit code; each run ends with
+// the closing message since no run came from the command line.
+TEST_F(Venster, TweeRunsNaElkaarUitDeDialoog) {
+  NepFase fase;
+  const std::string goed = Model("rekenpunten.inv");
+  const std::string fout_ = Model("geen_rijlijn.inv");
+  EXPECT_EQ(Draai({}, fase, goed + "\n" + fout_ + "\n"), 1);
+  const std::string tekst = Lees(uit);
+  const auto gereed = tekst.find("\ngereed\nalle processen zijn gestopt. Het programma kan worden afgesloten\n");
+  EXPECT_NE(gereed, std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("Fout in model. Berekening gestopt\n", gereed), std::string::npos) << tekst;
+  EXPECT_TRUE(fs::exists(map / "rekenpunten.wnh"));
+  EXPECT_TRUE(fs::exists(map / "geen_rijlijn.wnh"));
+  EXPECT_FALSE(fs::exists(map / "geen_rijlijn.wnh_fout"));
+}
+
+// The console host: labels print when they change, the dialog reads names
+// until the input ends, handlers posted from another thread and timers run
+// in the loop, and a refused close request keeps the window open.
+TEST_F(Venster, ConsoleHost) {
+  int pijp[2];
+  ASSERT_EQ(::pipe(pijp), 0);
+  const std::string invoer = "a.inv\r\n\nb.inv";
+  ASSERT_EQ(::write(pijp[1], invoer.data(), invoer.size()), static_cast<ssize_t>(invoer.size()));
+  ::close(pijp[1]);
+  platform::ConsoleVenster venster(pijp[0], uit, fout);
+  int activaties = 0;
+  venster.OnActivate = [&] { ++activaties; };
+
+  platform::ConsoleLabel label(venster, "begin");
+  label.ZetCaption("begin");
+  label.ZetCaption("een");
+  label.ZetCaption("een");
+  label.ZetCaption("");
+  label.ZetCaption("twee");
+  venster.ToonBericht("bericht");
+  venster.ToonFout("fout");
+
+  std::string naam;
+  EXPECT_TRUE(venster.KiesBestand("bestand", naam));
+  EXPECT_EQ(naam, "a.inv");
+  EXPECT_FALSE(venster.KiesBestand("bestand", naam));
+  EXPECT_TRUE(venster.KiesBestand("bestand", naam));
+  EXPECT_EQ(naam, "b.inv");
+  EXPECT_EQ(activaties, 3);
+  EXPECT_EQ(Lees(uit), "een\ntwee\nbericht\nbestand: bestand: bestand: ");
+  EXPECT_EQ(Lees(fout), "fout\n");
+
+  // The end of the input is a close request, handled by the loop, which
+  // first shows and activates the window.
+  EXPECT_FALSE(venster.KiesBestand("bestand", naam));
+  int verzoeken = 0;
+  venster.OnCloseQuery = [&] { return ++verzoeken > 1; };
+  platform::ConsoleTimer timer;
+  timer.Interval = std::chrono::milliseconds(5);
+  int tikken = 0;
+  timer.OnTimer = [&] {
+    if (++tikken == 3) venster.Sluit();
+  };
+  venster.VoegTimerToe(&timer);
+  std::atomic<bool> gepost{false};
+  std::thread ander([&] { venster.Post([&] { gepost = true; }); });
+  venster.Draai();
+  ander.join();
+  ::close(pijp[0]);
+  EXPECT_TRUE(venster.Gesloten());
+  EXPECT_TRUE(gepost);
+  // The input's end was refused; the third tick asked again.
+  EXPECT_EQ(verzoeken, 2);
+  EXPECT_EQ(tikken, 3);
+}
+
+}  // namespace
