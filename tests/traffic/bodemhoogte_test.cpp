@@ -37,6 +37,18 @@ TEST_F(Bodemhoogte, BetweenTwoGroundLines) {
   EXPECT_TRUE(Meldingen().empty());
 }
 
+// A receiver on a line, whatever the line's direction, takes the line's
+// height where it stands: on a line along y rising from 0 to 10 over 10 m,
+// the points at y = 4 and within 0.01 m of it are 4 high.
+TEST_F(Bodemhoogte, OnAGroundLineInAnyDirection) {
+  Lijn(model->Bodemlijnen, {{5, 0, 0}, {5, 10, 10}});
+  EXPECT_FLOAT_EQ(Hoogte(5, 4), 4.0F);
+  EXPECT_FLOAT_EQ(Hoogte(5.005, 4), 4.0F);
+  Lijn(model->Bodemlijnen, {{0, 0, 2}, {10, 10, 12}});
+  EXPECT_FLOAT_EQ(Hoogte(7, 7), 9.0F);
+  EXPECT_TRUE(Meldingen().empty());
+}
+
 TEST_F(Bodemhoogte, NearestFootOrMidpointGivesTheDirection) {
   // Beyond the end of a single straight line no foot falls within it: the
   // direction is taken to the midpoint (5, 0), where the line is 3 high.

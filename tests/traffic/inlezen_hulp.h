@@ -38,6 +38,9 @@ class InleesTest : public ::testing::Test {
     Rekensoort = 0;
   }
 
+  // The three title lines of a file written by a test.
+  static inline const std::string Kop = "titel 1\ntitel 2\ntitel 3\n";
+
   static std::string Fixture(const std::string& bestand) {
     return std::string(FIXTURE_DIR) + "/verkeer/" + bestand;
   }

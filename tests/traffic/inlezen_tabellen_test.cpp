@@ -10,8 +10,6 @@ namespace {
 
 class InlezenTabellen : public InleesTest {};
 
-const std::string Kop = "titel 1\ntitel 2\ntitel 3\n";
-
 TEST_F(InlezenTabellen, Reflecties) {
   const Tgkmodel& m = Lees("reflectie.inv");
   const Treflectie& a = *m.Reflecties[150];

@@ -11,8 +11,6 @@ namespace {
 
 class Inlezen : public InleesTest {};
 
-const std::string Kop = "titel 1\ntitel 2\ntitel 3\n";
-
 // n items "0", each after a separator.
 std::string Nullen(int n) {
   std::string s;
@@ -191,29 +189,33 @@ TEST_F(Inlezen, BestandDatNietBestaat) {
   EXPECT_THROW(LeesPad(Fixture("bestaat_niet.inv")), std::runtime_error);
 }
 
-// A number that addresses no entry of a fixed table ends the reading with an
-// error, after its message.
-TEST_F(Inlezen, NummerZonderTabelregelIsEenFout) {
+// A number that addresses no entry of a fixed table is reported, its record
+// is not stored, and reading goes on.
+TEST_F(Inlezen, NummerZonderTabelregelWordtNietOpgeslagen) {
   struct Geval {
     const char* soort;
     std::string blok;
-    std::string melding;
+    std::vector<std::string> meldingen;
   };
+  const std::string buiten = "reflectie buiten bereik ( < 0 of > 100 )";
   const std::vector<Geval> gevallen = {
-      {"W", "REFLEKTIE\n<0>,2001,0,0,0,0,0,0,0,0", "reflectie: code buiten bereik (max=2000)"},
-      {"W", "REFLEKTIE\n<0>,-1,-5,50,0,0,0,0,0,0", "reflectie: code buiten bereik (max=2000)"},
-      {"W", "EMISSIE\n<0>,111,1,1,1,1,1,1,1,1,1", "emissie: code buiten bereik (max=110)"},
+      {"W", "REFLEKTIE\n<0>,2001,0,0,0,0,0,0,0,0", {"reflectie: code buiten bereik (max=2000)"}},
+      {"W", "REFLEKTIE\n<0>,-1,-5,50,0,0,0,0,0,0", {"reflectie: code buiten bereik (max=2000)", buiten}},
+      {"W", "EMISSIE\n<0>,111,1,1,1,1,1,1,1,1,1", {"emissie: code buiten bereik (max=110)"}},
       {"W", "WEGDEKCORRECTIES\n<0>,100,1,0,0,0,0,0,0,0,0,0,0,0,0",
-       "eigen wegdektype: code buiten bereik (max=99)"},
-      {"R", "RAILSPECTRA\n<0>,101" + Nullen(29), "spectrum code railruwheid buiten bereik"},
+       {"eigen wegdektype: code buiten bereik (max=99)"}},
+      {"W", "WEGDEKCORRECTIES\n<0>,-1,5,0,0,0,0,0,0,0,0,0,0,0,0",
+       {"eigen wegdektype: code buiten bereik (max=99)", "eigen wegdektype: voertuigcategorie buiten bereik"}},
+      {"R", "RAILSPECTRA\n<0>,101" + Nullen(29), {"spectrum code railruwheid buiten bereik"}},
   };
   for (const Geval& g : gevallen) {
     LeegMeldingen();
-    SchrijfInvoer(Kop + g.soort + "\n" + g.blok + "\nBODEMLIJNEN\n<0>,1,0\n");
-    EXPECT_THROW(LeesPad(InvoerPad()), std::out_of_range) << g.blok;
-    const std::string bestand = Meldingbestand();
-    EXPECT_EQ(bestand.substr(0, bestand.find('\n') + 1), "2,\"" + g.melding + "\",,0\r\n") << g.blok;
-    EXPECT_EQ(model->Bodemlijnen.Count(), 0) << g.blok;
+    std::vector<std::string> verwacht;
+    for (const std::string& melding : g.meldingen) verwacht.push_back("2,\"" + melding + "\",,0");
+    const Tgkmodel& m = LeesTekst(Kop + g.soort + "\n" + g.blok + "\nBODEMLIJNEN\n<0>,1,0\n");
+    EXPECT_EQ(Meldingbestand(), Regels(verwacht)) << g.blok;
+    EXPECT_TRUE(FoutGevonden) << g.blok;
+    EXPECT_EQ(m.Bodemlijnen.Count(), 1) << g.blok;
   }
 }
 

@@ -67,20 +67,16 @@ TEST_F(Wegdek, IngebouwdeTabel) {
 TEST_F(Wegdek, TypenMetIngebouwdeWaarden) {
   struct Geval {
     int type;
-    bool alle;
     std::array<bool, 4> perCategorie;
   };
   const std::vector<Geval> gevallen = {
-      {1, true, {true, true, true, true}},      {2, true, {true, true, true, true}},
-      {3, false, {false, false, false, true}},  {5, false, {false, false, false, true}},
-      {6, false, {false, true, true, true}},    {7, true, {true, true, true, true}},
-      {13, false, {false, false, false, true}}, {14, true, {true, true, true, true}},
-      {16, false, {false, false, false, true}}, {17, true, {true, true, true, true}},
-      {0, false, {false, false, false, false}}, {18, false, {false, false, false, false}},
-      {95, false, {false, false, false, false}},
+      {1, {true, true, true, true}},     {2, {true, true, true, true}},      {3, {false, false, false, true}},
+      {5, {false, false, false, true}},  {6, {false, true, true, true}},      {7, {true, true, true, true}},
+      {13, {false, false, false, true}}, {14, {true, true, true, true}},     {16, {false, false, false, true}},
+      {17, {true, true, true, true}},    {0, {false, false, false, false}},  {18, {false, false, false, false}},
+      {95, {false, false, false, false}},
   };
   for (const Geval& g : gevallen) {
-    EXPECT_EQ(TstandaardWegdekcorrecties::HeeftIngebouwdeWaarden(g.type), g.alle) << g.type;
     for (int c = 1; c <= 4; ++c) {
       EXPECT_EQ(TstandaardWegdekcorrecties::HeeftIngebouwdeWaarden(g.type, c),
                 g.perCategorie[static_cast<std::size_t>(c - 1)])

@@ -99,13 +99,11 @@ T& Nieuw(TgkLijst<T>& lijst) {
   return *lijst[lijst.Add(std::make_unique<T>())];
 }
 
-// Entry n of a fixed table; a number without an entry ends the reading.
+// Entry n of a fixed table; none for a number without an entry, whose
+// record is then not stored.
 template <class T>
-T& Tabelregel(const TObjectLijst<T>& lijst, int n, std::string_view naam) {
-  if (!InBereik(n, 0, lijst.Count() - 1)) {
-    throw std::out_of_range(std::string(naam) + ": lijstindex buiten bereik (" + std::to_string(n) + ")");
-  }
-  return *lijst[n];
+T* Tabelregel(const TObjectLijst<T>& lijst, int n) {
+  return InBereik(n, 0, lijst.Count() - 1) ? lijst[n] : nullptr;
 }
 
 void Toon(const TVoortgangMelder& lbl, const std::string& tekst) {
@@ -730,11 +728,12 @@ void TimporteerNieuwFormat::VulBaanvak(Trijlijn& rln, int brontiepe) {
   rln.btindex = -1;
   rln.tl_bel[0] = fmodel->BaanBelastingen.Count();
   rln.tl_bel[1] = rln.tl_bel[0] - 1;
-  ZetGroepnummer(rln, AlsInteger(10));
+  // Reported in the order of the items.
   if (bovenbouw > 16) SchrijfFout("bovenbouwcode buiten bereik (1..16)", ft_invoer, o_RLN, rln.Zonn_Id);
   if (!(static_cast<double>(rln.LenWissel) > 0.01) && (rln.rail == 3 || rln.rail == 4)) {
     SchrijfFout("lengte van het wissel is niet ingevoerd", ft_invoer, o_RLN, rln.Zonn_Id);
   }
+  ZetGroepnummer(rln, AlsInteger(10));
 }
 
 // One track load of one period; the bridge object of a pair shares it.
@@ -842,9 +841,10 @@ void TimporteerNieuwFormat::SpoorbrugToeslagRecord() {
 
 void TimporteerNieuwFormat::ReflectieRecord() {
   const int n = AlsInteger(1);
-  const int hoogste = fmodel->Reflecties.Count() - 1;
-  if (!InBereik(n, 0, hoogste)) {
-    SchrijfAlgemeneFout("reflectie: code buiten bereik (max=" + std::to_string(hoogste) + ")", ft_invoer, 0);
+  Treflectie* spectrum = Tabelregel(fmodel->Reflecties, n);
+  if (spectrum == nullptr) {
+    SchrijfAlgemeneFout("reflectie: code buiten bereik (max=" + std::to_string(fmodel->Reflecties.Count() - 1) + ")",
+                        ft_invoer, 0);
   }
   bool opgeslagen = false;
   bool groterDanNul = false;
@@ -854,47 +854,48 @@ void TimporteerNieuwFormat::ReflectieRecord() {
       SchrijfAlgemeneFout("reflectie buiten bereik ( < 0 of > 100 )", ft_invoer, 0);
       continue;
     }
-    Tabelregel(fmodel->Reflecties, n, "reflecties").refl[band] = procent;
+    if (spectrum == nullptr) continue;
+    spectrum->refl[band] = procent;
     opgeslagen = true;
     groterDanNul = groterDanNul || procent > 0;
   }
-  if (opgeslagen) fmodel->Reflecties[n]->isGedefinieerd = true;
-  if (groterDanNul) fmodel->Reflecties[n]->isGroterDanNul = true;
+  if (opgeslagen) spectrum->isGedefinieerd = true;
+  if (groterDanNul) spectrum->isGroterDanNul = true;
 }
 
 void TimporteerNieuwFormat::EmissieRecord() {
   const int n = AlsInteger(1);
-  const int hoogste = fmodel->Ems.Count() - 1;
-  if (!InBereik(n, 0, hoogste)) {
-    SchrijfAlgemeneFout("emissie: code buiten bereik (max=" + std::to_string(hoogste) + ")", ft_invoer, 0);
+  Temissie* ems = Tabelregel(fmodel->Ems, n);
+  if (ems == nullptr) {
+    SchrijfAlgemeneFout("emissie: code buiten bereik (max=" + std::to_string(fmodel->Ems.Count() - 1) + ")",
+                        ft_invoer, 0);
+    return;
   }
-  Temissie& ems = Tabelregel(fmodel->Ems, n, "emissies");
   const int p = AlsInteger(2);
   if (!InBereik(p, 1, AantalPerioden)) {
     SchrijfAlgemeneFout(BuitenBereik("periode", "emissies"), ft_invoer, 0);
     return;
   }
-  ems.isGedefinieerd[p] = true;
+  ems->isGedefinieerd[p] = true;
   for (int band = 1; band <= AantalBanden; ++band) {
     const int waarde = Honderdsten(AlsFloat(2 + band));
-    if (waarde > 0) ems.L[p][band] = waarde;
+    if (waarde > 0) ems->L[p][band] = waarde;
   }
 }
 
 void TimporteerNieuwFormat::WegdekcorrectieRecord() {
   const int n = AlsInteger(1);
-  const int hoogste = fmodel->Wdc.Count() - 1;
+  Twegdekcorrectie* wdc = Tabelregel(fmodel->Wdc, n);
   const int c = ModelCategorie(AlsInteger(2));
-  if (!InBereik(n, 0, hoogste)) {
-    SchrijfAlgemeneFout("eigen wegdektype: code buiten bereik (max=" + std::to_string(hoogste) + ")",
+  if (wdc == nullptr) {
+    SchrijfAlgemeneFout("eigen wegdektype: code buiten bereik (max=" + std::to_string(fmodel->Wdc.Count() - 1) + ")",
                         ft_invoer, 0);
   }
   if (c == 0) SchrijfAlgemeneFout("eigen wegdektype: voertuigcategorie buiten bereik", ft_invoer, 0);
-  Twegdekcorrectie& wdc = Tabelregel(fmodel->Wdc, n, "wegdekcorrecties");
-  if (c == 0) return;
-  wdc.tauw[c] = static_cast<float>(AlsFloat(3));
-  wdc.doetmee[c] = true;
-  for (int band = 1; band <= AantalBanden; ++band) wdc.sigma[c][band] = static_cast<float>(AlsFloat(3 + band));
+  if (wdc == nullptr || c == 0) return;
+  wdc->tauw[c] = static_cast<float>(AlsFloat(3));
+  wdc->doetmee[c] = true;
+  for (int band = 1; band <= AantalBanden; ++band) wdc->sigma[c][band] = static_cast<float>(AlsFloat(3 + band));
   // Type 0 has no speed range: no driving line drives on it.
   if (n >= 1) {
     fmodel->vmin_wdc[c][n] = AlsInteger(12);
@@ -902,13 +903,15 @@ void TimporteerNieuwFormat::WegdekcorrectieRecord() {
   }
 }
 
+// Numbers up to 99 are the block's own; 100 is reported but has an entry.
 void TimporteerNieuwFormat::RailspectrumRecord() {
   const int n = AlsInteger(1);
   if (!InBereik(n, 0, HoogsteRaildeelnummer)) {
     SchrijfAlgemeneFout("spectrum code railruwheid buiten bereik", ft_invoer, 0);
   }
-  Trspec& spectrum = Tabelregel(fmodel->r_spec, n, "railspectra");
-  for (int i = 1; i <= decltype(Trspec::ruwheid)::Hoog(); ++i) spectrum.ruwheid[i] = static_cast<float>(AlsFloat(1 + i));
+  Trspec* spectrum = Tabelregel(fmodel->r_spec, n);
+  if (spectrum == nullptr) return;
+  for (int i = 1; i <= decltype(Trspec::ruwheid)::Hoog(); ++i) spectrum->ruwheid[i] = static_cast<float>(AlsFloat(1 + i));
 }
 
 void TimporteerNieuwFormat::StuurvariabelenRecord() {

@@ -2,8 +2,9 @@
 // The reader of the comma-separated traffic input file: three title lines,
 // the calculation kind on the fourth line, then keyword blocks of records
 // tagged "<0>" to "<3>" and coordinate lines of groups x, y, z, m. Model
-// errors go to the message file and set FoutGevonden; a file that cannot be
-// read and a number that addresses no entry of a fixed table raise an error.
+// errors go to the message file and set FoutGevonden, and a record whose
+// number addresses no entry of a table is not stored; a file that cannot be
+// read raises an error.
 #include <array>
 #include <functional>
 #include <string>

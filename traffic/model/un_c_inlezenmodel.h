@@ -11,7 +11,7 @@ class TinlezenModel {
  public:
   // Reads bestandnaam into model and shows each line the reader looks at
   // through lbl. Model errors are reported and set FoutGevonden; a file that
-  // cannot be read or a number without a table entry raises an error.
+  // cannot be read raises an error.
   void Start(const std::string& bestandnaam, Tgkmodel& model, const TVoortgangMelder& lbl = {});
 
  private:

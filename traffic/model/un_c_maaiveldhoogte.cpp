@@ -39,13 +39,26 @@ double Afstand(double x1, double y1, double x2, double y2) {
   return Trekenhulp::afst(x1, y1, 0, x2, y2, 0);
 }
 
+// A point of a line that the search direction aims at: its distance from
+// the receiver and the segment it lies on.
+struct Doel {
+  Punt p;
+  double c = 0;
+  const TGKbasis* lijn = nullptr;
+  int k = 0;
+};
+
+// A later place replaces the one kept only when it is strictly nearer.
+template <class T>
+void Neem(std::optional<T>& plek, const T& nieuw) {
+  if (!plek || nieuw.c < plek->c) plek = nieuw;
+}
+
 // The nearest foot of a perpendicular that falls within its segment, else
 // the nearest segment midpoint; none when the lines have no segment.
-std::optional<Punt> DichtstbijzijndPunt(const TgkBasisLijst& lijnen, double x, double y) {
-  std::optional<Punt> voet;
-  std::optional<Punt> midden;
-  double dvoet = 0;
-  double dmidden = 0;
+std::optional<Doel> DichtstbijzijndPunt(const TgkBasisLijst& lijnen, double x, double y) {
+  std::optional<Doel> voet;
+  std::optional<Doel> midden;
   VoorElkLijnstuk(lijnen, [&](const TGKbasis& lijn, int k) {
     const Tgkcoord& p1 = lijn.crd(k);
     const Tgkcoord& p2 = lijn.crd(k + 1);
@@ -53,20 +66,21 @@ std::optional<Punt> DichtstbijzijndPunt(const TgkBasisLijst& lijnen, double x, d
     Punt f{x, y};
     if (Trekenhulp::LOODL(lijn.lvg(k), x, y, loodlijn, f.x, f.y, Tolerantie) &&
         Trekenhulp::KNOTSS(f.x, f.y, p1.x, p1.y, p2.x, p2.y, Tolerantie)) {
-      const double d = Afstand(x, y, f.x, f.y);
-      if (!voet || d < dvoet) {
-        voet = f;
-        dvoet = d;
-      }
+      Neem(voet, Doel{f, Afstand(x, y, f.x, f.y), &lijn, k});
     }
     const Punt m{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
-    const double d = Afstand(x, y, m.x, m.y);
-    if (!midden || d < dmidden) {
-      midden = m;
-      dmidden = d;
-    }
+    Neem(midden, Doel{m, Afstand(x, y, m.x, m.y), &lijn, k});
   });
   return voet ? voet : midden;
+}
+
+// The height of a segment at a point of it.
+float HoogteOpLijnstuk(const TGKbasis& lijn, int k, double x, double y) {
+  const Tgkcoord& p1 = lijn.crd(k);
+  const Tgkcoord& p2 = lijn.crd(k + 1);
+  float z = 0;
+  Trekenhulp::HGTSNP(p1.x, p1.y, p1.z, p2.x, p2.y, p2.z, x, y, z, Tolerantie);
+  return z;
 }
 
 // Side of a crossing against the line through the receiver across the
@@ -75,10 +89,6 @@ int Kant(double xs, double ys, const Tgklijnvg& dwars) {
   const double d = Trekenhulp::DLL(xs, ys, dwars, Tolerantie);
   if (std::fabs(d) <= Tolerantie) return 0;
   return d > 0 ? 1 : -1;
-}
-
-void Neem(std::optional<Kruising>& plek, const Kruising& k) {
-  if (!plek || k.c < plek->c) plek = k;
 }
 
 // Between the nearest crossings on both sides; with both at the receiver
@@ -93,10 +103,16 @@ float Interpoleer(const Kruising& achter, const Kruising& voor) {
 
 bool Tmaaiveldhoogte::HoogteUitLijnen(const TgkBasisLijst& lijnen, double x, double y,
                                       float& hoogte) {
-  const std::optional<Punt> n = DichtstbijzijndPunt(lijnen, x, y);
+  const std::optional<Doel> n = DichtstbijzijndPunt(lijnen, x, y);
   if (!n) return false;
+  // A receiver on a line gives no direction to search in: it takes the
+  // line's height where it stands.
+  if (n->c <= Tolerantie) {
+    hoogte = HoogteOpLijnstuk(*n->lijn, n->k, n->p.x, n->p.y);
+    return true;
+  }
   Tgklijnvg richting;
-  Trekenhulp::lijnvg(x, y, n->x, n->y, richting.a, richting.b, richting.c, Tolerantie);
+  Trekenhulp::lijnvg(x, y, n->p.x, n->p.y, richting.a, richting.b, richting.c, Tolerantie);
   Tgklijnvg dwars;
   double xv = x;
   double yv = y;
@@ -111,9 +127,7 @@ bool Tmaaiveldhoogte::HoogteUitLijnen(const TgkBasisLijst& lijnen, double x, dou
     double ys = 0;
     if (!Trekenhulp::ISNPNT(richting, lijn.lvg(k), xs, ys, Tolerantie)) return;
     if (!Trekenhulp::KNOTSS(xs, ys, p1.x, p1.y, p2.x, p2.y, Tolerantie)) return;
-    Kruising kr;
-    kr.c = Afstand(x, y, xs, ys);
-    Trekenhulp::HGTSNP(p1.x, p1.y, p1.z, p2.x, p2.y, p2.z, xs, ys, kr.z, Tolerantie);
+    const Kruising kr{Afstand(x, y, xs, ys), HoogteOpLijnstuk(lijn, k, xs, ys)};
     switch (Kant(xs, ys, dwars)) {
       case -1: Neem(achter, kr); break;
       case 1: Neem(voor, kr); break;

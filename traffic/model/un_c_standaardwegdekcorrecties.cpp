@@ -94,10 +94,3 @@ void TstandaardWegdekcorrecties::VulStandaardWegdekcorrecties(Tgkmodel& model) {
 bool TstandaardWegdekcorrecties::HeeftIngebouwdeWaarden(int type, int categorie) {
   return Rij(type, categorie).has_value();
 }
-
-bool TstandaardWegdekcorrecties::HeeftIngebouwdeWaarden(int type) {
-  for (int c = 1; c <= AantalCategorieen; ++c) {
-    if (!HeeftIngebouwdeWaarden(type, c)) return false;
-  }
-  return true;
-}

@@ -18,6 +18,4 @@ class TstandaardWegdekcorrecties {
   // The table holds the values of the type (1 to 17) for the model's
   // vehicle category (1 to 4); false outside those ranges.
   static bool HeeftIngebouwdeWaarden(int type, int categorie);
-  // The same for every category of the type.
-  static bool HeeftIngebouwdeWaarden(int type);
 };
