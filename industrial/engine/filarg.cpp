@@ -1,7 +1,9 @@
 #include "industrial/engine/filarg.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "industrial/engine/vrije_regel.h"
@@ -63,8 +65,15 @@ bool InvoerGevonden(int aantalNamen) {
   return false;
 }
 
+// A directory exists but holds no model: it is an input that cannot be
+// opened, not an empty one.
+bool IsMap(const std::string& naam) {
+  std::error_code fout;
+  return std::filesystem::is_directory(naam, fout);
+}
+
 bool OpenInvoer() {
-  if (!industrie::invoer.Open(Naam(1))) {
+  if (IsMap(Naam(1)) || !industrie::invoer.Open(Naam(1))) {
     Fout("invoerbestand kan niet worden geopend");
     return false;
   }

@@ -353,6 +353,19 @@ TEST_F(Programma, InvoerInGebruikBijEenAndereRun) {
   EXPECT_FALSE(Bestaat(".uit"));
 }
 
+// A directory named as the input exists but cannot be opened as one: the run
+// ends before reading and leaves no result file, neither beside the
+// directory nor in the working directory.
+TEST_F(Programma, MapAlsInvoerKanNietWordenGeopend) {
+  fs::create_directories(map_ / "model.d");
+  const Uitkomst u = Draai("model.d");
+  EXPECT_EQ(u.code, 2);
+  EXPECT_EQ(u.fout, Console({"invoerbestand kan niet worden geopend"}));
+  VerwachtSlotteksten(u.uit);
+  EXPECT_EQ(u.uit.find("Inlezen rekenbestand"), std::string::npos);
+  for (const char* naam : {"model.WNH", "model.uit", ".WNH", ".uit"}) EXPECT_FALSE(Bestaat(naam)) << naam;
+}
+
 // The base of the result names is the input's path without the extension of
 // its file name; a "." in a directory name is no extension.
 TEST_F(Programma, ResultatenNaastDeInvoer) {

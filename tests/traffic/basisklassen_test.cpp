@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/traffic/punten_hulp.h"
 #include "traffic/model/un_c_bebouwing.h"
 #include "traffic/model/un_c_gkpolygoon.h"
 #include "traffic/model/un_c_gkpunt.h"
@@ -14,23 +15,14 @@
 
 namespace {
 
-struct Pt {
-  double x;
-  double y;
-  float z = 0;
-  float m = 0;
-};
-
-template <class T>
-void ZetPunten(T& object, std::initializer_list<Pt> punten) {
-  for (const Pt& p : punten) object.VoegPuntToe(p.x, p.y, p.z, p.m);
-}
+using verkeerstest::MetPunten;
+using verkeerstest::Punt;
 
 // A polygon as the preparation leaves it: line equations and box made.
 template <class T = TgkPolygoon>
-std::unique_ptr<T> Polygoon(std::initializer_list<Pt> punten) {
+std::unique_ptr<T> Polygoon(std::initializer_list<Punt> punten) {
   auto p = std::make_unique<T>();
-  ZetPunten(*p, punten);
+  MetPunten(*p, punten);
   p->MaakLijnVergelijkingen();
   p->berekenboundingbox();
   return p;
@@ -45,8 +37,8 @@ std::unique_ptr<TgkPolygoon> LVorm() {
   return Polygoon({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}, {0, 0}});
 }
 
-std::vector<Pt> Punten(const TGKbasis& o) {
-  std::vector<Pt> uit;
+std::vector<Punt> Punten(const TGKbasis& o) {
+  std::vector<Punt> uit;
   for (int i = 0; i < o.AantalPunten(); ++i) uit.push_back({o.crd(i).x, o.crd(i).y, o.crd(i).z, o.crd(i).m});
   return uit;
 }
@@ -131,7 +123,7 @@ TEST(PuntInPolygoon, HalveRingLaatAlleStralenOnbeslist) {
 
 TEST(PuntInPolygoon, ZonderLijnvergelijkingenIsEenProgrammafout) {
   TgkPolygoon p;
-  ZetPunten(p, {{0, 0}, {0, 1}, {1, 1}, {0, 0}});
+  MetPunten(p, {{0, 0}, {0, 1}, {1, 1}, {0, 0}});
   p.berekenboundingbox();
   int ligging = 0;
   const Tgkcoord* kpp = nullptr;
@@ -163,9 +155,9 @@ TEST(PuntInPolygoon3D, HoogteBinnenOpRandEnOpHoekpunt) {
 
 TEST(Ontdubbelen, VerwijdertPuntenBinnen11mmVanHunVoorganger) {
   struct Geval {
-    std::vector<Pt> in;
+    std::vector<Punt> in;
     bool verwijderd;
-    std::vector<Pt> uit;
+    std::vector<Punt> uit;
   } gevallen[] = {
       {{{0, 0}, {0.005, 0.005}, {0.009, 0.012}, {1, 1}}, true, {{0, 0}, {0.009, 0.012}, {1, 1}}},
       {{{0, 0}, {0.0105, 0.0105}}, true, {{0, 0}}},  // 10.5 mm: gone, not kept as with 10 mm
@@ -176,7 +168,7 @@ TEST(Ontdubbelen, VerwijdertPuntenBinnen11mmVanHunVoorganger) {
   };
   for (const auto& g : gevallen) {
     Tgkpolylijn l;
-    for (const Pt& p : g.in) l.VoegPuntToe(p.x, p.y, p.z, p.m);
+    for (const Punt& p : g.in) l.VoegPuntToe(p.x, p.y, p.z, p.m);
     EXPECT_EQ(l.Ontdubbelen(), g.verwijderd);
     const auto uit = Punten(l);
     ASSERT_EQ(uit.size(), g.uit.size());
@@ -189,7 +181,7 @@ TEST(Ontdubbelen, VerwijdertPuntenBinnen11mmVanHunVoorganger) {
 
 TEST(Oppervlakte, TekenEnRechtsdraaiendMaken) {
   struct Geval {
-    std::vector<Pt> punten;
+    std::vector<Punt> punten;
     double oppervlakte;
     bool omgekeerd;
   } gevallen[] = {
@@ -202,7 +194,7 @@ TEST(Oppervlakte, TekenEnRechtsdraaiendMaken) {
   };
   for (const auto& g : gevallen) {
     TgkPolygoon p;
-    for (const Pt& q : g.punten) p.VoegPuntToe(q.x, q.y, 0, 0);
+    for (const Punt& q : g.punten) p.VoegPuntToe(q.x, q.y, 0, 0);
     p.BerekenOppervlakte();
     EXPECT_DOUBLE_EQ(p.Oppervlakte(), g.oppervlakte);
     const auto voor = Punten(p);
@@ -211,7 +203,7 @@ TEST(Oppervlakte, TekenEnRechtsdraaiendMaken) {
     const auto na = Punten(p);
     ASSERT_EQ(na.size(), voor.size());
     for (std::size_t i = 0; i < na.size(); ++i) {
-      const Pt& bron = g.omgekeerd ? voor[voor.size() - 1 - i] : voor[i];
+      const Punt& bron = g.omgekeerd ? voor[voor.size() - 1 - i] : voor[i];
       EXPECT_EQ(na[i].x, bron.x);
       EXPECT_EQ(na[i].y, bron.y);
     }
@@ -220,7 +212,7 @@ TEST(Oppervlakte, TekenEnRechtsdraaiendMaken) {
 
 TEST(Oppervlakte, OmkerenKopieertZEnM) {
   TgkPolygoon p;
-  ZetPunten(p, {{0, 0, 1, 2}, {1, 0, 3, 4}, {1, 1, 5, 6}});
+  MetPunten(p, {{0, 0, 1, 2}, {1, 0, 3, 4}, {1, 1, 5, 6}});
   p.OmkerenCoordlist();
   const auto q = Punten(p);
   ASSERT_EQ(q.size(), 3u);
@@ -241,7 +233,7 @@ TEST(SluitPolygoon, VoegtAlleenEenKopieToeAlsHetEindOpen) {
   };
   for (const auto& g : gevallen) {
     TgkPolygoon p;
-    ZetPunten(p, {{0, 0, 7, 3}, {0, 5}, {5, 5}, {g.dx, g.dy}});
+    MetPunten(p, {{0, 0, 7, 3}, {0, 5}, {5, 5}, {g.dx, g.dy}});
     p.SluitPolyGoon();
     ASSERT_EQ(p.AantalPunten(), g.toegevoegd ? 5 : 4) << g.dx << "," << g.dy;
     if (g.toegevoegd) {
@@ -252,14 +244,14 @@ TEST(SluitPolygoon, VoegtAlleenEenKopieToeAlsHetEindOpen) {
     }
   }
   TgkPolygoon een;
-  ZetPunten(een, {{1, 1}});
+  MetPunten(een, {{1, 1}});
   een.SluitPolyGoon();
   EXPECT_EQ(een.AantalPunten(), 1);
 }
 
 TEST(BoundingBox, PuntLijnEnSegmenten) {
   TgkPunt punt;
-  ZetPunten(punt, {{3, 4}});
+  MetPunten(punt, {{3, 4}});
   double xmin, xmax, ymin, ymax;
   punt.bbox(xmin, xmax, ymin, ymax);
   EXPECT_EQ(xmin, 3);
@@ -269,7 +261,7 @@ TEST(BoundingBox, PuntLijnEnSegmenten) {
   EXPECT_FALSE(punt.BinnenBoundingBox(3.5, 3.4, 0.5));
 
   Tgkpolylijn lijn;
-  ZetPunten(lijn, {{2, 5}, {-1, 7}, {4, 6}});
+  MetPunten(lijn, {{2, 5}, {-1, 7}, {4, 6}});
   lijn.berekenboundingbox();
   lijn.bbox(xmin, xmax, ymin, ymax);
   EXPECT_EQ(xmin, -1);
@@ -306,7 +298,7 @@ TEST(BoundingBox, PuntLijnEnSegmenten) {
 TEST(Basis, MinZEnAbstracteOperaties) {
   Tnoklijn nok;
   EXPECT_EQ(nok.MinZ(), 1e32);
-  ZetPunten(nok, {{0, 0, 5}, {1, 1, -2}, {2, 2, 3}});
+  MetPunten(nok, {{0, 0, 5}, {1, 1, -2}, {2, 2, 3}});
   EXPECT_EQ(nok.MinZ(), -2);
   double a, b, c, d;
   EXPECT_THROW(nok.bbox(a, b, c, d), std::logic_error);
@@ -320,7 +312,7 @@ TEST(Basis, MinZEnAbstracteOperaties) {
 
 TEST(Lijnvergelijkingen, EenPerSegmentNaOntdubbelen) {
   Tgkpolylijn l;
-  ZetPunten(l, {{0, 0}, {0.005, 0}, {10, 0}, {10, 5}});
+  MetPunten(l, {{0, 0}, {0.005, 0}, {10, 0}, {10, 5}});
   l.MaaklijnVergelijkingenEnOntdubbelen();
   ASSERT_EQ(l.AantalPunten(), 3);
   ASSERT_EQ(l.lijnvglist.aantal(), 2);
@@ -333,7 +325,7 @@ TEST(Lijnvergelijkingen, EenPerSegmentNaOntdubbelen) {
   EXPECT_NEAR(l.lvg(1).c / l.lvg(1).a, -10, 1e-12);
 
   Tgkpolylijn een;
-  ZetPunten(een, {{1, 1}});
+  MetPunten(een, {{1, 1}});
   een.lijnvglist.Nieuw(std::make_unique<Tgklijnvg>());
   een.MaakLijnVergelijkingen();  // fewer than two points: nothing changes
   EXPECT_EQ(een.lijnvglist.aantal(), 1);
@@ -341,7 +333,7 @@ TEST(Lijnvergelijkingen, EenPerSegmentNaOntdubbelen) {
 
 TEST(PolygoonMetReflectie, SpectraNaarDeBuitenzijde) {
   struct Geval {
-    std::initializer_list<Pt> punten;
+    std::initializer_list<Punt> punten;
     int rechts;
     int links;
     bool resultaat;

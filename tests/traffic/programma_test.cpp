@@ -286,6 +286,36 @@ TEST_F(Programma, BestandDatNietOpentStartGeenRun) {
   EXPECT_EQ(r.uit.find("Fout in model"), std::string::npos);
 }
 
+// Silent mode closes also after a run that could not start: the program
+// asks for no next file, so an unattended run never waits for input.
+TEST_F(Programma, StilleModusSluitOokAlsDeRunNietStart) {
+  Kopieer("zonder_rekenpunten.inv", "goed.inv");
+  const Resultaat r = Draai("bestaatniet.inv /s", "goed.inv\n");
+  EXPECT_EQ(r.code, 2) << r.uit << r.fout;
+  EXPECT_EQ(r.uit.find("invoerbestand: "), std::string::npos) << r.uit;
+  EXPECT_EQ(Inhoud(map), std::set<std::string>{"goed.inv"});
+}
+
+class ProgrammaUitvoerIsInvoer : public Programma, public ::testing::WithParamInterface<const char*> {};
+
+// An input whose name is one of the files of its run (result, message,
+// progress or temporary file) is refused before any file is touched: the
+// run would empty or delete the model it reads.
+TEST_P(ProgrammaUitvoerIsInvoer, RunStartNietEnInvoerBlijftHeel) {
+  const std::string naam = GetParam();
+  Kopieer("zonder_rekenpunten.inv", naam);
+  const Resultaat r = Draai("'" + naam + "' /s");
+  EXPECT_EQ(r.code, 2) << r.uit << r.fout;
+  EXPECT_NE(r.fout.find("uitvoerbestand is gelijk aan het invoerbestand: " + naam), std::string::npos) << r.fout;
+  EXPECT_EQ(Bytes(map / naam), Bytes(Fixtures / "zonder_rekenpunten.inv"));
+  EXPECT_EQ(Inhoud(map), std::set<std::string>{naam});
+}
+
+INSTANTIATE_TEST_SUITE_P(Namen, ProgrammaUitvoerIsInvoer,
+                         ::testing::Values("model.uit", "model.wnh", "model.wns", "model.rst", "model.wnh_fout",
+                                           "model.log", "model.wnh00_wnp", "model.wnh42_weg",
+                                           "model.rst99_tmp"));
+
 // SIGINT while the program waits for a file name is a close request: the
 // program closes; no run took place.
 TEST_F(Programma, SignaalSluitHetVenster) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/traffic/punten_hulp.h"
 #include "traffic/model/un_c_blokken.h"
 #include "traffic/model/un_c_fout.h"
 #include "traffic/model/un_c_gkmodel.h"
@@ -22,18 +23,8 @@
 
 namespace voorbereidingtest {
 
-struct Punt {
-  double x;
-  double y;
-  float z = 0;
-  float m = 0;
-};
-
-template <class T>
-T& MetPunten(T& object, std::initializer_list<Punt> punten) {
-  for (const Punt& p : punten) object.VoegPuntToe(p.x, p.y, p.z, p.m);
-  return object;
-}
+using verkeerstest::MetPunten;
+using verkeerstest::Punt;
 
 // Appends a new object of kind T with the identifier and points to lijst.
 template <class T>

@@ -1,5 +1,7 @@
 #include "traffic/calc/un_c_bestandsnamen.h"
 
+#include <ios>
+
 #include "platform/bestandsnaam.h"
 #include "platform/opmaak.h"
 #include "platform/proces.h"
@@ -28,4 +30,31 @@ void TBestandsnamen::VerwijderTijdelijke(const std::string& invoer, std::string_
   for (int nummer = EersteTijdelijk; nummer <= LaatsteTijdelijk; ++nummer) {
     platform::VerwijderBestand(Tijdelijk(invoer, extensie, nummer, staart));
   }
+}
+
+std::vector<std::string> TBestandsnamen::Uitvoernamen(const std::string& invoer) {
+  std::vector<std::string> namen;
+  for (const char* extensie : {".uit", ".wnh", ".wns", ".rst"}) namen.push_back(Resultaat(invoer, extensie));
+  for (const char* extensie : {".wnh_fout", ".log"}) namen.push_back(Zonder(invoer, extensie));
+  for (int nummer = EersteTijdelijk; nummer <= LaatsteTijdelijk; ++nummer) {
+    namen.push_back(Tijdelijk(invoer, ".wnh", nummer, "_wnp"));
+    namen.push_back(Tijdelijk(invoer, ".wnh", nummer, "_weg"));
+    namen.push_back(Tijdelijk(invoer, ".rst", nummer, "_tmp"));
+  }
+  return namen;
+}
+
+void TBestandsnamen::Maak(platform::TekstSchrijver& bestand, const std::string& naam) {
+  if (!bestand.Open(naam, platform::SchrijfModus::Nieuw)) {
+    throw std::ios_base::failure("bestand kan niet aangemaakt worden: " + naam);
+  }
+}
+
+void TBestandsnamen::KopieerTijdelijk(platform::TekstSchrijver& tijdelijk, const std::string& naam,
+                                      platform::TekstSchrijver& doel) {
+  if (!tijdelijk.Sluit()) return;
+  platform::TekstLezer lezer;
+  if (!lezer.Open(naam)) return;
+  std::string regel;
+  while (lezer.VolgendeRegel(regel)) doel.SchrijfRegel(regel);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // Names of the files of a run, all derived from the input file's name by
 // replacing its extension. The result files carry Bestandsuffix; the message
-// file, the per-worker temporary files and the progress file never do.
+// file, the per-worker temporary files and the progress file never do. Also
+// the two file operations that every writer of a run shares.
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/tekstbestand.h"
 
 class TBestandsnamen {
  public:
@@ -25,4 +29,14 @@ class TBestandsnamen {
   // a missing file is no error.
   static void VerwijderTijdelijke(const std::string& invoer, std::string_view extensie,
                                   std::string_view staart);
+  // Every file that a run of the input writes, replaces or deletes.
+  static std::vector<std::string> Uitvoernamen(const std::string& invoer);
+
+  // Creates the file anew (an existing file or link at the name is removed
+  // first); raises an input-output error when that fails.
+  static void Maak(platform::TekstSchrijver& bestand, const std::string& naam);
+  // Closes a worker's temporary file and copies its lines into doel; a file
+  // that cannot be closed or read is left out from where the error arose.
+  static void KopieerTijdelijk(platform::TekstSchrijver& tijdelijk, const std::string& naam,
+                               platform::TekstSchrijver& doel);
 };

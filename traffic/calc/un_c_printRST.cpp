@@ -15,12 +15,6 @@ std::string TijdelijkeNaam(const std::string& bestandnaam, int k) {
   return TBestandsnamen::Tijdelijk(bestandnaam, ".rst", k, "_tmp");
 }
 
-void Maak(platform::TekstSchrijver& bestand, const std::string& naam) {
-  if (!bestand.Open(naam, platform::SchrijfModus::Nieuw)) {
-    throw std::ios_base::failure("bestand kan niet aangemaakt worden: " + naam);
-  }
-}
-
 }  // namespace
 
 void TprintRST::VerwijderRST(const std::string& bestandnaam) { platform::VerwijderBestand(Naam(bestandnaam)); }
@@ -32,24 +26,20 @@ void TprintRST::VerwijderTijdelijkeRSTbestanden(const std::string& bestandnaam) 
 void TprintRST::OpenRST(const std::string& bestandnaam) {
   VerwijderRST(bestandnaam);
   VerwijderTijdelijkeRSTbestanden(bestandnaam);
-  Maak(RstBestand, Naam(bestandnaam));
+  TBestandsnamen::Maak(RstBestand, Naam(bestandnaam));
 }
 
 void TprintRST::OpenTijdelijkeRSTbestanden(const std::string& bestandnaam) {
-  for (int k = 1; k <= AantalThreads; ++k) Maak(RstTmpBestanden[k], TijdelijkeNaam(bestandnaam, k));
+  for (int k = 1; k <= AantalThreads; ++k) {
+    TBestandsnamen::Maak(RstTmpBestanden[k], TijdelijkeNaam(bestandnaam, k));
+  }
 }
 
 void TprintRST::SamenvoegenRST(const std::string& bestandnaam) {
   RstBestand.Sluit();
-  Maak(RstBestand, Naam(bestandnaam));
+  TBestandsnamen::Maak(RstBestand, Naam(bestandnaam));
   for (int k = 1; k <= AantalThreads; ++k) {
-    // A temporary file that cannot be closed or read is left out from where
-    // the error arose.
-    if (!RstTmpBestanden[k].Sluit()) continue;
-    platform::TekstLezer lezer;
-    if (!lezer.Open(TijdelijkeNaam(bestandnaam, k))) continue;
-    std::string regel;
-    while (lezer.VolgendeRegel(regel)) RstBestand.SchrijfRegel(regel);
+    TBestandsnamen::KopieerTijdelijk(RstTmpBestanden[k], TijdelijkeNaam(bestandnaam, k), RstBestand);
   }
   if (!RstBestand.Flush()) throw std::ios_base::failure("schrijven mislukt: " + Naam(bestandnaam));
 }

@@ -79,22 +79,6 @@ void SchrijfOfFaal(platform::TekstSchrijver& bestand, const std::string& naam) {
   if (!bestand.Flush()) throw std::ios_base::failure("schrijven mislukt: " + naam);
 }
 
-void Maak(platform::TekstSchrijver& bestand, const std::string& naam) {
-  if (!bestand.Open(naam, platform::SchrijfModus::Nieuw)) {
-    throw std::ios_base::failure("bestand kan niet aangemaakt worden: " + naam);
-  }
-}
-
-// Copies a worker's temporary file into the result file; a file that cannot
-// be closed or read is left out from where the error arose.
-void KopieerTijdelijk(platform::TekstSchrijver& tijdelijk, const std::string& naam) {
-  if (!tijdelijk.Sluit()) return;
-  platform::TekstLezer lezer;
-  if (!lezer.Open(naam)) return;
-  std::string regel;
-  while (lezer.VolgendeRegel(regel)) WnhBestand.SchrijfRegel(regel);
-}
-
 void Sectie(std::string_view kop, std::string_view kolommen) {
   WnhBestand.SchrijfRegel(Kop);
   WnhBestand.SchrijfRegel(kop);
@@ -122,14 +106,14 @@ void TprintWNH::VerwijderTijdelijkeWNHbestanden(const std::string& bestandnaam) 
 
 void TprintWNH::OpenHoofdbestanden(const std::string& bestandnaam) {
   VerwijderWNH(bestandnaam);
-  Maak(WnhBestand, TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
-  Maak(FoutBestand, TBestandsnamen::Zonder(bestandnaam, ".wnh_fout"));
+  TBestandsnamen::Maak(WnhBestand, TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
+  TBestandsnamen::Maak(FoutBestand, TBestandsnamen::Zonder(bestandnaam, ".wnh_fout"));
 }
 
 void TprintWNH::OpenTijdelijkeThreadbestanden(const std::string& bestandnaam) {
   for (int k = 1; k <= AantalThreads; ++k) {
-    Maak(WnpBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_wnp"));
-    Maak(WegBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_weg"));
+    TBestandsnamen::Maak(WnpBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_wnp"));
+    TBestandsnamen::Maak(WegBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_weg"));
   }
 }
 
@@ -176,19 +160,21 @@ void TprintWNH::WEG(const Tgkmodel& model, const Twaarneempunt& wnp, const Tweg_
 void TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaam) {
   const std::string naam = TBestandsnamen::Resultaat(bestandnaam, ".wnh");
   WnhBestand.Sluit();
-  Maak(WnhBestand, naam);
+  TBestandsnamen::Maak(WnhBestand, naam);
   for (const std::string& regel : {Versietekst, KorteDatum(), Titelregel1, Titelregel2, Titelregel3}) {
     WnhBestand.SchrijfRegel(regel);
   }
   if (model.Wegen.Count() > 1) {
     Sectie(KopWegen, KolommenWegen);
     for (int k = 1; k <= AantalThreads; ++k) {
-      KopieerTijdelijk(WegBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_weg"));
+      TBestandsnamen::KopieerTijdelijk(WegBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_weg"),
+                                       WnhBestand);
     }
   }
   Sectie(KopWaarneempunten, Stuurvariabelen.UitvoerSpectra ? KolommenMetSpectra : KolommenZonderSpectra);
   for (int k = 1; k <= AantalThreads; ++k) {
-    KopieerTijdelijk(WnpBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_wnp"));
+    TBestandsnamen::KopieerTijdelijk(WnpBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_wnp"),
+                                     WnhBestand);
   }
 
   const std::string foutnaam = TBestandsnamen::Zonder(bestandnaam, ".wnh_fout");

@@ -12,10 +12,7 @@ void TprintWNS::VerwijderWNS(const std::string& bestandnaam) {
 
 void TprintWNS::OpenWNS(const std::string& bestandnaam) {
   VerwijderWNS(bestandnaam);
-  const std::string naam = TBestandsnamen::Resultaat(bestandnaam, ".wns");
-  if (!WnsBestand.Open(naam, platform::SchrijfModus::Nieuw)) {
-    throw std::ios_base::failure("bestand kan niet aangemaakt worden: " + naam);
-  }
+  TBestandsnamen::Maak(WnsBestand, TBestandsnamen::Resultaat(bestandnaam, ".wns"));
   KopWNS();
 }
 

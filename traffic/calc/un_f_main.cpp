@@ -59,19 +59,19 @@ std::string KleineLetters(std::string tekst) {
   return tekst;
 }
 
-void Maak(platform::TekstSchrijver& bestand, const std::string& naam) {
-  if (!bestand.Open(naam, platform::SchrijfModus::Nieuw)) {
-    throw std::runtime_error("bestand kan niet aangemaakt worden: " + naam);
-  }
-}
-
 // The input must be a file that can be read before any result file next to
-// it is touched.
+// it is touched, and no file of the run may be the input itself: the run
+// would empty or delete the model it reads.
 void ControleerInvoer(const std::string& naam) {
   platform::TekstLezer lezer;
   std::error_code fout;
   if (naam.empty() || std::filesystem::is_directory(naam, fout) || !lezer.Open(naam)) {
     throw std::runtime_error("invoerbestand kan niet geopend worden: " + naam);
+  }
+  for (const std::string& uitvoer : TBestandsnamen::Uitvoernamen(naam)) {
+    if (platform::ZelfdeBestand(uitvoer, naam)) {
+      throw std::runtime_error("uitvoerbestand is gelijk aan het invoerbestand: " + uitvoer);
+    }
   }
 }
 
@@ -173,19 +173,33 @@ void TfrmMain::sbStartClick() {
 
 void TfrmMain::StartRun() {
   try {
+    Bestandsuffix = TBestandsnamen::BepaalSuffix(fbestandnaam);
+    ControleerInvoer(fbestandnaam);
+  } catch (const std::exception& fout) {
+    // Nothing of the run exists yet, so nothing is closed or deleted.
+    NietGestart(fout.what());
+    return;
+  }
+  try {
     StartBerekening();
   } catch (const std::exception& fout) {
     RuimOp();
-    fuitkomst = Tuitkomst::NietGestart;
-    fvenster.ToonFout(fout.what());
+    NietGestart(fout.what());
   }
 }
 
+void TfrmMain::NietGestart(const std::string& fout) {
+  fuitkomst = Tuitkomst::NietGestart;
+  fvenster.ToonFout(fout);
+  // Silent mode never waits for a user, also not after a run that could not
+  // start.
+  if (fstillemodus) fvenster.Sluit();
+}
+
+// Bestandsuffix is set, and the input checked, by StartRun.
 void TfrmMain::StartBerekening() {
   flogteller = 0;
-  Bestandsuffix = TBestandsnamen::BepaalSuffix(fbestandnaam);
-  ControleerInvoer(fbestandnaam);
-  Maak(UitBestand, TBestandsnamen::Resultaat(fbestandnaam, ".uit"));
+  TBestandsnamen::Maak(UitBestand, TBestandsnamen::Resultaat(fbestandnaam, ".uit"));
   sbStart.Caption = fbestandnaam;
   TprintWNH::OpenHoofdbestanden(fbestandnaam);
   TprintWNS::OpenWNS(fbestandnaam);

@@ -74,9 +74,12 @@ class TfrmMain {
   void sbStartClick();
   void Timer1Timer();
 
-  // StartBerekening guarded: a file that cannot be opened or created is
-  // shown in the error box and the run does not start.
+  // StartBerekening guarded: an input that cannot be read, a result file
+  // that is the input, or a file that cannot be opened or created is shown
+  // in the error box and the run does not start.
   void StartRun();
+  // The end of a run that did not start; in silent mode the window closes.
+  void NietGestart(const std::string& fout);
   void StartBerekening();
   void LeesEnBereidVoor();
   void StartRekenThreads();
