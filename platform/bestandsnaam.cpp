@@ -8,7 +8,9 @@ std::size_t PuntVanExtensie(std::string_view naam) {
   std::size_t schuin = naam.rfind('/');
   std::size_t begin = schuin == std::string_view::npos ? 0 : schuin + 1;
   std::size_t punt = naam.rfind('.');
-  return (punt == std::string_view::npos || punt < begin) ? naam.size() : punt;
+  // A name that only starts with a point (".inp") has no extension: its
+  // derived files must not lose the whole name.
+  return (punt == std::string_view::npos || punt <= begin) ? naam.size() : punt;
 }
 
 }  // namespace

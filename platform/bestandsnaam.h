@@ -1,7 +1,7 @@
 #pragma once
 // File names derived from an input name. The extension is what follows the
 // last "." of the last path component, the point included; a "." in a
-// directory name is never an extension.
+// directory name is never an extension, nor a point that starts the name.
 #include <string>
 #include <string_view>
 

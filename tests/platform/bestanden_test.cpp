@@ -43,6 +43,8 @@ TEST(Bestandsnaam, ExtensieAlleenInLaatsteDeel) {
       {"model.invx", ".invx", "model"},
       {"a.b.c", ".c", "a.b"},
       {"geen", "", "geen"},
+      {"/d/.inp", "", "/d/.inp"},
+      {"..inp", ".inp", "."},
   };
   for (const Geval& g : gevallen) {
     EXPECT_EQ(Extensie(g.naam), g.extensie) << g.naam;
