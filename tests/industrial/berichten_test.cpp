@@ -9,36 +9,16 @@
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/process_err.h"
 #include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 
 namespace {
 
 using namespace gkn_wri_mod;
+using testhulp::Aaneen;
+using testhulp::LeesBytes;
+using testhulp::Tot;
 
 std::string Blanko(std::size_t n) { return std::string(n, ' '); }
-
-// A text filled with blanks to n bytes.
-std::string Tot(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
-
-std::string LeesBestand(const std::string& naam) {
-  std::string inhoud;
-  if (std::FILE* f = std::fopen(naam.c_str(), "rb")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) inhoud.append(buf, n);
-    std::fclose(f);
-  }
-  return inhoud;
-}
-
-// Lines joined with the given line end, each followed by it.
-std::string Regels(const std::vector<std::string>& regels, const std::string& einde) {
-  std::string s;
-  for (const std::string& r : regels) s += r + einde;
-  return s;
-}
 
 const std::string kTitel1 = "Fabriek Oost, nachtsituatie";
 const std::string kTitel2 = "variant 2";
@@ -63,8 +43,7 @@ class Berichten : public ::testing::Test {
     itext[1] = kTitel1;
     itext[2] = kTitel2;
     itext[3] = kTitel3;
-    listing_ = ::testing::TempDir() + "berichten_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".uit";
+    listing_ = testhulp::TestBestand("berichten_") + ".uit";
     ASSERT_TRUE(lu_uit.Open(listing_, platform::SchrijfModus::Herschrijven));
   }
   void TearDown() override {
@@ -74,16 +53,9 @@ class Berichten : public ::testing::Test {
 
   std::string Listing() {
     lu_uit.Sluit();
-    return LeesBestand(listing_);
+    return LeesBytes(listing_);
   }
-  static std::string Sectie() {
-    std::fflush(lu_scratch);
-    std::rewind(lu_scratch);
-    std::string inhoud;
-    int c;
-    while ((c = std::fgetc(lu_scratch)) != EOF) inhoud += static_cast<char>(c);
-    return inhoud;
-  }
+  static std::string Sectie() { return testhulp::LeesStroom(lu_scratch); }
   static void Start() { ::testing::internal::CaptureStdout(); }
   static std::string Console() { return ::testing::internal::GetCapturedStdout(); }
 
@@ -100,8 +72,8 @@ TEST_F(Berichten, FoutMetTweeWaardenInListingConsoleEnSectie) {
   std::vector<std::string> listing = EersteKop();
   listing.push_back(" Foutmelding type    2");
   listing.push_back(meld);
-  EXPECT_EQ(Listing(), Regels(listing, "\r\n"));
-  EXPECT_EQ(console, Regels({" Foutmelding type    2", meld}, "\n"));
+  EXPECT_EQ(Listing(), Aaneen(listing, "\r\n"));
+  EXPECT_EQ(console, Aaneen({" Foutmelding type    2", meld}, "\n"));
 
   const std::string sectie = "\"2\",\"  2201\",\"" + Tot("aantal hoekpunten gebouw onjuist", 80) + "\",\"" +
                              Tot("gebouw", 20) + "\",\"    12\",\"GEB0000012\"";
@@ -138,8 +110,8 @@ TEST_F(Berichten, RecordNaInvoermeldingen) {
       ""};
   std::vector<std::string> listing = EersteKop();
   listing.insert(listing.end(), regels.begin(), regels.end());
-  EXPECT_EQ(Listing(), Regels(listing, "\r\n"));
-  EXPECT_EQ(console, Regels(regels, "\n"));
+  EXPECT_EQ(Listing(), Aaneen(listing, "\r\n"));
+  EXPECT_EQ(console, Aaneen(regels, "\n"));
   EXPECT_TRUE(lerr[3]);
   EXPECT_TRUE(lerr[1]);
   EXPECT_EQ(npreg, 6);
@@ -153,7 +125,7 @@ TEST_F(Berichten, OnbekendNummerWordtFout9999) {
   std::vector<std::string> listing = EersteKop();
   listing.push_back(" Foutmelding type    2");
   listing.push_back(Tot("  9999   onbekende fout.,  invoerbestand       ,  regel nr       ", 160));
-  EXPECT_EQ(Listing(), Regels(listing, "\r\n"));
+  EXPECT_EQ(Listing(), Aaneen(listing, "\r\n"));
   EXPECT_EQ(Sectie(), "\"2\",\"  9999\",\"" + Tot("onbekende fout.", 80) + "\",\"" + Tot("invoerbestand", 20) +
                           "\",\"      \",\"" + Blanko(10) + "\"" + Blanko(20) + "\n");
   EXPECT_TRUE(swits.lfout);
@@ -192,7 +164,7 @@ TEST_F(Berichten, MeldregelsPerSoort) {
     SetUp();
     Start();
     process_err(g.type, g.nr, g.i1, g.i2);
-    EXPECT_EQ(Console(), Regels({g.typeregel, Tot(g.meldregel, 160)}, "\n"));
+    EXPECT_EQ(Console(), Aaneen({g.typeregel, Tot(g.meldregel, 160)}, "\n"));
     const std::string sectie = Sectie();
     ASSERT_EQ(sectie.size(), 161u);
     EXPECT_EQ(sectie.substr(120, 6), g.waarde1);
@@ -228,7 +200,7 @@ TEST_F(Berichten, EenmaligeMeldingEenmaalGeschreven) {
   listing.push_back(Tot("  6006   geen bodemlijnen voor bepalen van gem. maaiveldhoogte van een of meer schermen,  "
                         "scherm       ",
                         160));
-  EXPECT_EQ(Listing(), Regels(listing, "\r\n"));
+  EXPECT_EQ(Listing(), Aaneen(listing, "\r\n"));
   EXPECT_EQ(Sectie().size(), 161u);
   EXPECT_TRUE(lerr[6]);
   EXPECT_EQ(npreg, 9);
@@ -277,7 +249,7 @@ TEST_F(Berichten, PaginakopNaDertigRegels) {
                               ",  type      1",
                           160));
   }
-  EXPECT_EQ(Listing(), Regels(listing, "\r\n"));
+  EXPECT_EQ(Listing(), Aaneen(listing, "\r\n"));
   EXPECT_EQ(nb, 2);
   EXPECT_EQ(npreg, 3);
 }
@@ -333,7 +305,7 @@ TEST_F(BerichtenStop, ProgrammaStopEindigtMetCode1) {
   listing.push_back(" Programma stop:");
   listing.push_back(Tot("  5010   onvoldoende RAM-geheugen (declaratie geh.),  bij initialisatie       ", 160));
   lu_uit.Sluit();
-  EXPECT_EQ(LeesBestand(listing_), Regels(listing, "\r\n"));
+  EXPECT_EQ(LeesBytes(listing_), Aaneen(listing, "\r\n"));
 }
 
 TEST_F(BerichtenStop, TeveelObjectenStoptOok) {

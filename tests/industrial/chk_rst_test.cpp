@@ -10,6 +10,7 @@
 #include "industrial/model/chk_rst.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/rasterbestand.h"
+#include "tests/bestand_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
 
 namespace {
@@ -50,7 +51,7 @@ class ChkRst : public ::testing::Test {
     Zet(1, "RASTER1", 7, 10, 4, 10.0f, 5.0f, true);
     Zet(2, "UIT", 8, 1, 1, 1.0f, 1.0f, false);
     Zet(3, "RASTER3", 9, 2, 3, 2.5f, 0.25f, true);
-    pad_ = ::testing::TempDir() + "chk_rst_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".rst";
+    pad_ = testhulp::TestBestand("chk_rst_") + ".rst";
     fname[4] = pad_;
   }
   void TearDown() override {
@@ -68,9 +69,7 @@ class ChkRst : public ::testing::Test {
     lras[i] = actief;
   }
   void Schrijf(const std::vector<std::string>& regels) {
-    std::string inhoud;
-    for (const std::string& r : regels) inhoud += r + "\r\n";
-    invoertest::SchrijfBytes(pad_, inhoud);
+    invoertest::SchrijfBytes(pad_, testhulp::Aaneen(regels, "\r\n"));
   }
   // The line where the grid loop would go on reading.
   static std::string Volgende() {

@@ -11,6 +11,7 @@
 #include "industrial/model/hoofd.h"
 #include "industrial/model/minits.h"
 #include "industrial/model/wind_01.h"
+#include "tests/bestand_hulp.h"
 
 namespace {
 
@@ -86,16 +87,6 @@ TEST(Datum, DatumEnTijdTekst) {
   EXPECT_TRUE(VolgtPatroon(itim.str(), "99:99:99 UTC")) << itim.str();
 }
 
-std::string LeesBestand(const std::string& naam) {
-  std::string inhoud;
-  if (std::FILE* f = std::fopen(naam.c_str(), "rb")) {
-    int c;
-    while ((c = std::fgetc(f)) != EOF) inhoud += static_cast<char>(c);
-    std::fclose(f);
-  }
-  return inhoud;
-}
-
 TEST(Hoofd, TitelsOpEerstePaginaDaarnaAlleenEerste) {
   const std::string naam = ::testing::TempDir() + "hoofd_test.uit";
   ASSERT_TRUE(lu_uit.Open(naam, platform::SchrijfModus::Herschrijven));
@@ -108,7 +99,7 @@ TEST(Hoofd, TitelsOpEerstePaginaDaarnaAlleenEerste) {
   hoofd();
   lu_uit.Sluit();
   auto regel = [](const std::string& t) { return " " + t + std::string(78 - t.size(), ' ') + "\r\n"; };
-  EXPECT_EQ(LeesBestand(naam),
+  EXPECT_EQ(testhulp::LeesBytes(naam),
             regel("titel een") + regel("titel twee") + regel("titel drie") + "\r\n" + regel("titel een") + "\r\n");
   EXPECT_EQ(nb, 2);
   EXPECT_EQ(npreg, 17);

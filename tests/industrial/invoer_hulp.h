@@ -3,7 +3,6 @@
 // a listing file of its own, and the model tables released before and after.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -16,40 +15,30 @@
 #include "industrial/model/invoer.h"
 #include "industrial/model/invoerbestand.h"
 #include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 
 namespace invoertest {
 
-inline std::string Fixture(const std::string& naam) { return std::string(FIXTURE_DIR) + "/industrie/" + naam; }
+using testhulp::LeesBytes;
+using testhulp::SchrijfBytes;
+using testhulp::Tot;
 
-// A text filled with blanks to n bytes.
-inline std::string Tot(std::string s, std::size_t n = 160) {
-  s.resize(n, ' ');
-  return s;
+// The reader locks its input exclusively, as a run does, so tests that run
+// at the same time each read a copy of their own.
+inline std::string Fixture(const std::string& naam) {
+  const std::string kopie = testhulp::TestBestand("fixture_") + "_" + std::filesystem::path(naam).filename().string();
+  SchrijfBytes(kopie, LeesBytes(std::string(FIXTURE_DIR) + "/industrie/" + naam));
+  return kopie;
 }
+
+// A text filled with blanks to the 160 columns of a record.
+inline std::string Tot(std::string s) { return Tot(std::move(s), 160); }
 
 // A record of 160 columns with the texts at their columns (from 1).
 inline std::string Record(std::initializer_list<std::pair<int, std::string>> velden) {
   std::string r(160, ' ');
   for (const auto& [kolom, tekst] : velden) r.replace(static_cast<std::size_t>(kolom - 1), tekst.size(), tekst);
   return r;
-}
-
-inline std::string LeesBytes(const std::string& naam) {
-  std::string inhoud;
-  if (std::FILE* f = std::fopen(naam.c_str(), "rb")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) inhoud.append(buf, n);
-    std::fclose(f);
-  }
-  return inhoud;
-}
-
-inline void SchrijfBytes(const std::string& naam, const std::string& inhoud) {
-  std::FILE* f = std::fopen(naam.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(inhoud.data(), 1, inhoud.size(), f);
-  std::fclose(f);
 }
 
 inline void VrijAlleTabellen() {
@@ -76,9 +65,7 @@ class Invoertest : public ::testing::Test {
     init02();
     init_err();
     swits.lmulticore = false;
-    std::string naam = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(naam.begin(), naam.end(), '/', '_');
-    map_ = ::testing::TempDir() + "invoer_" + naam;
+    map_ = testhulp::TestBestand("invoer_");
     listing_ = map_ + ".uit";
     ASSERT_TRUE(lu_uit.Open(listing_, platform::SchrijfModus::Herschrijven));
   }
@@ -99,10 +86,8 @@ class Invoertest : public ::testing::Test {
 
   // A model file of the given lines, each followed by LF.
   std::string Bestand(const std::vector<std::string>& regels, const std::string& einde = "\n") {
-    std::string inhoud;
-    for (const std::string& r : regels) inhoud += r + einde;
     const std::string pad = map_ + "_" + std::to_string(++bestanden_) + ".inp";
-    SchrijfBytes(pad, inhoud);
+    SchrijfBytes(pad, testhulp::Aaneen(regels, einde));
     return pad;
   }
 
@@ -110,14 +95,7 @@ class Invoertest : public ::testing::Test {
   // lines and an empty line), which every first message is preceded by.
   std::vector<std::string> Meldingen() {
     gkn_wri_mod::lu_uit.Sluit();
-    const std::string inhoud = LeesBytes(listing_);
-    std::vector<std::string> regels;
-    for (std::size_t begin = 0; begin < inhoud.size();) {
-      const std::size_t eind = inhoud.find("\r\n", begin);
-      if (eind == std::string::npos) break;
-      regels.push_back(inhoud.substr(begin, eind - begin));
-      begin = eind + 2;
-    }
+    std::vector<std::string> regels = testhulp::SplitsCrLf(LeesBytes(listing_)).regels;
     if (regels.size() >= 4) regels.erase(regels.begin(), regels.begin() + 4);
     return regels;
   }

@@ -227,7 +227,7 @@ TEST_F(Invoer, ControlegetalLooptRond) {
 }
 
 TEST_F(Invoer, VoorbeeldmodelZonderMeldingen) {
-  Lees(std::string(FIXTURE_DIR) + "/../../examples/industrie.inp");
+  Lees(Fixture("../../../examples/industrie.inp"));
   EXPECT_FALSE(swits.lfout);
   EXPECT_FALSE(lerr[8]);
   EXPECT_EQ(Meldingen(), std::vector<std::string>{});

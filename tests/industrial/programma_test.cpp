@@ -3,21 +3,22 @@
 // result file, and the closing texts.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testhulp::LeesBytes;
+using testhulp::SchrijfBytes;
+using testhulp::Tot;
 
 struct Uitkomst {
   int code = -1;
@@ -25,36 +26,13 @@ struct Uitkomst {
   std::string fout;
 };
 
-// A text filled with blanks to n bytes.
-std::string Tot(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
-
 std::string Fixture(const std::string& naam) { return std::string(FIXTURE_DIR) + "/industrie/" + naam; }
-
-std::string LeesBytes(const fs::path& naam) {
-  std::ifstream in(naam, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void SchrijfBytes(const fs::path& naam, const std::string& inhoud) {
-  std::ofstream(naam, std::ios::binary) << inhoud;
-}
 
 // The lines of a result file, each of which must end with CR LF.
 std::vector<std::string> Regels(const fs::path& naam) {
-  const std::string inhoud = LeesBytes(naam);
-  std::vector<std::string> regels;
-  std::size_t begin = 0;
-  while (begin < inhoud.size()) {
-    const std::size_t eind = inhoud.find("\r\n", begin);
-    EXPECT_NE(eind, std::string::npos) << naam << ": last line without CR LF";
-    if (eind == std::string::npos) break;
-    regels.push_back(inhoud.substr(begin, eind - begin));
-    begin = eind + 2;
-  }
-  return regels;
+  const testhulp::CrLfTekst tekst = testhulp::SplitsCrLf(LeesBytes(naam));
+  EXPECT_EQ(tekst.rest, "") << naam << ": last line without CR LF";
+  return tekst.regels;
 }
 
 // Free-format console lines: one blank before each text.
@@ -72,14 +50,13 @@ std::string Meldregel(const std::string& kern) { return Tot(kern, 160); }
 
 class Programma : public ::testing::Test {
  protected:
-  void SetUp() override { NieuweMap(); }
+  void SetUp() override { map_ = testhulp::TijdelijkeMap("galmkern_programma_"); }
   void TearDown() override { fs::remove_all(map_); }
 
+  // Goes on in a new, empty directory.
   void NieuweMap() {
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    map_ = fs::temp_directory_path() / ("galmkern_programma_" + test + "_" + std::to_string(::getpid()));
     fs::remove_all(map_);
-    fs::create_directories(map_);
+    map_ = testhulp::TijdelijkeMap("galmkern_programma_");
   }
 
   void Kopieer(const std::string& fixture, const std::string& naam) {

@@ -9,6 +9,7 @@
 #include "industrial/model/m_timers_gkn.h"
 #include "industrial/model/m_timings.h"
 #include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ class Timers : public ::testing::Test {
 std::string Uitvoer(const std::string& naam) {
   std::vector<std::string> regels;
   EXPECT_TRUE(platform::LeesAlleRegels(naam, regels));
-  std::string alles;
-  for (const std::string& r : regels) alles += r + "\n";
-  return alles;
+  return testhulp::Aaneen(regels, "\n");
 }
 
 TEST_F(Timers, Namen) {

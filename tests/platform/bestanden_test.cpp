@@ -2,34 +2,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/bestandsnaam.h"
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 
 using namespace platform;
 
-namespace {
-
-std::string TijdelijkeMap() {
-  char sjabloon[] = "/tmp/galmkern_platformXXXXXX";
-  return ::mkdtemp(sjabloon);
-}
-
-std::string Inhoud(const std::string& naam) {
-  std::ifstream in(naam, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void SchrijfBytes(const std::string& naam, const std::string& bytes) {
-  std::ofstream(naam, std::ios::binary) << bytes;
-}
-
-}  // namespace
+using testhulp::LeesBytes;
+using testhulp::SchrijfBytes;
 
 TEST(Bestandsnaam, ExtensieAlleenInLaatsteDeel) {
   struct Geval {
@@ -55,7 +41,7 @@ TEST(Bestandsnaam, ExtensieAlleenInLaatsteDeel) {
 }
 
 TEST(Tekstbestand, SchrijftCrLfEnLeestZonderCr) {
-  std::string map = TijdelijkeMap();
+  const std::string map = testhulp::TijdelijkeMap("galmkern_platform").string();
   std::string naam = map + "/uit.txt";
   {
     TekstSchrijver s;
@@ -64,13 +50,13 @@ TEST(Tekstbestand, SchrijftCrLfEnLeestZonderCr) {
     s.SchrijfRegel("\xE9");
     ASSERT_TRUE(s.Sluit());
   }
-  EXPECT_EQ(Inhoud(naam), "a\r\n\xE9\r\n");
+  EXPECT_EQ(LeesBytes(naam), "a\r\n\xE9\r\n");
   {
     TekstSchrijver s;
     ASSERT_TRUE(s.Open(naam, SchrijfModus::Toevoegen));
     s.SchrijfRegel("b");
   }
-  EXPECT_EQ(Inhoud(naam), "a\r\n\xE9\r\nb\r\n");
+  EXPECT_EQ(LeesBytes(naam), "a\r\n\xE9\r\nb\r\n");
 
   SchrijfBytes(naam, "x\r\ny\nz\r\r\n\nlaatste");
   std::vector<std::string> regels;
@@ -81,14 +67,14 @@ TEST(Tekstbestand, SchrijftCrLfEnLeestZonderCr) {
 }
 
 TEST(Tekstbestand, ExclusiefSlotWeigertTweedeOpening) {
-  std::string map = TijdelijkeMap();
+  const std::string map = testhulp::TijdelijkeMap("galmkern_platform").string();
   std::string naam = map + "/slot.txt";
   SchrijfBytes(naam, "inhoud\n");
   TekstSchrijver eerste;
   ASSERT_TRUE(eerste.Open(naam, SchrijfModus::Toevoegen, true));
   TekstSchrijver tweede;
   EXPECT_FALSE(tweede.Open(naam, SchrijfModus::Herschrijven, true));
-  EXPECT_EQ(Inhoud(naam), "inhoud\n");  // not emptied by the refused opening
+  EXPECT_EQ(LeesBytes(naam), "inhoud\n");  // not emptied by the refused opening
   TekstLezer lezer;
   EXPECT_FALSE(lezer.Open(naam, true));
   EXPECT_TRUE(lezer.Open(naam, false));
@@ -98,7 +84,7 @@ TEST(Tekstbestand, ExclusiefSlotWeigertTweedeOpening) {
 }
 
 TEST(Tekstbestand, NieuwVolgtGeenKoppeling) {
-  std::string map = TijdelijkeMap();
+  const std::string map = testhulp::TijdelijkeMap("galmkern_platform").string();
   std::string doel = map + "/doel.txt";
   std::string koppeling = map + "/tijdelijk.wnh00_wnp";
   SchrijfBytes(doel, "blijft\n");
@@ -107,11 +93,11 @@ TEST(Tekstbestand, NieuwVolgtGeenKoppeling) {
   ASSERT_TRUE(s.Open(koppeling, SchrijfModus::Nieuw));
   s.SchrijfRegel("nieuw");
   s.Sluit();
-  EXPECT_EQ(Inhoud(doel), "blijft\n");
-  EXPECT_EQ(Inhoud(koppeling), "nieuw\r\n");
+  EXPECT_EQ(LeesBytes(doel), "blijft\n");
+  EXPECT_EQ(LeesBytes(koppeling), "nieuw\r\n");
   EXPECT_TRUE(VerwijderBestand(koppeling));
   EXPECT_TRUE(VerwijderBestand(koppeling));  // already gone counts as done
   EXPECT_FALSE(BestandBestaat(koppeling));
-  EXPECT_TRUE(ZelfdeBestand(doel, map + "/../" + map.substr(5) + "/doel.txt"));
+  EXPECT_TRUE(ZelfdeBestand(doel, map + "/../" + std::filesystem::path(map).filename().string() + "/doel.txt"));
   std::system(("rm -rf " + map).c_str());
 }

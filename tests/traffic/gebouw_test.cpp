@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 #include "traffic/model/un_c_gebouw.h"
 #include "traffic/model/un_globaal.h"
 
@@ -22,10 +23,9 @@ struct Hoek {
 class Gebouw : public ::testing::Test {
  protected:
   void SetUp() override {
-    pad = (std::filesystem::temp_directory_path() /
-           ("gebouw_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".wnh_fout"))
-              .string();
+    pad = testhulp::TestBestand(
+              "gebouw_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_") +
+          ".wnh_fout";
     ASSERT_TRUE(FoutBestand.Open(pad, platform::SchrijfModus::Herschrijven));
     FoutGevonden = false;
   }

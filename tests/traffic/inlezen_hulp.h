@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/bestand_hulp.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_inlezenmodel.h"
 #include "traffic/model/un_globaal.h"
@@ -22,8 +21,7 @@ class InleesTest : public ::testing::Test {
     bewaard = Stuurvariabelen;
     threads = AantalThreads;
     eenThread = EenThread;
-    naam = ::testing::TempDir() + "inlezen_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    naam = testhulp::TestBestand("inlezen_");
     ASSERT_TRUE(FoutBestand.Open(naam + ".wnh_fout", platform::SchrijfModus::Herschrijven));
     FoutGevonden = false;
   }
@@ -62,10 +60,7 @@ class InleesTest : public ::testing::Test {
     return LeesPad(naam + ".inv");
   }
 
-  void SchrijfInvoer(const std::string& inhoud) {
-    std::ofstream uit(naam + ".inv", std::ios::binary);
-    uit << inhoud;
-  }
+  void SchrijfInvoer(const std::string& inhoud) { testhulp::SchrijfBytes(naam + ".inv", inhoud); }
 
   std::string InvoerPad() const { return naam + ".inv"; }
 
@@ -79,16 +74,11 @@ class InleesTest : public ::testing::Test {
   // The message file as it stands on disk.
   std::string Meldingbestand() {
     FoutBestand.Flush();
-    std::ifstream in(naam + ".wnh_fout", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testhulp::LeesBytes(naam + ".wnh_fout");
   }
 
   // The expected file: every line followed by CR LF.
-  static std::string Regels(const std::vector<std::string>& regels) {
-    std::string s;
-    for (const std::string& r : regels) s += r + "\r\n";
-    return s;
-  }
+  static std::string Regels(const std::vector<std::string>& regels) { return testhulp::Aaneen(regels, "\r\n"); }
 
   std::unique_ptr<Tgkmodel> model;
   std::vector<std::string> labels;

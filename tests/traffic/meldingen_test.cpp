@@ -1,28 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <ios>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/bestand_hulp.h"
 #include "traffic/model/un_c_fout.h"
 #include "traffic/model/un_globaal.h"
 
 namespace {
 
-std::string LeesBytes(const std::string& naam) {
-  std::ifstream in(naam, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testhulp::LeesBytes;
 
 class Meldingen : public ::testing::Test {
  protected:
   void SetUp() override {
-    naam = ::testing::TempDir() + "meldingen_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".wnh_fout";
+    naam = testhulp::TestBestand("meldingen_") + ".wnh_fout";
     ASSERT_TRUE(FoutBestand.Open(naam, platform::SchrijfModus::Herschrijven));
     FoutGevonden = false;
     Rekensoort = 1;
@@ -147,23 +141,17 @@ TEST_F(Meldingen, WorkersSchrijvenHeleRegels) {
     });
   }
   for (auto& t : workers) t.join();
-  const std::string inhoud = Inhoud();
+  const testhulp::CrLfTekst tekst = testhulp::SplitsCrLf(Inhoud());
+  ASSERT_EQ(tekst.rest, "");
   std::vector<bool> gezien(4 * aantal, false);
-  std::size_t begin = 0;
-  int regels = 0;
-  while (begin < inhoud.size()) {
-    const std::size_t eind = inhoud.find("\r\n", begin);
-    ASSERT_NE(eind, std::string::npos);
-    const std::string regel = inhoud.substr(begin, eind - begin);
+  for (const std::string& regel : tekst.regels) {
     const std::string kop = "6,\"WNP melding:regel\",scherm,";
     ASSERT_EQ(regel.substr(0, kop.size()), kop) << regel;
     const int id = std::stoi(regel.substr(kop.size()));
     ASSERT_FALSE(gezien[static_cast<std::size_t>(id)]);
     gezien[static_cast<std::size_t>(id)] = true;
-    ++regels;
-    begin = eind + 2;
   }
-  EXPECT_EQ(regels, 4 * aantal);
+  EXPECT_EQ(tekst.regels.size(), static_cast<std::size_t>(4 * aantal));
 }
 
 using MeldingenDeathTest = Meldingen;

@@ -9,8 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -18,8 +16,12 @@
 #include <vector>
 
 #include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 
 namespace fs = std::filesystem;
+using testhulp::Bestandsnamen;
+using testhulp::LeesBytes;
+using testhulp::SchrijfBytes;
 
 namespace {
 
@@ -31,21 +33,10 @@ struct Resultaat {
   std::string fout;
 };
 
-std::string Bytes(const fs::path& naam) {
-  std::ifstream in(naam, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> Regels(const fs::path& naam) {
   std::vector<std::string> regels;
   EXPECT_TRUE(platform::LeesAlleRegels(naam.string(), regels)) << naam;
   return regels;
-}
-
-std::set<std::string> Inhoud(const fs::path& map) {
-  std::set<std::string> namen;
-  for (const auto& e : fs::directory_iterator(map)) namen.insert(e.path().filename().string());
-  return namen;
 }
 
 const std::vector<std::string> KolommenWnp = {
@@ -88,10 +79,7 @@ std::vector<std::string> MetKopGecontroleerd(std::vector<std::string> regels) {
 class Programma : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string naam = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    basis = fs::path(::testing::TempDir()) / ("programma_" + std::to_string(::getpid()) + "_" +
-                                              std::regex_replace(naam, std::regex("[^A-Za-z0-9]"), "_"));
-    fs::remove_all(basis);
+    basis = testhulp::TijdelijkeMap("programma_");
     map = basis / "werk";
     fs::create_directories(map);
   }
@@ -105,14 +93,14 @@ class Programma : public ::testing::Test {
   // Runs the program in the work directory; invoer is its standard input.
   Resultaat Draai(const std::string& argumenten, const std::string& invoer = "") {
     const fs::path in = basis / "stdin", uit = basis / "stdout", fout = basis / "stderr";
-    std::ofstream(in, std::ios::binary) << invoer;
+    SchrijfBytes(in, invoer);
     const std::string opdracht = "cd '" + map.string() + "' && '" GALMKERN_KT1 "' " + argumenten + " <'" +
                                  in.string() + "' >'" + uit.string() + "' 2>'" + fout.string() + "'";
     const int status = std::system(opdracht.c_str());
     Resultaat r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.uit = Bytes(uit);
-    r.fout = Bytes(fout);
+    r.uit = LeesBytes(uit);
+    r.fout = LeesBytes(fout);
     return r;
   }
 
@@ -141,9 +129,9 @@ TEST_P(ProgrammaModelfout, KoppenMeldingenEnCode1) {
   EXPECT_EQ(r.uit.find("gereed"), std::string::npos);
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(g.titels, {g.melding}));
   EXPECT_EQ(Regels(map / "model.wns"), KopWns);
-  EXPECT_EQ(Bytes(map / "model.rst"), "");
-  EXPECT_EQ(Inhoud(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
-  const std::string wnh = Bytes(map / "model.wnh");
+  EXPECT_EQ(LeesBytes(map / "model.rst"), "");
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  const std::string wnh = LeesBytes(map / "model.wnh");
   EXPECT_EQ(wnh.substr(wnh.size() - 4), ",0\r\n");
 }
 
@@ -180,7 +168,7 @@ TEST_P(ProgrammaNamen, ResultaatnamenNaarDeInvoer) {
   const fs::path invoer = map / g.invoer;
   std::set<std::string> verwacht = g.bestanden;
   verwacht.insert(invoer.filename().string());
-  EXPECT_EQ(Inhoud(invoer.parent_path()), verwacht);
+  EXPECT_EQ(Bestandsnamen(invoer.parent_path()), verwacht);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,20 +187,20 @@ TEST_F(Programma, OudeBestandenVerwijderdAndereBlijven) {
                                         "model.rst99_tmp", "model.wnh_fout"};
   const std::vector<std::string> blijft = {"model.wnh100_wnp", "model.wnh5_wnp", "model.rst01_tmp.bak",
                                            "model.wnhx", "ander.wnh01_wnp"};
-  for (const auto& naam : weg) std::ofstream(map / naam) << "oud";
-  for (const auto& naam : blijft) std::ofstream(map / naam) << "oud";
-  std::ofstream(map / "model.rst") << "oude rasterregel";
-  std::ofstream(basis / "doel") << "niet aanraken";
+  for (const auto& naam : weg) SchrijfBytes(map / naam, "oud");
+  for (const auto& naam : blijft) SchrijfBytes(map / naam, "oud");
+  SchrijfBytes(map / "model.rst", "oude rasterregel");
+  SchrijfBytes(basis / "doel", "niet aanraken");
   fs::create_symlink(basis / "doel", map / "model.wns");
 
   EXPECT_EQ(Draai("model.inv").code, 1);
   std::set<std::string> verwacht(blijft.begin(), blijft.end());
   verwacht.insert({"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"});
-  EXPECT_EQ(Inhoud(map), verwacht);
-  EXPECT_EQ(Bytes(map / "model.rst"), "");
+  EXPECT_EQ(Bestandsnamen(map), verwacht);
+  EXPECT_EQ(LeesBytes(map / "model.rst"), "");
   EXPECT_FALSE(fs::is_symlink(map / "model.wns"));
   EXPECT_EQ(Regels(map / "model.wns"), KopWns);
-  EXPECT_EQ(Bytes(basis / "doel"), "niet aanraken");
+  EXPECT_EQ(LeesBytes(basis / "doel"), "niet aanraken");
 }
 
 const std::vector<std::string> TitelsZonderRekenpunten = {"Model zonder rekenpunten", "een weg en verder niets",
@@ -230,7 +218,7 @@ TEST_F(Programma, RunZonderRekenpuntenEindigtGereed) {
   EXPECT_EQ(r.uit.find("alle processen"), std::string::npos);
   EXPECT_EQ(r.uit.find("invoerbestand:"), std::string::npos);
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
-  EXPECT_EQ(Inhoud(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 // After a model error the window stays open: it asks for a next file, an
@@ -275,7 +263,7 @@ TEST_F(Programma, BestandDatNietOpentStartGeenRun) {
   EXPECT_EQ(ontbreekt.code, 2);
   EXPECT_NE(ontbreekt.fout.find("invoerbestand kan niet geopend worden: bestaatniet.inv"), std::string::npos)
       << ontbreekt.fout;
-  EXPECT_TRUE(Inhoud(map).empty());
+  EXPECT_TRUE(Bestandsnamen(map).empty());
 
   Kopieer("geen_rijlijn.inv", "model.inv");
   fs::create_directory(map / "model.wns");
@@ -293,7 +281,7 @@ TEST_F(Programma, StilleModusSluitOokAlsDeRunNietStart) {
   const Resultaat r = Draai("bestaatniet.inv /s", "goed.inv\n");
   EXPECT_EQ(r.code, 2) << r.uit << r.fout;
   EXPECT_EQ(r.uit.find("invoerbestand: "), std::string::npos) << r.uit;
-  EXPECT_EQ(Inhoud(map), std::set<std::string>{"goed.inv"});
+  EXPECT_EQ(Bestandsnamen(map), std::set<std::string>{"goed.inv"});
 }
 
 class ProgrammaUitvoerIsInvoer : public Programma, public ::testing::WithParamInterface<const char*> {};
@@ -307,8 +295,8 @@ TEST_P(ProgrammaUitvoerIsInvoer, RunStartNietEnInvoerBlijftHeel) {
   const Resultaat r = Draai("'" + naam + "' /s");
   EXPECT_EQ(r.code, 2) << r.uit << r.fout;
   EXPECT_NE(r.fout.find("uitvoerbestand is gelijk aan het invoerbestand: " + naam), std::string::npos) << r.fout;
-  EXPECT_EQ(Bytes(map / naam), Bytes(Fixtures / "zonder_rekenpunten.inv"));
-  EXPECT_EQ(Inhoud(map), std::set<std::string>{naam});
+  EXPECT_EQ(LeesBytes(map / naam), LeesBytes(Fixtures / "zonder_rekenpunten.inv"));
+  EXPECT_EQ(Bestandsnamen(map), std::set<std::string>{naam});
 }
 
 INSTANTIATE_TEST_SUITE_P(Namen, ProgrammaUitvoerIsInvoer,

@@ -8,8 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -23,34 +21,19 @@
 #include "platform/consolevenster.h"
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 #include "traffic/calc/un_c_werkvoorraad.h"
 #include "traffic/calc/un_f_main.h"
 #include "traffic/model/un_globaal.h"
 
 namespace fs = std::filesystem;
+using testhulp::Bestandsnamen;
+using testhulp::LeesBytes;
+using testhulp::LeesStroom;
 
 namespace {
 
 const fs::path Fixtures = fs::path(FIXTURE_DIR) / "verkeer" / "programma";
-
-std::string Bytes(const fs::path& naam) {
-  std::ifstream in(naam, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string Lees(std::FILE* f) {
-  std::fflush(f);
-  std::rewind(f);
-  std::string tekst;
-  for (int c; (c = std::fgetc(f)) != EOF;) tekst.push_back(static_cast<char>(c));
-  return tekst;
-}
-
-std::set<std::string> Inhoud(const fs::path& map) {
-  std::set<std::string> namen;
-  for (const auto& e : fs::directory_iterator(map)) namen.insert(e.path().filename().string());
-  return namen;
-}
 
 // A worker that takes no work item: it ends at once, or when asked to stop.
 class NepWerker : public TRekenWerker {
@@ -100,11 +83,7 @@ struct NepFase : TRekenfase {
 class Venster : public ::testing::Test {
  protected:
   void SetUp() override {
-    map = fs::path(::testing::TempDir()) /
-          ("venster_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(map);
-    fs::create_directories(map);
+    map = testhulp::TijdelijkeMap("venster_");
     uit = std::tmpfile();
     fout = std::tmpfile();
   }
@@ -170,7 +149,7 @@ std::vector<int> Nummers(int n) {
 // has ended.
 TEST_F(Venster, RunMetWerkersEindigtNaDeLaatste) {
   NepFase fase;
-  EXPECT_EQ(Draai({Model("rekenpunten.inv")}, fase), 0) << Lees(uit) << Lees(fout);
+  EXPECT_EQ(Draai({Model("rekenpunten.inv")}, fase), 0) << LeesStroom(uit) << LeesStroom(fout);
   const int werkers = std::min(3, platform::AantalProcessoren());
   EXPECT_EQ(AantalThreads, werkers);
   EXPECT_EQ(fase.emissies, 1);
@@ -192,8 +171,8 @@ TEST_F(Venster, RunMetWerkersEindigtNaDeLaatste) {
                                               "bodemabsorptie:0",
                                               "diffractoren:0"};
   EXPECT_EQ(lijst, aantallen);
-  EXPECT_NE(Lees(uit).find("\ngereed\n"), std::string::npos);
-  EXPECT_EQ(Inhoud(map), (std::set<std::string>{"rekenpunten.inv", "rekenpunten.uit", "rekenpunten.wnh",
+  EXPECT_NE(LeesStroom(uit).find("\ngereed\n"), std::string::npos);
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"rekenpunten.inv", "rekenpunten.uit", "rekenpunten.wnh",
                                                 "rekenpunten.wns", "rekenpunten.rst"}));
 }
 
@@ -208,9 +187,9 @@ TEST_F(Venster, EmissiefoutEindigtAlsModelfout) {
   std::vector<std::string> regels;
   ASSERT_TRUE(platform::LeesAlleRegels((map / "rekenpunten.wnh").string(), regels));
   EXPECT_EQ(regels.back(), "2,\"wegdektype 18 is niet toegestaan\",,0");
-  const std::string tekst = Lees(uit);
+  const std::string tekst = LeesStroom(uit);
   EXPECT_NE(tekst.find("Fout in model. Berekening gestopt\ninvoerbestand: \n"), std::string::npos) << tekst;
-  EXPECT_EQ(Inhoud(map), (std::set<std::string>{"rekenpunten.inv", "rekenpunten.uit", "rekenpunten.wnh",
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"rekenpunten.inv", "rekenpunten.uit", "rekenpunten.wnh",
                                                 "rekenpunten.wns", "rekenpunten.rst"}));
 }
 
@@ -235,7 +214,7 @@ TEST_F(Venster, VoortgangEnSluitverzoekTijdensRun) {
     for (int i = 0; i < 9; ++i) frm.Timer1.OnTimer();
     logVoorTiende = fs::exists(log);
     frm.Timer1.OnTimer();
-    logNaTiende = Bytes(log);
+    logNaTiende = LeesBytes(log);
     labelNaTiende = frm.lblvoortgang.Caption();
     {
       std::unique_lock slot(VoortgangSlot);
@@ -243,7 +222,7 @@ TEST_F(Venster, VoortgangEnSluitverzoekTijdensRun) {
       Werkvoorraad.Teller = 3;
     }
     for (int i = 0; i < 10; ++i) frm.Timer1.OnTimer();
-    logRaster = Bytes(log);
+    logRaster = LeesBytes(log);
     labelRaster = frm.lblvoortgang.Caption();
     v.Sluit();
     geweigerd = !v.Gesloten();
@@ -260,7 +239,7 @@ TEST_F(Venster, VoortgangEnSluitverzoekTijdensRun) {
   EXPECT_EQ(labelRaster, "rst:3 van 12.    Processen:" + tekens);
   EXPECT_TRUE(geweigerd);
   EXPECT_EQ(stopsNaVerzoek, AantalThreads);
-  EXPECT_NE(Lees(uit).find("\ngereed\n"), std::string::npos);
+  EXPECT_NE(LeesStroom(uit).find("\ngereed\n"), std::string::npos);
 }
 
 // A work item that ended with an unexpected error gives exit code 3.
@@ -278,7 +257,7 @@ TEST_F(Venster, TweeRunsNaElkaarUitDeDialoog) {
   const std::string goed = Model("rekenpunten.inv");
   const std::string fout_ = Model("geen_rijlijn.inv");
   EXPECT_EQ(Draai({}, fase, goed + "\n" + fout_ + "\n"), 1);
-  const std::string tekst = Lees(uit);
+  const std::string tekst = LeesStroom(uit);
   const auto gereed = tekst.find("\ngereed\nalle processen zijn gestopt. Het programma kan worden afgesloten\n");
   EXPECT_NE(gereed, std::string::npos) << tekst;
   EXPECT_NE(tekst.find("Fout in model. Berekening gestopt\n", gereed), std::string::npos) << tekst;
@@ -316,8 +295,8 @@ TEST_F(Venster, ConsoleHost) {
   EXPECT_TRUE(venster.KiesBestand("bestand", naam));
   EXPECT_EQ(naam, "b.inv");
   EXPECT_EQ(activaties, 3);
-  EXPECT_EQ(Lees(uit), "een\ntwee\nbericht\nbestand: bestand: bestand: ");
-  EXPECT_EQ(Lees(fout), "fout\n");
+  EXPECT_EQ(LeesStroom(uit), "een\ntwee\nbericht\nbestand: bestand: bestand: ");
+  EXPECT_EQ(LeesStroom(fout), "fout\n");
 
   // The end of the input is a close request, handled by the loop, which
   // first shows and activates the window.

@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/bestand_hulp.h"
 #include "tests/traffic/punten_hulp.h"
 #include "traffic/model/un_c_blokken.h"
 #include "traffic/model/un_c_fout.h"
@@ -42,8 +41,7 @@ class Voorbereiding : public ::testing::Test {
   void SetUp() override {
     bewaard = Stuurvariabelen;
     bewaardeThreads = AantalThreads;
-    naam = ::testing::TempDir() + "voorbereiding_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".wnh_fout";
+    naam = testhulp::TestBestand("voorbereiding_") + ".wnh_fout";
     ASSERT_TRUE(FoutBestand.Open(naam, platform::SchrijfModus::Herschrijven));
     FoutGevonden = false;
     Rekensoort = 1;
@@ -84,17 +82,10 @@ class Voorbereiding : public ::testing::Test {
   // The lines of the message file so far, without their CR LF.
   std::vector<std::string> Meldingen() {
     FoutBestand.Flush();
-    std::ifstream in(naam, std::ios::binary);
-    const std::string inhoud{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::vector<std::string> regels;
-    std::size_t begin = 0;
-    while (begin < inhoud.size()) {
-      const std::size_t eind = inhoud.find("\r\n", begin);
-      regels.push_back(inhoud.substr(begin, eind - begin));
-      if (eind == std::string::npos) break;
-      begin = eind + 2;
-    }
-    return regels;
+    testhulp::CrLfTekst tekst = testhulp::SplitsCrLf(testhulp::LeesBytes(naam));
+    // A last line without its line end counts too.
+    if (!tekst.rest.empty()) tekst.regels.push_back(tekst.rest);
+    return tekst.regels;
   }
 
   // How often the exact line occurs in the message file.

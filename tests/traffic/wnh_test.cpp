@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 #include "traffic/calc/un_c_printwnh.h"
 #include "traffic/model/un_c_fout.h"
 #include "traffic/model/un_c_gkmodel.h"
@@ -122,9 +122,7 @@ TEST_F(WnhRegels, RegelPerWeg) {
 class WnhSamenvoegen : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    map = std::filesystem::path(::testing::TempDir()) / ("wnh_samenvoegen_" + std::to_string(GetParam()));
-    std::filesystem::remove_all(map);
-    std::filesystem::create_directories(map);
+    map = testhulp::TijdelijkeMap("wnh_samenvoegen_" + std::to_string(GetParam()) + "_");
     invoer = (map / "model.inv").string();
     AantalThreads = 2;
     Bestandsuffix.clear();
@@ -209,16 +207,13 @@ TEST_P(WnhSamenvoegen, KopSectiesEnMeldingenInWerkervolgorde) {
                    "3,\"een melding\",,0"});
   EXPECT_EQ(regels, verwacht);
 
-  std::ifstream bytes(map / "model.wnh", std::ios::binary);
-  const std::string inhoud{std::istreambuf_iterator<char>(bytes), std::istreambuf_iterator<char>()};
+  const std::string inhoud = testhulp::LeesBytes(map / "model.wnh");
   // Every line ends with CR LF.
   EXPECT_EQ(inhoud.substr(inhoud.size() - 17), "een melding\",,0\r\n");
   EXPECT_EQ(std::count(inhoud.begin(), inhoud.end(), '\n'), static_cast<long>(verwacht.size()));
   EXPECT_EQ(std::count(inhoud.begin(), inhoud.end(), '\r'), static_cast<long>(verwacht.size()));
   // Only the result file is left.
-  std::vector<std::string> bestanden;
-  for (const auto& e : std::filesystem::directory_iterator(map)) bestanden.push_back(e.path().filename());
-  EXPECT_EQ(bestanden, std::vector<std::string>{"model.wnh"});
+  EXPECT_EQ(testhulp::Bestandsnamen(map), std::set<std::string>{"model.wnh"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Wegen, WnhSamenvoegen, ::testing::Values(1, 2));

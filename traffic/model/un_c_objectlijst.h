@@ -17,16 +17,11 @@ class TObjectLijst {
   int Count() const { return static_cast<int>(items.size()); }
 
   T* operator[](int index) const { return items.at(static_cast<std::size_t>(index)).get(); }
-  T* Last() const { return items.back().get(); }
 
   // Appends the object and returns its index.
   int Add(std::unique_ptr<T> item) {
     items.push_back(std::move(item));
     return Count() - 1;
-  }
-  void Insert(int index, std::unique_ptr<T> item) {
-    KeurIndex(index, Count());
-    items.insert(items.begin() + index, std::move(item));
   }
   void Delete(int index) {
     KeurIndex(index, Count() - 1);
