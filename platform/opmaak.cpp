@@ -82,51 +82,68 @@ std::string VastGetal(double waarde, int decimalen) {
 // ---------------------------------------------------------------------------
 // Format strings of the traffic core
 
+namespace {
+
+struct Veldspec {
+  bool links = false;
+  int breedte = 0;
+  int precisie = -1;  // -1: not given
+  char type = 0;
+};
+
+int LeesGetal(std::string_view f, std::size_t& i) {
+  int n = 0;
+  while (i < f.size() && f[i] >= '0' && f[i] <= '9') n = n * 10 + (f[i++] - '0');
+  return n;
+}
+
+// The field specification after a '%': [-][width][.precision]type.
+Veldspec LeesVeldspec(std::string_view f, std::size_t& i) {
+  Veldspec v;
+  v.links = i < f.size() && f[i] == '-';
+  if (v.links) ++i;
+  v.breedte = LeesGetal(f, i);
+  if (i < f.size() && f[i] == '.') v.precisie = LeesGetal(f, ++i);
+  if (i >= f.size()) throw std::invalid_argument("opmaak: onvolledig formaat");
+  v.type = f[i];
+  return v;
+}
+
+std::string Veldtekst(const Veldspec& v, const OpmaakWaarde& w) {
+  switch (v.type) {
+    case 'd':
+    case 'D':
+      return std::to_string(WaardeAls<std::int64_t>(w, 'd'));
+    case 'f':
+    case 'F':
+      return VastGetal(WaardeAls<double>(w, 'f'), v.precisie < 0 ? 2 : v.precisie);
+    case 's':
+    case 'S': {
+      std::string_view t = WaardeAls<std::string_view>(w, 's');
+      if (v.precisie >= 0 && static_cast<std::size_t>(v.precisie) < t.size()) t = t.substr(0, static_cast<std::size_t>(v.precisie));
+      return std::string(t);
+    }
+    default:
+      throw std::invalid_argument(std::string("opmaak: onbekend type ") + v.type);
+  }
+}
+
+}  // namespace
+
 std::string Formatteer(std::string_view formaat, std::initializer_list<OpmaakWaarde> waarden) {
   std::string uit;
   auto volgende = waarden.begin();
   for (std::size_t i = 0; i < formaat.size(); ++i) {
-    char c = formaat[i];
-    if (c != '%') {
-      uit.push_back(c);
-      continue;
-    }
-    if (++i < formaat.size() && formaat[i] == '%') {
+    if (formaat[i] != '%') {
+      uit.push_back(formaat[i]);
+    } else if (i + 1 < formaat.size() && formaat[i + 1] == '%') {
       uit.push_back('%');
-      continue;
+      ++i;
+    } else {
+      Veldspec v = LeesVeldspec(formaat, ++i);
+      if (volgende == waarden.end()) throw std::invalid_argument("opmaak: te weinig waarden");
+      uit += Uitgelijnd(Veldtekst(v, *volgende++), v.breedte, v.links);
     }
-    bool links = i < formaat.size() && formaat[i] == '-';
-    if (links) ++i;
-    int breedte = 0, precisie = -1;
-    while (i < formaat.size() && formaat[i] >= '0' && formaat[i] <= '9') breedte = breedte * 10 + (formaat[i++] - '0');
-    if (i < formaat.size() && formaat[i] == '.') {
-      precisie = 0;
-      while (++i < formaat.size() && formaat[i] >= '0' && formaat[i] <= '9') precisie = precisie * 10 + (formaat[i] - '0');
-    }
-    if (i >= formaat.size()) throw std::invalid_argument("opmaak: onvolledig formaat");
-    if (volgende == waarden.end()) throw std::invalid_argument("opmaak: te weinig waarden");
-    const OpmaakWaarde& w = *volgende++;
-    std::string veld;
-    switch (formaat[i]) {
-      case 'd':
-      case 'D':
-        veld = std::to_string(WaardeAls<std::int64_t>(w, 'd'));
-        break;
-      case 'f':
-      case 'F':
-        veld = VastGetal(WaardeAls<double>(w, 'f'), precisie < 0 ? 2 : precisie);
-        break;
-      case 's':
-      case 'S': {
-        std::string_view t = WaardeAls<std::string_view>(w, 's');
-        if (precisie >= 0 && static_cast<std::size_t>(precisie) < t.size()) t = t.substr(0, static_cast<std::size_t>(precisie));
-        veld = std::string(t);
-        break;
-      }
-      default:
-        throw std::invalid_argument(std::string("opmaak: onbekend type ") + formaat[i]);
-    }
-    uit += Uitgelijnd(std::move(veld), breedte, links);
   }
   return uit;
 }
@@ -167,11 +184,7 @@ class FortranParser {
     while (pos_ < f_.size() && f_[pos_] == ' ') ++pos_;
   }
   bool IsCijfer() const { return pos_ < f_.size() && f_[pos_] >= '0' && f_[pos_] <= '9'; }
-  int Getal() {
-    int n = 0;
-    while (IsCijfer()) n = n * 10 + (f_[pos_++] - '0');
-    return n;
-  }
+  int Getal() { return LeesGetal(f_, pos_); }
   [[noreturn]] void Fout() const {
     throw std::invalid_argument("opmaak: ongeldig Fortran-formaat " + std::string(f_));
   }
