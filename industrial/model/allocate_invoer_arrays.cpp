@@ -29,7 +29,10 @@ void allocate_invoer_arrays() {
     knopen_gelukt = cord.Maak(0, std::int64_t{ntknp} + 4 * t);
   }
   const std::int64_t ngeb = std::int64_t{ntgeb} + t;
-  const std::int64_t nsch = std::int64_t{ntsch} + ntbod;  // room for screens along ground lines
+  // Room for the screens along ground lines. A ground-line record without a
+  // node counts -1 in the pre-scan, which must not take room from the
+  // screens read: their capacity test goes by ntsch alone.
+  const std::int64_t nsch = std::int64_t{ntsch} + std::max(ntbod, 0);
   // Braced lists are evaluated left to right: the tables are created, and
   // their failures reported, in this order.
   const bool gelukt[] = {
