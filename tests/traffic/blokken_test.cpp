@@ -119,8 +119,14 @@ TEST(BlokkenAfmetingen, GroteEnLangeKaders) {
       {100000, 50000, 200000, 600, 300},
       // 2 m x 2000 km: sqrt(180000 / 10^6) = 0.42 would give no column.
       {2, 2000000, 200000, 1, 180000},
-      // 2000 km x 2 m: sqrt(1.8 * 10^11) = 424264.07, 180000 / 424264 = 0.42 -> one row.
-      {2000000, 2, 200000, 424264, 1},
+      // 2000 km x 2 m: sqrt(1.8 * 10^11) = 424264.07 columns, more than the
+      // 200000 cells made: one column per cell, one row.
+      {2000000, 2, 200000, 200000, 1},
+      // A stray coordinate of 2^31 m in a 12 m wide model would ask for
+      // 5.6 million columns, one of 10^15 m for more than an int holds.
+      {2147483649.0, 12, 200000, 200000, 1},
+      {1e15, 30, 200000, 200000, 1},
+      {30, 1e15, 200000, 1, 180000},
   };
   for (const G& g : gevallen) {
     int aantal = 0;

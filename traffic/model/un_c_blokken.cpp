@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "traffic/model/un_c_gkmodel.h"
 
@@ -29,8 +30,10 @@ double N(double v) { return std::nearbyint(v); }
 // Index along one axis: 1..n, 0 outside the range with the margin.
 int AsIndex(double v, double vmin, double vmax, int n) {
   if (!(v >= vmin - randmarge && v <= vmax + randmarge)) return 0;
+  // At extreme coordinates the product can overflow to infinity: the point
+  // then lies in the last cell.
   const double deel = n * (v - vmin) / (vmax - vmin);
-  return std::min(n, static_cast<int>(std::trunc(deel)) + 1);
+  return static_cast<int>(std::min(static_cast<double>(n), std::trunc(deel) + 1));
 }
 
 // The cells of one row (or column) from the line's entry index k0 to its exit
@@ -74,9 +77,11 @@ void Tblokken::BepaalAfmetingen(double dx, double dy, int& aantal, int& nx, int&
   aantal = static_cast<int>(std::clamp(n * n, minblokken, maxblokken));
   const double c = N(gebruiksdeel * aantal);
   // A frame far longer one way than the other would round one count to 0;
-  // every frame has at least one row and one column.
-  nx = static_cast<int>(std::max(1.0, N(std::sqrt(c / (dy / dx)))));
-  ny = static_cast<int>(std::max(1.0, N(c / nx)));
+  // every frame has at least one row and one column. Nor has it more columns
+  // or rows than cells made: a frame stretched by a stray coordinate would
+  // otherwise ask for millions of cells, or more than an int can count.
+  nx = static_cast<int>(std::clamp(N(std::sqrt(c / (dy / dx))), 1.0, static_cast<double>(aantal)));
+  ny = static_cast<int>(std::clamp(N(c / nx), 1.0, static_cast<double>(aantal)));
 }
 
 void Tblokken::setblok() {
@@ -85,6 +90,11 @@ void Tblokken::setblok() {
   fymin = kader.crd(0).y;
   fxmax = kader.crd(2).x;
   fymax = kader.crd(2).y;
+  // Coordinates whose spread no double holds leave no grid to build; the
+  // preparation reports the model instead of filing into undefined cells.
+  if (!std::isfinite(fxmax - fxmin) || !std::isfinite(fymax - fymin)) {
+    throw std::runtime_error("coordinaten buiten bereik: het modelkader is te groot");
+  }
   BepaalAfmetingen(fxmax - fxmin, fymax - fymin, AantalBlokken, fnx, fny);
   fnr = fnx * fny;
   fdx = (fxmax - fxmin) / fnx;

@@ -180,7 +180,9 @@ bool TimporteerNieuwFormat::Lezen(const std::string& Bestandnaam, Tgkmodel& md,
   }
   LeesKop();
   std::string s;
-  while (!Eof()) {
+  // A keyword that a block reader hands back from the last line still opens
+  // its (empty) block.
+  while (!s.empty() || !Eof()) {
     if (s.empty()) s = LeesRegel();
     const std::string_view sleutel = Bijgesneden(s);
     Toon(lbl, std::string(sleutel) + std::string(Voortgangstaart));

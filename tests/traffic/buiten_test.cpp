@@ -1,0 +1,78 @@
+// The built program run from outside, as a user runs it, on models that end
+// in places the reader and the preparation must still handle.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Fixtures = fs::path(FIXTURE_DIR) / "verkeer" / "buiten";
+
+struct Geval {
+  const char* fixture;
+  int code;
+  std::vector<std::string> meldingen;  // the lines of the message section
+};
+
+void PrintTo(const Geval& g, std::ostream* uit) { *uit << g.fixture; }
+
+class Buiten : public ::testing::TestWithParam<Geval> {
+ protected:
+  void SetUp() override { map = testhulp::TijdelijkeMap("buiten_"); }
+  void TearDown() override { fs::remove_all(map); }
+
+  int Draai() {
+    const std::string opdracht = "cd '" + map.string() + "' && '" GALMKERN_KT1 "' model.inv /s </dev/null >uit 2>fout";
+    const int status = std::system(opdracht.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // The lines after the column line of the message section.
+  std::vector<std::string> Meldingen() {
+    std::vector<std::string> regels;
+    EXPECT_TRUE(platform::LeesAlleRegels((map / "model.wnh").string(), regels));
+    const std::string kolommen = "\"type\",\"foutmelding\",\"bloknaam\",\"Zonnedal_ID\"";
+    for (std::size_t k = 0; k < regels.size(); ++k) {
+      if (regels[k] == kolommen) return {regels.begin() + static_cast<std::ptrdiff_t>(k) + 1, regels.end()};
+    }
+    ADD_FAILURE() << "no message section";
+    return {};
+  }
+
+  fs::path map;
+};
+
+// Each model ends with the exit code and exactly the messages given, and
+// leaves only its result files behind.
+TEST_P(Buiten, MeldingenEnCode) {
+  const Geval& g = GetParam();
+  fs::copy_file(Fixtures / g.fixture, map / "model.inv");
+  EXPECT_EQ(Draai(), g.code) << testhulp::LeesBytes(map / "uit") << testhulp::LeesBytes(map / "fout");
+  EXPECT_EQ(Meldingen(), g.meldingen);
+  EXPECT_EQ(testhulp::Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns",
+                                                                  "model.rst", "uit", "fout"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modellen, Buiten,
+    ::testing::Values(
+        // The keyword that closes the driving lines is the file's last line:
+        // its empty block is still a tram block in a road model.
+        Geval{"tram_laatste_regel.inv", 1, {"2,\"Invoerbestand bevat trambaan als wegverkeersbron)\",,0"}},
+        // Coordinates 1e308 m apart leave a frame whose width no double
+        // holds: the preparation stops the run instead of filing into
+        // undefined cells.
+        Geval{"oneindig_kader.inv", 1, {"2,\"coordinaten buiten bereik: het modelkader is te groot\",,0"}}));
+
+}  // namespace
