@@ -50,13 +50,14 @@ std::string Meldregel(const Err_messages& m, const std::optional<int>& i1, const
 
 // The comma-separated line of the message section of the ".WNH" file.
 std::string Sectieregel(int type, const Err_messages& m, const std::optional<int>& i1) {
-  constexpr std::string_view sep = "\",\"";
-  std::string r = "\"" + std::to_string(type);
-  r += std::string(sep) + I6(m.nummer);
-  r += std::string(sep) + m.tekst.str();
-  r += std::string(sep) + m.kop1.str();
-  r += std::string(sep) + (m.kop1.IsBlanko() ? std::string(6, ' ') : Waarde(i1));
-  r += std::string(sep) + id_wnh.str() + "\"";
+  const std::string velden[] = {std::to_string(type), I6(m.nummer), std::string(m.tekst.str()), std::string(m.kop1.str()),
+                                m.kop1.IsBlanko() ? std::string(6, ' ') : Waarde(i1), std::string(id_wnh.str())};
+  std::string r;
+  for (const std::string& veld : velden) {
+    r.append(r.empty() ? "\"" : "\",\"");
+    r.append(veld);
+  }
+  r.push_back('"');
   Vul(r);
   return r;
 }
