@@ -97,7 +97,7 @@ int LeesGetal(std::string_view f, std::size_t& i) {
   return n;
 }
 
-// The field specification after a '%': [-][width][.precision]type.
+// What follows a '%': [-][width][.decimals]type.
 Veldspec LeesVeldspec(std::string_view f, std::size_t& i) {
   Veldspec v;
   v.links = i < f.size() && f[i] == '-';
