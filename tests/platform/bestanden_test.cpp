@@ -63,7 +63,7 @@ TEST(Tekstbestand, SchrijftCrLfEnLeestZonderCr) {
   ASSERT_TRUE(LeesAlleRegels(naam, regels));
   EXPECT_EQ(regels, (std::vector<std::string>{"x", "y", "z\r", "", "laatste"}));
   EXPECT_FALSE(LeesAlleRegels(map + "/bestaat_niet", regels));
-  std::system(("rm -rf " + map).c_str());
+  std::filesystem::remove_all(map);
 }
 
 TEST(Tekstbestand, ExclusiefSlotWeigertTweedeOpening) {
@@ -80,7 +80,7 @@ TEST(Tekstbestand, ExclusiefSlotWeigertTweedeOpening) {
   EXPECT_TRUE(lezer.Open(naam, false));
   eerste.Sluit();
   EXPECT_TRUE(tweede.Open(naam, SchrijfModus::Herschrijven, true));
-  std::system(("rm -rf " + map).c_str());
+  std::filesystem::remove_all(map);
 }
 
 TEST(Tekstbestand, NieuwVolgtGeenKoppeling) {
@@ -99,5 +99,5 @@ TEST(Tekstbestand, NieuwVolgtGeenKoppeling) {
   EXPECT_TRUE(VerwijderBestand(koppeling));  // already gone counts as done
   EXPECT_FALSE(BestandBestaat(koppeling));
   EXPECT_TRUE(ZelfdeBestand(doel, map + "/../" + std::filesystem::path(map).filename().string() + "/doel.txt"));
-  std::system(("rm -rf " + map).c_str());
+  std::filesystem::remove_all(map);
 }
