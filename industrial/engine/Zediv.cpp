@@ -55,21 +55,19 @@ bool EenRasterActief() {
 bool LeesEnBereken(std::int32_t calc) {
   read_data();
   if (swits.lfout) return false;
-  swits.lraster = ntalrs >= 1 && EenRasterActief();
+  swits.lraster = EenRasterActief();
   industrie::invoer.Sluit();
   return ControleerEnBereken(calc);
 }
-
-std::string Naam(int slot) { return std::string(fname[slot].Bijgesneden()); }
 
 // A result file that this run did not write is removed, so that no file of
 // an earlier run passes for this run's result. A name that is also another
 // file of this run, and a file that another run holds, are left alone.
 void VerwijderOud(int slot) {
-  const std::string naam = Naam(slot);
+  const std::string naam = SlotNaam(slot);
   constexpr int kAndere[] = {3, 4, 6, 7};
   for (int ander : kAndere)
-    if (ander != slot && platform::ZelfdeBestand(naam, Naam(ander))) return;
+    if (ander != slot && platform::ZelfdeBestand(naam, SlotNaam(ander))) return;
   if (platform::ZelfdeBestand(naam, kDiagnostiekbestand)) return;
   platform::LeesSchrijfBestand oud;
   if (oud.Open(naam, true)) platform::VerwijderBestand(naam);

@@ -47,8 +47,6 @@ void LeesOptie(std::string optie, std::int32_t& calc) {
   }
 }
 
-std::string Naam(int slot) { return std::string(fname[slot].Bijgesneden()); }
-
 // The input's path without its extension, followed by the extension.
 std::string Afgeleid(std::string_view extensie) {
   return std::string(wd.stam.Bijgesneden()) + std::string(extensie);
@@ -59,7 +57,7 @@ bool InvoerGevonden(int aantalNamen) {
     Fout("Geen invoerbestand opgegeven.");
     return false;
   }
-  if (platform::BestandBestaat(Naam(1))) return true;
+  if (platform::BestandBestaat(SlotNaam(1))) return true;
   VrijeRegel(stderr, "invoerbestand niet gevonden");
   Fout("Galmkern kan niet verder gaan zonder goed invoerbestand.");
   return false;
@@ -73,11 +71,11 @@ bool IsMap(const std::string& naam) {
 }
 
 bool OpenInvoer() {
-  if (IsMap(Naam(1)) || !industrie::invoer.Open(Naam(1))) {
+  if (IsMap(SlotNaam(1)) || !industrie::invoer.Open(SlotNaam(1))) {
     Fout("invoerbestand kan niet worden geopend");
     return false;
   }
-  fil_bdwn(Naam(1));
+  fil_bdwn(SlotNaam(1));
   fname[6] = Afgeleid(".WNH");
   return true;
 }
@@ -86,9 +84,9 @@ bool OpenInvoer() {
 // from: the run is refused before anything is opened for writing.
 bool UitvoerIsInvoer() {
   std::vector<std::string> namen{kDiagnostiekbestand};
-  for (int slot : kUitvoerSlots) namen.push_back(Naam(slot));
+  for (int slot : kUitvoerSlots) namen.push_back(SlotNaam(slot));
   for (const std::string& naam : namen) {
-    if (platform::ZelfdeBestand(naam, Naam(1))) {
+    if (platform::ZelfdeBestand(naam, SlotNaam(1))) {
       Fout("uitvoerbestand is gelijk aan het invoerbestand: " + naam);
       return true;
     }
@@ -97,6 +95,8 @@ bool UitvoerIsInvoer() {
 }
 
 }  // namespace
+
+std::string SlotNaam(int slot) { return std::string(gkn_wri_mod::fname[slot].Bijgesneden()); }
 
 std::string EersteBestandsnaam(std::span<const std::string> argumenten) {
   for (const std::string& argument : argumenten)
@@ -124,5 +124,5 @@ void filarg(std::span<const std::string> argumenten, std::int32_t& calc) {
   // An input that another run holds leaves that run's result files alone.
   if (gevonden && !geopend) return;
   if (geopend && UitvoerIsInvoer()) return;
-  lu_uit.Open(Naam(3), platform::SchrijfModus::Herschrijven, true);
+  lu_uit.Open(SlotNaam(3), platform::SchrijfModus::Herschrijven, true);
 }

@@ -12,6 +12,9 @@
 // stop flag `esc`, among them an output name that is the input file itself.
 void filarg(std::span<const std::string> argumenten, std::int32_t& calc);
 
+// The name held in file-name slot `slot`, without its blank padding.
+std::string SlotNaam(int slot);
+
 // The first argument that filarg takes as a file name; empty when none.
 std::string EersteBestandsnaam(std::span<const std::string> argumenten);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "industrial/engine/filarg.h"
 #include "industrial/engine/vrije_regel.h"
 #include "industrial/model/gkn_wri_mod.h"
 
@@ -14,8 +15,6 @@ using namespace gkn_wri_mod;
 constexpr std::size_t kBreedteTitel1 = 60;
 constexpr std::size_t kMeldregelLengte = 160;
 
-std::string Naam() { return std::string(fname[6].Bijgesneden()); }
-
 void Sectiekop(std::string_view kop, std::string_view kolommen) {
   lu_wnh.SchrijfRegel("[Galmkern]");
   lu_wnh.SchrijfRegel(kop);
@@ -23,7 +22,7 @@ void Sectiekop(std::string_view kop, std::string_view kolommen) {
 }
 
 void Kop() {
-  if (!lu_wnh.Open(Naam(), platform::SchrijfModus::Herschrijven, true)) {
+  if (!lu_wnh.Open(SlotNaam(6), platform::SchrijfModus::Herschrijven, true)) {
     VrijeRegel(stderr, "bestand xxx.WNH kan niet worden geopend");
     return;
   }
@@ -53,7 +52,7 @@ void SluitAlles() {
 void Meldingen() {
   if (!swits.lmeld || !swits.lwnh_open || lu_scratch == nullptr) return SluitAlles();
   std::rewind(lu_scratch);
-  if (!lu_wnh.IsOpen() && !lu_wnh.Open(Naam(), platform::SchrijfModus::Toevoegen, true)) return SluitAlles();
+  if (!lu_wnh.IsOpen() && !lu_wnh.Open(SlotNaam(6), platform::SchrijfModus::Toevoegen, true)) return SluitAlles();
   Sectiekop("[KOP]   FOUTMELDINGEN",
             "\"type\",\"foutcode\",\"foutmelding\"" + std::string(94, ' ') + ",\"bloknaam\",\"nr_element\",\"ID\"");
   std::string regel;

@@ -10,8 +10,7 @@
 namespace {
 
 using industrie::Gebouwen;
-
-int VolgendeHoek(int k) { return k % 4 + 1; }
+using industrie::VolgendeHoek;
 
 // The two gable sides s1 and s2, the first two sides that the ridge meets.
 bool GevelZijden(const Gebouwen& g, int& s1, int& s2) {

@@ -18,8 +18,6 @@ constexpr std::int32_t kBlokcode = 19;
 // Source types whose single sub-source is a radiating facade or roof.
 constexpr std::int32_t kWand = 2;
 constexpr std::int32_t kDak = 3;
-// Weighting code of spectra given unweighted per band, made A-weighted here.
-constexpr std::int32_t kAGewogen = 1;
 
 // The fields of a BRONNEN record.
 struct Bronrecord {
@@ -111,7 +109,7 @@ void leesbr() {
   VulBron(bronn[ianbr], r);
   lbrr[ianbr] = actief;
   bronn[ianbr].kenmerk = kenmerk;
-  const bool a_weging = std::clamp(r.weging, 0, 2) == kAGewogen;
+  const bool a_weging = industrie::MetAWeging(r.weging);
   std::int32_t gemaakt = 0;
   for (std::int32_t j = 1; j <= r.deelbronnen; ++j) {
     if (!industrie::LeesInvoerregel()) {

@@ -1,5 +1,6 @@
 #include "industrial/model/leeshulp.h"
 
+#include <algorithm>
 #include <span>
 
 #include "industrial/model/gkn_wri_mod.h"
@@ -15,6 +16,7 @@ constexpr float kGeenWaarde = -999.0f;
 // The A-weighting per octave band 31.5 Hz to 8 kHz, rounded to 0.1 dB.
 constexpr float kAWeging[9] = {-39.4f, -26.2f, -16.1f, -8.6f, -3.2f, 0.0f, 1.2f, 1.0f, -1.1f};
 constexpr int kSpectrumVeld = 7;
+constexpr std::int32_t kAGewogen = 1;
 
 }  // namespace
 
@@ -112,5 +114,7 @@ bool WegingKlopt(std::int32_t code) {
   if (gkn_wri_mod::iwng == -1) gkn_wri_mod::iwng = klasse;
   return gkn_wri_mod::iwng == klasse;
 }
+
+bool MetAWeging(std::int32_t code) { return std::clamp(code, 0, 2) == kAGewogen; }
 
 }  // namespace industrie

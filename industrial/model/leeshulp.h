@@ -69,5 +69,8 @@ bool LeesSpectrum(const Veldlezer& velden, int kolom, bool a_weging, Spectrum9& 
 // The weighting class of source powers: codes above 1 are class 1. The first
 // source or mobile source sets `iwng`; false when this one differs.
 bool WegingKlopt(std::int32_t code);
+// Spectra of weighting code 1 (codes clamped to 0..2) are given unweighted
+// per band and get the A-weighting added.
+bool MetAWeging(std::int32_t code);
 
 }  // namespace industrie

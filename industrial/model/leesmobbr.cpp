@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "industrial/model/dynar_mod.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
@@ -9,8 +7,6 @@
 #include "platform/getallen.h"
 
 namespace {
-
-constexpr std::int32_t kAGewogen = 1;
 
 // The identifier of a mobile source is its number; a blank identifier, or one
 // that is no number, gives 0.
@@ -60,5 +56,5 @@ void leesmobbr() {
     process_err(1, 1001, std::nullopt, icc);
     return;
   }
-  industrie::LeesSpectrum(industrie::Veldlezer(record.sv()), 1, std::clamp(weging, 0, 2) == kAGewogen, segment.spec);
+  industrie::LeesSpectrum(industrie::Veldlezer(record.sv()), 1, industrie::MetAWeging(weging), segment.spec);
 }

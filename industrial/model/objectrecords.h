@@ -57,6 +57,9 @@ struct Gebouwen {
   std::int32_t lakt = 0;
 };
 
+// The corner at which side k of a building ends: side 4 closes on corner 1.
+inline int VolgendeHoek(int k) { return k % 4 + 1; }
+
 struct Tanks {
   Knoop knp = 0;
   float diam = 0.0f;

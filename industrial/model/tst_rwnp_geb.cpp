@@ -27,7 +27,7 @@ void HoogteOpZijde(int i, int k, double XP, double YP, float& H, int& IFLAG) {
     hptgeb(i, xf, yf, H, IFLAG, gebouw);
     return;
   }
-  int h1 = g.knp[k], h2 = g.knp[k % 4 + 1];
+  int h1 = g.knp[k], h2 = g.knp[industrie::VolgendeHoek(k)];
   hgtsnp(knoop_x(h1), knoop_y(h1), knoop_z(h1), knoop_x(h2), knoop_y(h2), knoop_z(h2), xf, yf, H,
          ind_eps);
 }

@@ -13,8 +13,6 @@ using gkn_wri_mod::geb;
 
 namespace {
 
-int VolgendeHoek(int k) { return k % 4 + 1; }
-
 // The corner that P coincides with (IPT 3) or lies near (IPT 4); each corner
 // is tried with both tolerances before the next.
 bool BijHoek(double XP, double YP, double DMIN, const industrie::Gebouwen& g, int& NLL, int& IPT) {
@@ -37,7 +35,7 @@ bool BijZijde(double XP, double YP, double DMIN, const industrie::Gebouwen& g, i
   double al = 0, cl = 0, xf = XP, yf = YP;
   int bl = 0;
   Trekenhulp::LOODL(l.a, l.b, l.c, XP, YP, al, bl, cl, xf, yf, ind_eps);
-  int h1 = g.knp[k], h2 = g.knp[VolgendeHoek(k)];
+  int h1 = g.knp[k], h2 = g.knp[industrie::VolgendeHoek(k)];
   return Trekenhulp::KNOTSS(xf, yf, knoop_x(h1), knoop_y(h1), knoop_x(h2), knoop_y(h2), ind_eps) &&
          afst(XP, YP, 0.0f, xf, yf, 0.0f) <= DMIN;
 }
@@ -46,7 +44,7 @@ std::vector<Lijnstukken> Zijden(const industrie::Gebouwen& g) {
   std::vector<Lijnstukken> zijden;
   for (int k = 1; k <= 4; ++k) {
     const industrie::Lijnvg& l = g.zlvg[k];
-    zijden.push_back({l.a, l.c, l.b, g.knp[k], g.knp[VolgendeHoek(k)], k});
+    zijden.push_back({l.a, l.c, l.b, g.knp[k], g.knp[industrie::VolgendeHoek(k)], k});
   }
   return zijden;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,18 @@ TEST_F(Gebouw, GebouwtestBijHoekenEnGevels) {
     EXPECT_EQ(ligging, c.ligging) << c.x << "," << c.y;
     EXPECT_EQ(nll, c.nll) << c.x << "," << c.y;
   }
+}
+
+TEST_F(Gebouw, GebouwtestZonderZijdelijnenIsEenProgrammafout) {
+  // The check stopped before the side lines were made: the building test
+  // must not read past the line list.
+  auto g = Maak({{0, 0}, {0, 10}, {10, 10}, {0.005, 0.008}});
+  g->DIF_GB();
+  g->berekenboundingbox();
+  int ligging = 0;
+  const Tgkcoord* kpp = nullptr;
+  int nll = 0;
+  EXPECT_THROW(g->PuntInPolygoon(5, 5, ligging, kpp, nll, 0.01), std::logic_error);
 }
 
 TEST_F(Gebouw, HoogteOpDeSluitendeGevelKomtNietVanDeNok) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -115,6 +116,8 @@ struct Modelfout {
   const char* melding;
 };
 
+void PrintTo(const Modelfout& g, std::ostream* uit) { *uit << g.fixture << " " << g.argumenten; }
+
 class ProgrammaModelfout : public Programma, public ::testing::WithParamInterface<Modelfout> {};
 
 // A model error stops the run after reading or preparation: the result files
@@ -139,6 +142,8 @@ const std::vector<std::string> TitelsGeenRijlijn = {"Model zonder rijlijn", "all
                                                     "programmatest"};
 const std::vector<std::string> TitelsVelden = {"Model met een fout aantal velden",
                                                "de tweede regel van het waarneempunt mist een veld", "programmatest"};
+const std::vector<std::string> TitelsRekenpunten = {"Model met rekenpunten", "twee waarneempunten en een raster",
+                                                    "programmatest"};
 
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, ProgrammaModelfout,
@@ -150,12 +155,18 @@ INSTANTIATE_TEST_SUITE_P(
         Modelfout{"aantal_velden.inv", "/S", TitelsVelden,
                   "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"},
         Modelfout{"aantal_velden.inv", "", TitelsVelden,
-                  "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"}));
+                  "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"},
+        // Receivers and a grid that this program cannot compute yet: the run
+        // says so and stops as on a model error instead of passing for done.
+        Modelfout{"rekenpunten.inv", "/s", TitelsRekenpunten,
+                  "2,\"geen rekenmodule: waarneempunten en rasters worden niet berekend\",,0"}));
 
 struct Naamgeval {
   const char* invoer;
   std::set<std::string> bestanden;  // besides the input, in its directory
 };
+
+void PrintTo(const Naamgeval& g, std::ostream* uit) { *uit << g.invoer; }
 
 class ProgrammaNamen : public Programma, public ::testing::WithParamInterface<Naamgeval> {};
 

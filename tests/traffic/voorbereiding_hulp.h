@@ -4,7 +4,6 @@
 // and the preparation run on it as the run control does.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
@@ -86,12 +85,6 @@ class Voorbereiding : public ::testing::Test {
     // A last line without its line end counts too.
     if (!tekst.rest.empty()) tekst.regels.push_back(tekst.rest);
     return tekst.regels;
-  }
-
-  // How often the exact line occurs in the message file.
-  int Aantal(const std::string& regel) {
-    const auto regels = Meldingen();
-    return static_cast<int>(std::count(regels.begin(), regels.end(), regel));
   }
 
   std::unique_ptr<Tgkmodel> model;

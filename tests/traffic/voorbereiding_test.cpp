@@ -8,7 +8,6 @@
 
 namespace {
 
-using voorbereidingtest::MetPunten;
 using voorbereidingtest::Nieuw;
 using voorbereidingtest::Punt;
 using Regels = std::vector<std::string>;

@@ -144,7 +144,6 @@ void TfrmMain::FormShow() {
   fparambestand = fargumenten.empty() ? std::string() : fargumenten[0];
   fstillemodus = fargumenten.size() > 1 && KleineLetters(fargumenten[1]) == "/s";
   sbStart.Enabled = true;
-  ListBox1Zichtbaar = false;
 }
 
 void TfrmMain::FormActivate() {

@@ -17,9 +17,6 @@ class Tblokken;
 
 class TfrmMain {
  public:
-  // How the last run went; no run at all counts as one that could not start.
-  enum class Tuitkomst { GeenRun, Gereed, Modelfout, NietGestart, OnverwachteFout };
-
   // argumenten: the command-line arguments after the program name.
   // rekenfase: the calculation stage; without one only a model with nothing
   // to compute can run to its end.
@@ -39,16 +36,17 @@ class TfrmMain {
   platform::ConsoleTimer Timer1;
   // A list box that is never shown; it collects the object counts of a run.
   std::vector<std::string> ListBox1;
-  bool ListBox1Zichtbaar = true;
 
   // "major.minor.release    (build N)" of this program.
   static std::string BepaalVersie();
 
-  Tuitkomst Uitkomst() const { return fuitkomst; }
   // 0 finished, 1 model error, 2 not started, 3 an unexpected error.
   int Exitcode() const;
 
  private:
+  // How the last run went; no run at all counts as one that could not start.
+  enum class Tuitkomst { GeenRun, Gereed, Modelfout, NietGestart, OnverwachteFout };
+
   std::unique_ptr<Tgkmodel> fmodel;
   int flogteller = 0;
   std::unique_ptr<Tblokken> fblokken;

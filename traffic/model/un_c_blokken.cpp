@@ -36,12 +36,6 @@ int AsIndex(double v, double vmin, double vmax, int n) {
   return static_cast<int>(std::min(static_cast<double>(n), std::trunc(deel) + 1));
 }
 
-// The cells of one row (or column) from the line's entry index k0 to its exit
-// index k1, in walking order; 0 stands for a place outside the grid. A line
-// at most as steep as a cell's diagonal moves one cell per row at most, but
-// one that runs through a cell corner can have its entry rounded into the
-// cell before: the cell in between is then listed too, so that no crossed
-// cell is lost.
 // The cells (i1, j1) and (i2, j2) of two points.
 struct Celbereik {
   int i1 = 0;
@@ -57,6 +51,12 @@ Celbereik CellenVan(const Tblokken& blokken, double x1, double y1, double x2, do
   return c;
 }
 
+// The cells of one row (or column) from the line's entry index k0 to its exit
+// index k1, in walking order; 0 stands for a place outside the grid. A line
+// at most as steep as a cell's diagonal moves one cell per row at most, but
+// one that runs through a cell corner can have its entry rounded into the
+// cell before: the cell in between is then listed too, so that no crossed
+// cell is lost.
 template <class Nummer>
 void VoegCellenToe(int k0, int k1, Nummer nummer, TmijnArray<int>& cobjlijst) {
   if (k0 == 0 || k1 == 0) {

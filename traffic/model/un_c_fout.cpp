@@ -6,6 +6,8 @@
 #include <ios>
 #include <mutex>
 
+#include "platform/opmaak.h"
+
 namespace {
 
 // Names by Tobjectsoort; the driving line's name depends on the run.
@@ -28,14 +30,8 @@ constexpr std::string_view wnpvoorvoegsel = "WNP melding:";
 // The text is written unchanged between the quotes, without escaping.
 std::string FoutRegel(std::string_view tekst, Tfoutcode foutcode, std::string_view soortnaam,
                       int id) {
-  std::string regel = std::to_string(static_cast<int>(foutcode));
-  regel += ",\"";
-  regel += tekst;
-  regel += "\",";
-  regel += soortnaam;
-  regel += ',';
-  regel += std::to_string(id);
-  return regel;
+  return platform::Formatteer("%d,\"%s\",%s,%d",
+                              {static_cast<int>(foutcode), tekst, soortnaam, id});
 }
 
 // A fatal message ends the run at once: the workers may still be running and

@@ -26,7 +26,7 @@ constexpr int NokTellingGoed = 3;
 int Volgende(int hoek) { return (hoek + 1) % AantalHoeken; }
 
 double Planafstand(double x1, double y1, double x2, double y2) {
-  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+  return Trekenhulp::afst(x1, y1, 0, x2, y2, 0);
 }
 
 void MeldGebouw(const char* tekst, int id) { SchrijfFout(tekst, ft_invoer, o_GEB, id); }
@@ -96,6 +96,7 @@ int Tgebouw::KetenTest(double XP, double YP, const Tgkcoord*& KPP, int& NLL) con
 
 void Tgebouw::PuntInPolygoon(double XP, double YP, int& PT_LOC, const Tgkcoord*& KPP, int& NLL,
                              double DMIN) const {
+  EisLijnvergelijkingen(AantalHoeken);
   const int ligging = GebouwTest(XP, YP, KPP, NLL, DMIN);
   PT_LOC = ligging == BijHoek || ligging == BijTweeZijden ? 3 : ligging;
 }

@@ -1,7 +1,6 @@
 #include "traffic/model/un_c_gkmodel.h"
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
 constexpr double Tolerantie = 0.01;
@@ -42,7 +41,8 @@ int EersteMetPunt(const TgkLijst<T>& lijst, int tot, double x, double y, double 
   return -1;
 }
 
-// A point (0, 0, 0, 0) with aantalLijnen empty line equations.
+// An object of aantalPunten points (0, 0, 0, 0), each with an empty line
+// equation.
 template <class T>
 std::unique_ptr<T> DummyObject(int aantalPunten) {
   auto object = std::make_unique<T>();

@@ -73,9 +73,7 @@ void TgkPolygoon::PuntInPolygoon(double xp, double yp, int& PT_LOC, const Tgkcoo
                                  double DMIN) const {
   PT_LOC = 0;
   if (!BinnenBoundingBox(xp, yp, BoxMarge)) return;
-  if (lijnvglist.aantal() < AantalPunten() - 1) {
-    throw std::logic_error("puntinpolygoon: lijnvergelijkingen ontbreken");
-  }
+  EisLijnvergelijkingen(AantalPunten() - 1);
   KPP = nullptr;
   NLL = 0;
   PT_LOC = Tstraal::EersteBeslissing(
@@ -83,6 +81,12 @@ void TgkPolygoon::PuntInPolygoon(double xp, double yp, int& PT_LOC, const Tgkcoo
 }
 
 int TgkPolygoon::EindpuntZijde(int zijde) const { return zijde + 1; }
+
+void TgkPolygoon::EisLijnvergelijkingen(int aantal) const {
+  if (lijnvglist.aantal() < aantal) {
+    throw std::logic_error("puntinpolygoon: lijnvergelijkingen ontbreken");
+  }
+}
 
 bool TgkPolygoon::PuntInPolygoon3D(double Xw, double Yw, double Zw) const {
   int ligging = 0;

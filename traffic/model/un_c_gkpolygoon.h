@@ -27,6 +27,9 @@ class TgkPolygoon : public Tgkpolylijn {
  protected:
   // Index of the point where side zijde ends.
   virtual int EindpuntZijde(int zijde) const;
+  // The point tests read the line equations of the edges: asked before the
+  // preparation made them, they would read past the list.
+  void EisLijnvergelijkingen(int aantal) const;
 
  private:
   bool PuntBijRand(double xp, double yp, double marge) const;

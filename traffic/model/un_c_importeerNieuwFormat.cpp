@@ -95,7 +95,7 @@ Trrcode AlsRRcode(int code) {
 }
 
 template <class T>
-T& Nieuw(TgkLijst<T>& lijst) {
+T& Nieuw(TObjectLijst<T>& lijst) {
   return *lijst[lijst.Add(std::make_unique<T>())];
 }
 
@@ -747,7 +747,7 @@ void TimporteerNieuwFormat::BaanvakBelastingRecord() {
     SchrijfFout(BuitenBereik("periode", "baanvakken emissie-subrecord"), ft_invoer, o_RLN, id);
     return;
   }
-  Tbaanbelasting& tb = *fmodel->BaanBelastingen[fmodel->BaanBelastingen.Add(std::make_unique<Tbaanbelasting>())];
+  Tbaanbelasting& tb = Nieuw(fmodel->BaanBelastingen);
   const int categorie = AlsInteger(2) == 88 ? 8 : AlsInteger(2);
   tb.vtg[p] = categorie;
   tb.remtype[p] = AlsInteger(3);

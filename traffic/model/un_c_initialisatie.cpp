@@ -120,6 +120,16 @@ bool Raakt(const Tgkcoord& punt, const TGKbasis& object, int k) {
   return Trekenhulp::KNOTSS(punt.x, punt.y, a.x, a.y, b.x, b.y, Tolerantie);
 }
 
+// Every height of the receiver, standing on ground g, lies between that
+// ground and the top zt of a facade.
+bool HoogtenPassen(const Twaarneempunt& wnp, float g, float zt) {
+  for (int j = 0; j < wnp.NRH; ++j) {
+    const float h = g + wnp.hbm[j];
+    if (!(g <= h && h <= zt)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Tinitialisatie::Start(Tgkmodel& md, Tblokken& bl, const TVoortgangMelder& voortgang) {
@@ -461,86 +471,103 @@ bool Tinitialisatie::TestHoogtenOnder(Twaarneempunt& wnp, float hoogte, const ch
   return false;
 }
 
-void Tinitialisatie::PlaatsGevelWaarneempunt(Twaarneempunt& wnp) const {
-  // The facade distance is a single-precision setting.
-  const auto maxgevel = static_cast<float>(fmaxwnpgevel);
-  const Tgkcoord& p = wnp.crd(0);
-  struct Tgevel {
-    int bebouwing = -1;
-    int k = 0;
-    float g = 0;
-  };
-  Tgevel beste;
-  double D = GeenGevel;
+// The search for the facade of one facade receiver, edge by edge.
+struct Tinitialisatie::Tgevelzoektocht {
+  float maxgevel = 0;    // the facade distance, a single-precision setting
+  double D = GeenGevel;  // distance to the best facade so far
+  int bebouwing = -1;    // the best facade: its area, edge and ground height
+  int k = 0;
+  float g = 0;
   bool onderzocht = false;
   bool binnenBereik = false;
   bool gevonden = false;
   bool hoekgebied = false;
+};
 
+void Tinitialisatie::PlaatsGevelWaarneempunt(Twaarneempunt& wnp) const {
+  Tgevelzoektocht z;
+  z.maxgevel = static_cast<float>(fmaxwnpgevel);
+  const Tgkcoord& p = wnp.crd(0);
   for (int b = 0; b < fmodel->Bebouwing.Count(); ++b) {
     const Tbebouwing& beb = *fmodel->Bebouwing[b];
-    if (!beb.doetmee || beb.AantalPunten() < 2 || !beb.BinnenBoundingBox(p.x, p.y, maxgevel)) {
+    if (!beb.doetmee || beb.AantalPunten() < 2 || !beb.BinnenBoundingBox(p.x, p.y, z.maxgevel)) {
       continue;
     }
     bool bijHoek = false;
     for (int k = 0; k + 1 < beb.AantalPunten(); ++k) {
-      onderzocht = true;
-      const Tgkcoord& a = beb.crd(k);
-      const Tgkcoord& e = beb.crd(k + 1);
-      const bool bijA = Planafstand(p.x, p.y, a.x, a.y) <= maxgevel;
-      const bool bijE = Planafstand(p.x, p.y, e.x, e.y) <= maxgevel;
-      bijHoek = bijHoek || bijA || bijE;
-      Tgklijnvg loodlijn;
-      double xf = p.x;
-      double yf = p.y;
-      Trekenhulp::LOODL(beb.lvg(k), p.x, p.y, loodlijn, xf, yf, Tolerantie);
-      // A foot on a corner within reach: the corner's top must not lie above
-      // the receiver, and the edge gives no facade.
-      const Tgkcoord* hoek = Trekenhulp::VGLKP(xf, yf, a.x, a.y, Tolerantie) && bijA   ? &a
-                             : Trekenhulp::VGLKP(xf, yf, e.x, e.y, Tolerantie) && bijE ? &e
-                                                                                     : nullptr;
-      if (hoek != nullptr) {
-        TestHoogtenOnder(wnp, hoek->z, "waarneempunt hoger dan gevel bebouwing");
-        continue;
-      }
-      if (!Trekenhulp::KNOTSS(xf, yf, a.x, a.y, e.x, e.y, Tolerantie)) continue;
-      const double d = std::fabs(Trekenhulp::DLL(p.x, p.y, beb.lvg(k), Tolerantie));
-      if (!(d < maxgevel)) continue;
-      binnenBereik = true;
-      float zt = 0;
-      float zm = 0;
-      Trekenhulp::HGTSNP(a.x, a.y, a.z, e.x, e.y, e.z, xf, yf, zt, Tolerantie);
-      Trekenhulp::HGTSNP(a.x, a.y, a.m, e.x, e.y, e.m, xf, yf, zm, Tolerantie);
-      const float g = wnp.B_HMV ? zm : p.m;
-      bool past = true;
-      for (int j = 0; j < wnp.NRH; ++j) {
-        const float h = g + wnp.hbm[j];
-        past = past && g <= h && h <= zt;
-      }
-      if (past && d < D) {
-        D = d;
-        beste = {b, k, g};
-        gevonden = true;
-      }
+      bijHoek = OnderzoekGevelzijde(wnp, b, k, z) || bijHoek;
     }
-    if (bijHoek && !gevonden) hoekgebied = true;
+    if (bijHoek && !z.gevonden) z.hoekgebied = true;
   }
+  ZetGevel(wnp, z);
+}
 
-  if (!onderzocht) {
-    MeldWaarneempunt(wnp, "geen gevel gevonden");
-  } else if (!binnenBereik) {
-    MeldWaarneempunt(wnp, hoekgebied ? "te dicht bij hoekpunt gebouw" : "te ver van gevel");
-  } else if (gevonden) {
-    const Tbebouwing& beb = *fmodel->Bebouwing[beste.bebouwing];
-    wnp.T_geb = GevelVanBebouwing;
-    wnp.NRgeb = beste.bebouwing;
-    wnp.NRgev = beste.k;
-    wnp.crd(0).m = beste.g;
-    wnp.CRD_L = &beb.crd(beste.k);
-    wnp.CRD_R = &beb.crd(beste.k + 1);
-  } else {
-    MeldWaarneempunt(wnp, "geen gevel gevonden");
+// Edge k of area b as the receiver's facade: the nearest edge within reach
+// that holds all its heights wins. True when the receiver lies within reach
+// of either end of the edge.
+bool Tinitialisatie::OnderzoekGevelzijde(Twaarneempunt& wnp, int b, int k,
+                                         Tgevelzoektocht& z) const {
+  const Tbebouwing& beb = *fmodel->Bebouwing[b];
+  const Tgkcoord& p = wnp.crd(0);
+  const Tgkcoord& a = beb.crd(k);
+  const Tgkcoord& e = beb.crd(k + 1);
+  z.onderzocht = true;
+  const bool bijA = Planafstand(p.x, p.y, a.x, a.y) <= z.maxgevel;
+  const bool bijE = Planafstand(p.x, p.y, e.x, e.y) <= z.maxgevel;
+  const bool bijHoek = bijA || bijE;
+  Tgklijnvg loodlijn;
+  double xf = p.x;
+  double yf = p.y;
+  Trekenhulp::LOODL(beb.lvg(k), p.x, p.y, loodlijn, xf, yf, Tolerantie);
+  // A foot on a corner within reach: the corner's top must not lie above
+  // the receiver, and the edge gives no facade.
+  const Tgkcoord* hoek = Trekenhulp::VGLKP(xf, yf, a.x, a.y, Tolerantie) && bijA   ? &a
+                         : Trekenhulp::VGLKP(xf, yf, e.x, e.y, Tolerantie) && bijE ? &e
+                                                                                 : nullptr;
+  if (hoek != nullptr) {
+    TestHoogtenOnder(wnp, hoek->z, "waarneempunt hoger dan gevel bebouwing");
+    return bijHoek;
   }
+  if (!Trekenhulp::KNOTSS(xf, yf, a.x, a.y, e.x, e.y, Tolerantie)) return bijHoek;
+  const double d = std::fabs(Trekenhulp::DLL(p.x, p.y, beb.lvg(k), Tolerantie));
+  if (!(d < z.maxgevel)) return bijHoek;
+  z.binnenBereik = true;
+  float zt = 0;
+  float zm = 0;
+  Trekenhulp::HGTSNP(a.x, a.y, a.z, e.x, e.y, e.z, xf, yf, zt, Tolerantie);
+  Trekenhulp::HGTSNP(a.x, a.y, a.m, e.x, e.y, e.m, xf, yf, zm, Tolerantie);
+  const float g = wnp.B_HMV ? zm : p.m;
+  if (HoogtenPassen(wnp, g, zt) && d < z.D) {
+    z.D = d;
+    z.bebouwing = b;
+    z.k = k;
+    z.g = g;
+    z.gevonden = true;
+  }
+  return bijHoek;
+}
+
+// The outcome of the search: the facade found, or the reason there is none.
+void Tinitialisatie::ZetGevel(Twaarneempunt& wnp, const Tgevelzoektocht& z) const {
+  if (!z.onderzocht) {
+    MeldWaarneempunt(wnp, "geen gevel gevonden");
+    return;
+  }
+  if (!z.binnenBereik) {
+    MeldWaarneempunt(wnp, z.hoekgebied ? "te dicht bij hoekpunt gebouw" : "te ver van gevel");
+    return;
+  }
+  if (!z.gevonden) {
+    MeldWaarneempunt(wnp, "geen gevel gevonden");
+    return;
+  }
+  const Tbebouwing& beb = *fmodel->Bebouwing[z.bebouwing];
+  wnp.T_geb = GevelVanBebouwing;
+  wnp.NRgeb = z.bebouwing;
+  wnp.NRgev = z.k;
+  wnp.crd(0).m = z.g;
+  wnp.CRD_L = &beb.crd(z.k);
+  wnp.CRD_R = &beb.crd(z.k + 1);
 }
 
 void Tinitialisatie::TestWaarneempuntenOnderRand() {

@@ -78,7 +78,10 @@ class Tinitialisatie {
   // Receivers.
   void MeldWaarneempunt(Twaarneempunt& wnp, const char* tekst) const;
   void PlaatsVrijveldWaarneempunt(Twaarneempunt& wnp, int index) const;
+  struct Tgevelzoektocht;
   void PlaatsGevelWaarneempunt(Twaarneempunt& wnp) const;
+  bool OnderzoekGevelzijde(Twaarneempunt& wnp, int b, int k, Tgevelzoektocht& z) const;
+  void ZetGevel(Twaarneempunt& wnp, const Tgevelzoektocht& z) const;
   void TestOnderRand(Twaarneempunt& wnp) const;
   // Switches the receiver off when a height of it lies below hoogte.
   bool TestHoogtenOnder(Twaarneempunt& wnp, float hoogte, const char* tekst) const;
