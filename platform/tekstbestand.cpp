@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -12,6 +13,13 @@ namespace {
 std::FILE* OpenStroom(const std::string& naam, int vlaggen, const char* modus, bool exclusief, bool leegmaken) {
   int fd = ::open(naam.c_str(), vlaggen | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
+  // A directory opens for reading but holds no text: it counts as a file
+  // that cannot be opened.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
   if (exclusief && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     return nullptr;

@@ -8,7 +8,7 @@
 
 #include "industrial/engine/filarg.h"
 #include "industrial/engine/read_data.h"
-#include "industrial/engine/vrije_regel.h"
+#include "industrial/model/vrije_regel.h"
 #include "industrial/engine/wr_wnhfil.h"
 #include "industrial/model/datum.h"
 #include "industrial/model/err_mesg.h"

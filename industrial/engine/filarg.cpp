@@ -1,12 +1,11 @@
 #include "industrial/engine/filarg.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
-#include "industrial/engine/vrije_regel.h"
+#include "industrial/model/vrije_regel.h"
 #include "industrial/model/fil_bdwn.h"
 #include "industrial/model/gkn_strings.h"
 #include "industrial/model/gkn_wri_mod.h"
@@ -63,15 +62,8 @@ bool InvoerGevonden(int aantalNamen) {
   return false;
 }
 
-// A directory exists but holds no model: it is an input that cannot be
-// opened, not an empty one.
-bool IsMap(const std::string& naam) {
-  std::error_code fout;
-  return std::filesystem::is_directory(naam, fout);
-}
-
 bool OpenInvoer() {
-  if (IsMap(SlotNaam(1)) || !industrie::invoer.Open(SlotNaam(1))) {
+  if (!industrie::invoer.Open(SlotNaam(1))) {
     Fout("invoerbestand kan niet worden geopend");
     return false;
   }

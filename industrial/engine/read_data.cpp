@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "industrial/engine/vrije_regel.h"
+#include "industrial/model/vrije_regel.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
 #include "industrial/model/setkey.h"

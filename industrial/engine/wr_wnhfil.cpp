@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "industrial/engine/filarg.h"
-#include "industrial/engine/vrije_regel.h"
+#include "industrial/model/vrije_regel.h"
 #include "industrial/model/gkn_wri_mod.h"
 
 namespace {

@@ -12,16 +12,20 @@ bool IsLeesbaar(std::string_view kolommen) { return kolommen.find_first_not_of("
 
 }  // namespace
 
+std::int32_t Blokwoord(std::string_view record, std::int32_t vanaf) {
+  for (std::int32_t k = vanaf; k <= kEnd; ++k)
+    if (record.substr(0, 16) == gkn_wri_mod::bloknaam[k].sv()) return k;
+  return -1;
+}
+
 void chkrec(std::int32_t& found, std::int32_t& kind) {
   using namespace gkn_wri_mod;
   const std::string_view r = record.sv();
   found = 0;
-  for (std::int32_t k = kVersie; k <= kEnd; ++k) {
-    if (r.substr(0, 16) == bloknaam[k].sv()) {
-      found = 1;
-      kind = k;
-      return;
-    }
+  if (const std::int32_t k = Blokwoord(r, kVersie); k >= 0) {
+    found = 1;
+    kind = k;
+    return;
   }
   if (IsBlanko(r.substr(0, 36))) {
     kind = kBlanko;

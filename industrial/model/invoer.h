@@ -5,6 +5,7 @@
 // inv_chk_sum in that order; every fault is a numbered message through
 // process_err, after which the error flag of `swits` is set.
 #include <cstdint>
+#include <string_view>
 #include <span>
 
 // Block indices of the keyword table `bloknaam`, and the two record kinds
@@ -48,6 +49,9 @@ void invoerscan();
 // keyword line; else found = 0 and kind = 98 (blank), 99 (unreadable) or
 // unchanged (a data record of the current block).
 void chkrec(std::int32_t& found, std::int32_t& kind);
+// The block whose keyword fills columns 1 to 16 of the record, looked for
+// from block `vanaf` on; -1 when there is none.
+std::int32_t Blokwoord(std::string_view record, std::int32_t vanaf);
 // Moves the node numbers above 0 to the front in their order, zeros the
 // rest, and returns how many there are.
 std::int32_t nrknp(std::span<std::int32_t> knopen);

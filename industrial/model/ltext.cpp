@@ -10,12 +10,6 @@ namespace {
 // Title line 1 heads every listing page and keeps only 60 columns.
 constexpr std::size_t kBreedteTitel1 = 60;
 
-bool IsBlokwoord(std::string_view r) {
-  for (int k = kCoordinaten; k <= kEnd; ++k)
-    if (r.substr(0, 16) == gkn_wri_mod::bloknaam[k].sv()) return true;
-  return false;
-}
-
 }  // namespace
 
 void ltext() {
@@ -32,7 +26,7 @@ void ltext() {
     // A block that starts among the title lines is still read as a block:
     // its keyword line comes back as the next line, and the line number
     // counts on from the line actually read.
-    if (IsBlokwoord(r)) {
+    if (Blokwoord(r, kCoordinaten) >= 0) {
       industrie::invoer.StapTerug();
       --icc;
     }

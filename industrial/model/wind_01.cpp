@@ -4,6 +4,7 @@
 #include <string>
 
 #include "industrial/model/tabellen.h"
+#include "industrial/model/vrije_regel.h"
 
 namespace {
 
@@ -23,17 +24,10 @@ constexpr const char* kBanier[] = {
     " |  \\ | |  \\ |___ |__/ |__| |__/ | |  \\",
 };
 
-// A console line in free format: one blank before the text.
-void Regel(std::string_view tekst) {
-  std::fputc(' ', stdout);
-  std::fwrite(tekst.data(), 1, tekst.size(), stdout);
-  std::fputc('\n', stdout);
-}
-
 }  // namespace
 
 void wind_01(std::string_view versie) {
-  for (const char* regel : kBanier) Regel(regel);
-  std::fputc('\n', stdout);
-  Regel(industrie::Tekst<20>(versie).sv());
+  for (const char* regel : kBanier) VrijeRegel(stdout, regel);
+  VrijeRegel(stdout, "");
+  VrijeRegel(stdout, industrie::Tekst<20>(versie).sv());
 }

@@ -63,6 +63,7 @@ TEST(Tekstbestand, SchrijftCrLfEnLeestZonderCr) {
   ASSERT_TRUE(LeesAlleRegels(naam, regels));
   EXPECT_EQ(regels, (std::vector<std::string>{"x", "y", "z\r", "", "laatste"}));
   EXPECT_FALSE(LeesAlleRegels(map + "/bestaat_niet", regels));
+  EXPECT_FALSE(LeesAlleRegels(map, regels));  // a directory is no text file
   std::filesystem::remove_all(map);
 }
 

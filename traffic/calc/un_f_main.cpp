@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <shared_mutex>
@@ -64,8 +63,7 @@ std::string KleineLetters(std::string tekst) {
 // would empty or delete the model it reads.
 void ControleerInvoer(const std::string& naam) {
   platform::TekstLezer lezer;
-  std::error_code fout;
-  if (naam.empty() || std::filesystem::is_directory(naam, fout) || !lezer.Open(naam)) {
+  if (naam.empty() || !lezer.Open(naam)) {
     throw std::runtime_error("invoerbestand kan niet geopend worden: " + naam);
   }
   for (const std::string& uitvoer : TBestandsnamen::Uitvoernamen(naam)) {
