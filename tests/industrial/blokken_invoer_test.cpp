@@ -8,22 +8,11 @@
 namespace {
 
 using namespace gkn_wri_mod;
+using invoertest::ExpectSpectrum;
 using invoertest::Fixture;
-
-constexpr float kGeen = -999.0f;
-
-template <class R>
-std::vector<float> Waarden(const R& reeks) {
-  return std::vector<float>(reeks.w.begin(), reeks.w.end());
-}
-template <class R>
-std::vector<int> Gehelen(const R& reeks) {
-  return std::vector<int>(reeks.w.begin(), reeks.w.end());
-}
-
-void ExpectSpectrum(const Reeks<float, 1, 9>& spec, const std::vector<float>& verwacht) {
-  for (int b = 1; b <= 9; ++b) EXPECT_FLOAT_EQ(spec[b], verwacht[static_cast<std::size_t>(b - 1)]) << "band " << b;
-}
+using invoertest::Gehelen;
+using invoertest::kGeen;
+using invoertest::Waarden;
 
 // The model of every block kind, read with LF and with CR LF line ends: both
 // give the same tables and the same checksum.

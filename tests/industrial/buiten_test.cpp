@@ -9,8 +9,12 @@
 namespace {
 
 using namespace gkn_wri_mod;
+using invoertest::ExpectSpectrum;
 using invoertest::Fixture;
+using invoertest::Gehelen;
+using invoertest::kGeen;
 using invoertest::Tot;
+using invoertest::Waarden;
 
 class Buiten : public invoertest::Invoertest {};
 
@@ -46,20 +50,6 @@ class RareKolommen : public invoertest::Invoertest {
     Lees(Fixture("buiten/rare_kolommen.inp"));
   }
 };
-
-template <class R>
-std::vector<float> Waarden(const R& reeks) {
-  return std::vector<float>(reeks.w.begin(), reeks.w.end());
-}
-template <class R>
-std::vector<int> Gehelen(const R& reeks) {
-  return std::vector<int>(reeks.w.begin(), reeks.w.end());
-}
-void ExpectSpectrum(const Reeks<float, 1, 9>& spec, const std::vector<float>& verwacht) {
-  for (int b = 1; b <= 9; ++b) EXPECT_FLOAT_EQ(spec[b], verwacht[static_cast<std::size_t>(b - 1)]) << "band " << b;
-}
-
-constexpr float kGeen = -999.0f;
 
 TEST_F(RareKolommen, AlleenDeOntbrekendeKenmerkMeldt) {
   EXPECT_FALSE(swits.lfout);

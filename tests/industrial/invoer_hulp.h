@@ -41,6 +41,23 @@ inline std::string Record(std::initializer_list<std::pair<int, std::string>> vel
   return r;
 }
 
+// No value in a spectrum or height.
+inline constexpr float kGeen = -999.0f;
+
+// The values of a fixed array, to compare as a whole.
+template <class R>
+std::vector<float> Waarden(const R& reeks) {
+  return std::vector<float>(reeks.w.begin(), reeks.w.end());
+}
+template <class R>
+std::vector<int> Gehelen(const R& reeks) {
+  return std::vector<int>(reeks.w.begin(), reeks.w.end());
+}
+
+inline void ExpectSpectrum(const industrie::Reeks<float, 1, 9>& spec, const std::vector<float>& verwacht) {
+  for (int b = 1; b <= 9; ++b) EXPECT_FLOAT_EQ(spec[b], verwacht[static_cast<std::size_t>(b - 1)]) << "band " << b;
+}
+
 inline void VrijAlleTabellen() {
   gkn_wri_mod::deallocate_invoer_arrays();
   using namespace dynar_mod;
