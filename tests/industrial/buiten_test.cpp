@@ -237,7 +237,8 @@ TEST_F(RareKolommen, RasterWaarneempuntenStuurvariabelen) {
   EXPECT_EQ(Gehelen(var.iwnp_det), (std::vector<int>{3, -2, 999}));
 }
 
-// The file ends, or a keyword stands, where a continuation line belongs.
+// The file ends, or a keyword or a blank line stands, where a continuation
+// line belongs: a continuation line is read as it stands, never classified.
 TEST_F(Buiten, EindeInEenBlok) {
   const std::string bron = invoertest::Record({{1, "     1"}, {13, "Bron"}, {33, "   100"}, {51, " 1"}, {121, "B1"}});
   const std::string bron3 = invoertest::Record({{1, "     1"}, {13, "Bron"}, {33, "   100"}, {51, " 3"}, {121, "B1"}});
@@ -249,6 +250,7 @@ TEST_F(Buiten, EindeInEenBlok) {
   };
   const Geval gevallen[] = {
       {"na een bloknaam", {"BRONNEN"}, {}},
+      {"blanco deelbronregel", {"BRONNEN", bron, "", "END"}, {}},
       {"spectrumregel ontbreekt",
        {"MOBIELEBRONNEN", mobiel},
        {" Foutmelding type    1", Tot("  1001   fout bij inlezen invoerbestand,  invoerbestand       ,  regel nr      8"),
