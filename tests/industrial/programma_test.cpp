@@ -286,6 +286,21 @@ TEST_F(Programma, RasternaamGelijkAanLijstBlijft) {
   EXPECT_GT(fs::file_size(map_ / "lijst.txt"), 0u);
 }
 
+// A grid name that is also the receiver-row name: a run that writes neither
+// file leaves no file of an earlier run under that name.
+TEST_F(Programma, RasternaamGelijkAanRijenbestandWordtVerwijderd) {
+  for (const std::string argumenten : {"model.inp lijst.uit model.rai", "model.inp lijst.uit ./model.rai"}) {
+    SCOPED_TRACE(argumenten);
+    NieuweMap();
+    Kopieer("programma_geldig.inp", "model.inp");
+    SchrijfBytes(map_ / "model.rai", "oud\r\n");
+    const Uitkomst u = Draai(argumenten);
+    EXPECT_EQ(u.code, 0);
+    EXPECT_FALSE(Bestaat("model.rai"));
+    EXPECT_GT(fs::file_size(map_ / "lijst.uit"), 0u);
+  }
+}
+
 TEST_F(Programma, UitvoernaamIsInvoerWordtGeweigerd) {
   struct Geval {
     std::string invoer;
