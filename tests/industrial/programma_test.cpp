@@ -292,17 +292,32 @@ TEST_F(Programma, RasternaamGelijkAanLijstBlijft) {
   EXPECT_GT(fs::file_size(map_ / "lijst.txt"), 0u);
 }
 
-// A grid name that is also the receiver-row name: a run that writes neither
-// file leaves no file of an earlier run under that name.
-TEST_F(Programma, RasternaamGelijkAanRijenbestandWordtVerwijderd) {
-  for (const std::string argumenten : {"model.inp lijst.uit model.rai", "model.inp lijst.uit ./model.rai"}) {
-    SCOPED_TRACE(argumenten);
+// A grid name that is also the name of another result file: a run that
+// writes neither file leaves no file of an earlier run under that name, and
+// a file that the run does write stays.
+TEST_F(Programma, RasternaamGelijkAanAnderResultaatbestand) {
+  struct Geval {
+    std::string argumenten;
+    std::string naam;
+    std::string eersteRegel;  // empty: the file is gone
+  };
+  const std::vector<Geval> gevallen = {
+      {"model.inp lijst.uit model.rai", "model.rai", ""},
+      {"model.inp lijst.uit ./model.rai", "model.rai", ""},
+      {"model.inp lijst.uit model.WNH", "model.WNH", "Galmkern Zaruzidav  KT.1.2.0            "},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.argumenten);
     NieuweMap();
     Kopieer("programma_geldig.inp", "model.inp");
-    SchrijfBytes(map_ / "model.rai", "oud\r\n");
-    const Uitkomst u = Draai(argumenten);
+    SchrijfBytes(map_ / g.naam, "oud\r\n");
+    const Uitkomst u = Draai(g.argumenten);
     EXPECT_EQ(u.code, 0);
-    EXPECT_FALSE(Bestaat("model.rai"));
+    if (g.eersteRegel.empty()) {
+      EXPECT_FALSE(Bestaat(g.naam));
+    } else {
+      EXPECT_EQ(Regels(map_ / g.naam).at(0), g.eersteRegel);
+    }
     EXPECT_GT(fs::file_size(map_ / "lijst.uit"), 0u);
   }
 }
