@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "industrial/engine/filarg.h"
 #include "industrial/engine/read_data.h"
@@ -61,28 +62,32 @@ bool LeesEnBereken(std::int32_t calc) {
 }
 
 // A result file that this run did not write is removed, so that no file of
-// an earlier run passes for this run's result. A name that is also another
-// file of this run, and a file that another run holds, are left alone.
-void VerwijderOud(int slot) {
+// an earlier run passes for this run's result. A name that is also a file
+// this run writes (the listing and the receiver result file always count as
+// written), and a file that another run holds, are left alone.
+void VerwijderOud(int slot, std::span<const int> geschreven) {
   const std::string naam = SlotNaam(slot);
-  constexpr int kAndere[] = {3, 4, 6, 7};
-  for (int ander : kAndere)
-    if (ander != slot && platform::ZelfdeBestand(naam, SlotNaam(ander))) return;
+  for (int ander : geschreven)
+    if (platform::ZelfdeBestand(naam, SlotNaam(ander))) return;
   if (platform::ZelfdeBestand(naam, kDiagnostiekbestand)) return;
   platform::LeesSchrijfBestand oud;
   if (oud.Open(naam, true)) platform::VerwijderBestand(naam);
 }
 
 void Sluiten(bool rasterGeschreven) {
+  const bool rijenGeschreven = lu_rai.IsOpen();
+  std::vector<int> geschreven = {3, 6};
+  if (rasterGeschreven) geschreven.push_back(4);
+  if (rijenGeschreven) geschreven.push_back(7);
   lu_uit.Sluit();
   lu_rst.Sluit();
   industrie::rasterbestand.Sluit();
-  if (!rasterGeschreven) VerwijderOud(4);
-  if (lu_rai.IsOpen()) {
+  if (!rasterGeschreven) VerwijderOud(4, geschreven);
+  if (rijenGeschreven) {
     lu_rai.SchrijfRegel("@END");
     lu_rai.Sluit();
   } else {
-    VerwijderOud(7);
+    VerwijderOud(7, geschreven);
   }
   wr_wnhfil(6);
 }

@@ -227,6 +227,8 @@ TEST(IndGeometrie, LvgIdifRLineAndRightHandSide) {
       {0, 10, 1, 0, 0, 1},     // right of +y is +x
       {-10, 0, 0, 1, 0, 1},
       {2, 1, -0.5, 1, 0, -1},
+      {0, -10, 1, 0, 0, -1},   // right of -y is -x: the foot lies at (-2.94, -9.05)
+      {-2, -1, -0.5, 1, 0, 1}, // the foot (-2.103, -0.317) lies 0.657 above y = x/2
       {0.06, 0, 0, 1, 0, 0},   // too short: the foot lies within 0.02 of the line
       {0.08, 0, 0, 1, 0, -1},
   };

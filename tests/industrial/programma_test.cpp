@@ -206,6 +206,12 @@ TEST_F(Programma, MeldingenInOntvangerbestand) {
        {"Titel", "Titel 2", ""},
        {"\"2\",\"  1004\",\"" + Tot("invoerbestand is leeg", 80) + "\",\"" + Tot("invoerbestand", 20) +
         "\",\"      \",\"          \""}},
+      // An empty file: no title line at all.
+      {"nul_bytes.inp",
+       1,
+       {"", "", ""},
+       {"\"2\",\"  1004\",\"" + Tot("invoerbestand is leeg", 80) + "\",\"" + Tot("invoerbestand", 20) +
+        "\",\"      \",\"          \""}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.fixture);
@@ -233,7 +239,7 @@ TEST_F(Programma, MeldingenInOntvangerbestand) {
 // receiver result file is written anew also when the version check stops the
 // run, and grid and receiver-row files that the run does not write are gone.
 TEST_F(Programma, GeenResultatenVanEenEerdereRun) {
-  for (const std::string fixture : {"versie7.inp", "programma_geldig.inp"}) {
+  for (const std::string fixture : {"versie7.inp", "nul_bytes.inp", "programma_geldig.inp"}) {
     SCOPED_TRACE(fixture);
     NieuweMap();
     Kopieer(fixture, "model.inp");
@@ -286,10 +292,41 @@ TEST_F(Programma, RasternaamGelijkAanLijstBlijft) {
   EXPECT_GT(fs::file_size(map_ / "lijst.txt"), 0u);
 }
 
+// A grid name that is also the name of another result file: a run that
+// writes neither file leaves no file of an earlier run under that name, and
+// a file that the run does write stays.
+TEST_F(Programma, RasternaamGelijkAanAnderResultaatbestand) {
+  struct Geval {
+    std::string argumenten;
+    std::string naam;
+    std::string eersteRegel;  // empty: the file is gone
+  };
+  const std::vector<Geval> gevallen = {
+      {"model.inp lijst.uit model.rai", "model.rai", ""},
+      {"model.inp lijst.uit ./model.rai", "model.rai", ""},
+      {"model.inp lijst.uit model.WNH", "model.WNH", "Galmkern Zaruzidav  KT.1.2.0            "},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.argumenten);
+    NieuweMap();
+    Kopieer("programma_geldig.inp", "model.inp");
+    SchrijfBytes(map_ / g.naam, "oud\r\n");
+    const Uitkomst u = Draai(g.argumenten);
+    EXPECT_EQ(u.code, 0);
+    if (g.eersteRegel.empty()) {
+      EXPECT_FALSE(Bestaat(g.naam));
+    } else {
+      EXPECT_EQ(Regels(map_ / g.naam).at(0), g.eersteRegel);
+    }
+    EXPECT_GT(fs::file_size(map_ / "lijst.uit"), 0u);
+  }
+}
+
 TEST_F(Programma, UitvoernaamIsInvoerWordtGeweigerd) {
   struct Geval {
     std::string invoer;
     std::string argumenten;
+    std::string symbool = {};  // a symbolic link to the input, when named
   };
   const std::vector<Geval> gevallen = {
       {"model.inp", "model.inp ./model.inp"},
@@ -298,6 +335,10 @@ TEST_F(Programma, UitvoernaamIsInvoerWordtGeweigerd) {
       {"model.WNH", "model.WNH"},
       {"model.uit", "model.uit"},
       {"FOUTEN.txt", "FOUTEN.txt"},
+      {"model.inp", "model.inp symbool.uit", "symbool.uit"},
+      {"model.inp", "model.inp lijst.uit symbool.rst", "symbool.rst"},
+      {"model.inp", "model.inp", "model.WNH"},  // the derived name links to the input
+      {"model.inp", "--calc=no model.inp", "model.rai"},
   };
   const std::string model = LeesBytes(Fixture("programma_geldig.inp"));
   for (const Geval& g : gevallen) {
@@ -305,12 +346,13 @@ TEST_F(Programma, UitvoernaamIsInvoerWordtGeweigerd) {
     NieuweMap();
     Kopieer("programma_geldig.inp", g.invoer);
     fs::create_hard_link(map_ / g.invoer, map_ / "koppeling.uit");
+    if (!g.symbool.empty()) fs::create_symlink(g.invoer, map_ / g.symbool);
     const Uitkomst u = Draai(g.argumenten);
     EXPECT_EQ(u.code, 2);
     EXPECT_EQ(u.fout.find(" uitvoerbestand is gelijk aan het invoerbestand: "), 0u) << u.fout;
     EXPECT_EQ(LeesBytes(map_ / g.invoer), model);
     EXPECT_FALSE(Bestaat("lijst.uit"));
-    if (g.invoer != "model.WNH") {
+    if (g.invoer != "model.WNH" && g.symbool != "model.WNH") {
       EXPECT_FALSE(Bestaat("model.WNH"));
     }
   }
@@ -344,14 +386,35 @@ TEST_F(Programma, MapAlsInvoerKanNietWordenGeopend) {
 }
 
 // The base of the result names is the input's path without the extension of
-// its file name; a "." in a directory name is no extension.
+// its file name; a "." in a directory name is no extension. An input reached
+// through a symbolic link has its results beside the link.
 TEST_F(Programma, ResultatenNaastDeInvoer) {
-  Kopieer("programma_geldig.inp", "map.d/model");
-  const Uitkomst u = Draai("map.d/model");
-  EXPECT_EQ(u.code, 0);
-  EXPECT_TRUE(Bestaat("map.d/model.WNH"));
-  EXPECT_TRUE(Bestaat("map.d/model.uit"));
-  for (const char* naam : {".WNH", ".uit", "map.WNH", "map.uit"}) EXPECT_FALSE(Bestaat(naam)) << naam;
+  struct Geval {
+    std::string invoer;      // the file as copied
+    std::string argument;    // the name on the command line
+    std::string stam;        // the expected base of the result names
+  };
+  const std::vector<Geval> gevallen = {
+      {"map.d/model", "map.d/model", "map.d/model"},
+      {"a.b/c.d/m.x.inp", "a.b/c.d/m.x.inp", "a.b/c.d/m.x"},
+      {"a.b/model.", "a.b/model.", "a.b/model"},
+      {"echt/model.inp", "link.d/naam.inp", "link.d/naam"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.argument);
+    NieuweMap();
+    Kopieer("programma_geldig.inp", g.invoer);
+    if (g.argument != g.invoer) {
+      fs::create_directories(map_ / "link.d");
+      fs::create_symlink(fs::path("..") / g.invoer, map_ / g.argument);
+    }
+    const Uitkomst u = Draai(g.argument);
+    EXPECT_EQ(u.code, 0);
+    EXPECT_EQ(Regels(map_ / (g.stam + ".WNH")).at(0), "Galmkern Zaruzidav  KT.1.2.0            ");
+    EXPECT_GT(fs::file_size(map_ / (g.stam + ".uit")), 0u);
+    for (const char* naam : {".WNH", ".uit", "map.WNH", "map.uit", "a.WNH", "a.b/c.WNH", "echt/model.WNH"})
+      EXPECT_FALSE(Bestaat(naam)) << naam;
+  }
 }
 
 }  // namespace
