@@ -81,6 +81,17 @@ bool FortranReeelAlsTekst(const std::string& s, int d, std::string& uit) {
   return true;
 }
 
+// A value too small for its type (from_chars reports it as out of range,
+// like an overflow) reads as 0, as a Fortran read does; only a value too
+// large is a read error. `tekst` is the form FortranReeelAlsTekst makes:
+// digits, "e", the power of ten of the last digit.
+bool IsOnderloop(const std::string& tekst) {
+  const std::size_t e = tekst.find('e');
+  const std::size_t eerste = tekst.find_first_not_of("-0");
+  const long cijfers = static_cast<long>(e - eerste);
+  return std::stol(tekst.substr(e + 1)) + cijfers - 1 < 0;
+}
+
 template <typename T>
 bool LeesReeel(std::string_view veld, int d, T& waarde) {
   std::string s = ZonderSpaties(veld);
@@ -92,7 +103,8 @@ bool LeesReeel(std::string_view veld, int d, T& waarde) {
   if (!FortranReeelAlsTekst(s, d, tekst)) return false;
   T v{};
   auto r = std::from_chars(tekst.data(), tekst.data() + tekst.size(), v);
-  if (r.ec != std::errc{} || r.ptr != tekst.data() + tekst.size()) return false;
+  if (r.ec == std::errc::result_out_of_range && IsOnderloop(tekst)) v = 0;
+  else if (r.ec != std::errc{} || r.ptr != tekst.data() + tekst.size()) return false;
   waarde = v;
   return true;
 }

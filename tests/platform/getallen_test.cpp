@@ -55,6 +55,7 @@ TEST(VasteKolommen, Reeel) {
       {"  12.5", 4, 12.5},    {"      ", 2, 0},     {" 1 2 3", 0, 123},
       {"1.5E2", 2, 150},      {"15E1", 1, 15},      {"-2.5D-1", 1, -0.25},
       {"1.0+3", 1, 1000},     {"  -12", 1, -1.2},   {"  1.234", 3, 1.234},
+      {"1E-400", 2, 0},       {"-25E-999", 0, 0},   {"  1", 999, 0},  // too small for a double
   };
   for (const Geval& g : gevallen) {
     double v = -1;
@@ -64,10 +65,13 @@ TEST(VasteKolommen, Reeel) {
   float f = 0;
   EXPECT_TRUE(LeesFwd(" 0.1", 1, f));
   EXPECT_EQ(f, 0.1f);
+  EXPECT_TRUE(LeesFwd("1.E-50", 2, f));  // too small for a float
+  EXPECT_EQ(f, 0.0f);
+  EXPECT_FALSE(LeesFwd("1.E39", 2, f));  // too large for a float
 }
 
 TEST(VasteKolommen, Leesfouten) {
-  const char* fouten[] = {"  NaN ", "Inf", "abc", "1.2.3", "1E", "--1", "1E1234567"};
+  const char* fouten[] = {"  NaN ", "Inf", "abc", "1.2.3", "1E", "--1", "1E1234567", "1.E309", "1000.E306"};
   for (const char* veld : fouten) {
     double v = 0;
     EXPECT_FALSE(LeesFwd(veld, 2, v)) << veld;
