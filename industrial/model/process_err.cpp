@@ -9,7 +9,6 @@
 #include "industrial/model/err_mesg.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/hoofd.h"
-#include "industrial/model/programma_stop.h"
 #include "platform/opmaak.h"
 
 namespace {
@@ -130,5 +129,4 @@ void process_err(int itype, int nr, std::optional<int> i1, std::optional<int> i2
     lerr[type] = true;
     lerr[8] = true;
   }
-  if (type == 5) programma_stop();
 }

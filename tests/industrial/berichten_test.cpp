@@ -281,35 +281,25 @@ TEST_F(Berichten, ZonderTabelGeenMelding) {
   EXPECT_FALSE(lerr[8]);
 }
 
-// A stop ends the process: each one runs in a fresh copy of the test program,
-// since the parallel runtime may have started threads already.
-class BerichtenStop : public Berichten {
- protected:
-  void SetUp() override {
-    stijl_ = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    Berichten::SetUp();
-  }
-  void TearDown() override {
-    Berichten::TearDown();
-    GTEST_FLAG_SET(death_test_style, stijl_);
-  }
-  std::string stijl_;
-};
-
-TEST_F(BerichtenStop, ProgrammaStopEindigtMetCode1) {
+// A type-5 report (a program limit or fault) writes its stop line and sets
+// the error flag, but ends nothing: the run stops in order at the stage's
+// next test of the flag, so later reports still reach the listing.
+TEST_F(Berichten, ProgrammaStopMeldtEnStoptNiets) {
   record = "KADER";
-  EXPECT_EXIT(process_err(5, 5010), ::testing::ExitedWithCode(1), "");
-  // The stopped run left its lines in the listing, written out and closed.
+  Start();
+  process_err(5, 5010);
+  EXPECT_TRUE(swits.lfout);
+  process_err(2, 2201, 12, 345);
+  const std::string console = Console();
+  const std::string stop = Tot("  5010   onvoldoende RAM-geheugen (declaratie geh.),  bij initialisatie       ", 160);
+  const std::string meld = Tot("  2201   aantal hoekpunten gebouw onjuist,  gebouw     12,  regel nr    345", 160);
   std::vector<std::string> listing = EersteKop();
-  listing.push_back(" Programma stop:");
-  listing.push_back(Tot("  5010   onvoldoende RAM-geheugen (declaratie geh.),  bij initialisatie       ", 160));
-  lu_uit.Sluit();
-  EXPECT_EQ(LeesBytes(listing_), Aaneen(listing, "\r\n"));
-}
-
-TEST_F(BerichtenStop, TeveelObjectenStoptOok) {
-  EXPECT_EXIT(process_err(5, 2791, 3, 14), ::testing::ExitedWithCode(1), "");
+  for (const std::string& r : {std::string(" Programma stop:"), stop, std::string(" Foutmelding type    2"), meld})
+    listing.push_back(r);
+  EXPECT_EQ(Listing(), Aaneen(listing, "\r\n"));
+  EXPECT_EQ(console, Aaneen({" Programma stop:", stop, " Foutmelding type    2", meld}, "\n"));
+  EXPECT_EQ(Sectie().substr(0, 13), "\"5\",\"  5010\",");
+  EXPECT_TRUE(lerr[5]);
 }
 
 }  // namespace

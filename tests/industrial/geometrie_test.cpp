@@ -79,19 +79,25 @@ TEST(IndGeometrie, RhoekDirectionAngles) {
   }
 }
 
-// Two coincident points are message 5001 with the location code; the angle
-// is then pi/2 (dy > 0) or left alone (dy exactly 0). Should the report end
-// the process, it does so with exit code 1 as well.
-TEST(IndGeometrieDeathTest, RhoekReportsCoincidentPoints) {
-  auto proef = [](double x2, double y2, double start, double verwacht) {
-    double ang = start;
-    gkn_wri_mod::init_err();
-    gkn_wri_mod::swits.lfout = false;
-    rhoek(3, 0, 0, x2, y2, ang, pi, ind_eps);
-    std::exit(ang == verwacht && gkn_wri_mod::swits.lfout ? 1 : 2);
+// Two coincident points are message 5001 with the location code: the error
+// flag is set, the run goes on, and the angle is pi/2 (dy > 0) or left alone
+// (dy exactly 0).
+TEST(IndGeometrie, RhoekReportsCoincidentPointsAndGoesOn) {
+  struct Geval {
+    double x2, y2, start, verwacht;
+  } gevallen[] = {
+      {0.01, 0.01, 0, pi / 2},
+      {0.01, 0, 1.25, 1.25},
   };
-  EXPECT_EXIT(proef(0.01, 0.01, 0, pi / 2), ::testing::ExitedWithCode(1), "");
-  EXPECT_EXIT(proef(0.01, 0, 1.25, 1.25), ::testing::ExitedWithCode(1), "");
+  gkn_wri_mod::init_err();
+  for (const Geval& g : gevallen) {
+    double ang = g.start;
+    gkn_wri_mod::swits.lfout = false;
+    rhoek(3, 0, 0, g.x2, g.y2, ang, pi, ind_eps);
+    EXPECT_EQ(ang, g.verwacht) << g.x2 << "," << g.y2;
+    EXPECT_TRUE(gkn_wri_mod::swits.lfout);
+  }
+  gkn_wri_mod::swits.lfout = false;
 }
 
 TEST(IndGeometrie, ZichoIsTheSmallerAngleInDegrees) {
@@ -179,15 +185,15 @@ TEST(IndGeometrie, SpiegbMirrorsInTheLine) {
   }
 }
 
-TEST(IndGeometrieDeathTest, SpiegbReportsADegenerateLineAndWritesNothing) {
-  auto proef = [] {
-    double xm = -99, ym = -99;
-    gkn_wri_mod::init_err();
-    gkn_wri_mod::swits.lfout = false;
-    spiegb(0, 0, 5, 1, 2, xm, ym, ind_eps);
-    std::exit(xm == -99 && ym == -99 && gkn_wri_mod::swits.lfout ? 1 : 2);
-  };
-  EXPECT_EXIT(proef(), ::testing::ExitedWithCode(1), "");
+TEST(IndGeometrie, SpiegbReportsADegenerateLineAndWritesNothing) {
+  double xm = -99, ym = -99;
+  gkn_wri_mod::init_err();
+  gkn_wri_mod::swits.lfout = false;
+  spiegb(0, 0, 5, 1, 2, xm, ym, ind_eps);
+  EXPECT_EQ(xm, -99);
+  EXPECT_EQ(ym, -99);
+  EXPECT_TRUE(gkn_wri_mod::swits.lfout);
+  gkn_wri_mod::swits.lfout = false;
 }
 
 TEST(IndGeometrie, UitprodAndItsZeroTest) {

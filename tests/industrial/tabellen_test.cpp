@@ -177,27 +177,22 @@ TEST_F(Tabellen, GeenKnopenMeldt1001EnMaaktGeenKnoopTabel) {
   EXPECT_EQ(tank.Boven(), 1);
 }
 
-// A table that cannot be made is a program stop: its message is written and
-// the process ends with exit code 1.
-TEST_F(Tabellen, BestaandeTabelIsProgrammaStop5010) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const std::string uitvoer = ::testing::TempDir() + "stop5010.txt";
+// Creating tables that exist already fails for each of them: 5010 is
+// reported once per table (the node table and 24 others) and sets the error
+// flag, the tables stay as they were, and the caller goes on to stop in order.
+TEST_F(Tabellen, BestaandeTabellenGevenElk5010) {
   ntknp = 3;
   allocate_invoer_arrays();
   ASSERT_FALSE(swits.lfout);
-  EXPECT_EXIT(
-      {
-        ASSERT_NE(std::freopen(uitvoer.c_str(), "w", stdout), nullptr);
-        swits.lmulticore = false;
-        allocate_invoer_arrays();
-      },
-      ::testing::ExitedWithCode(1), "");
-  std::vector<std::string> regels;
-  ASSERT_TRUE(platform::LeesAlleRegels(uitvoer, regels));
-  bool gevonden = false;
-  for (const std::string& r : regels)
-    gevonden = gevonden || r.starts_with("  5010   onvoldoende RAM-geheugen (declaratie geh.),  bij initialisatie       ");
-  EXPECT_TRUE(gevonden);
+  const std::int64_t knopen = cord.Boven();
+  allocate_invoer_arrays();
+  EXPECT_TRUE(swits.lfout);
+  EXPECT_TRUE(lerr[5]);
+  int meldingen = 0;
+  for (int i = 1; i <= kAantalMeldingen; ++i)
+    if (err_mesg[i].nummer == 5010) meldingen = err_mesg[i].aantal;
+  EXPECT_EQ(meldingen, 25);
+  EXPECT_EQ(cord.Boven(), knopen);
 }
 
 TEST_F(Tabellen, DynamischeTabellenMinstensEenPlaats) {
