@@ -11,12 +11,16 @@ namespace {
 
 // Opens a descriptor, takes the lock when asked and wraps it in a stream.
 std::FILE* OpenStroom(const std::string& naam, int vlaggen, const char* modus, bool exclusief, bool leegmaken) {
-  int fd = ::open(naam.c_str(), vlaggen | O_CLOEXEC, 0666);
+  // Opened without blocking, so a pipe with no one at its other end cannot
+  // hold the run; blocking is restored once the kind of file is known.
+  int fd = ::open(naam.c_str(), vlaggen | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return nullptr;
-  // A directory opens for reading but holds no text: it counts as a file
-  // that cannot be opened.
+  // A directory opens for reading but holds no text, and a pipe or socket
+  // holds no file a run can rewind or lock: they count as files that cannot
+  // be opened.
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     ::close(fd);
     return nullptr;
   }

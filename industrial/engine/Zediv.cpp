@@ -94,16 +94,19 @@ void Sluiten(bool rasterGeschreven) {
 
 // Every run that got past the command line leaves a receiver result file
 // with its header and the messages of the run, also when the title lines or
-// the version check stopped it.
-void Draai(std::int32_t calc) {
+// the version check stopped it. False when that file could not be opened:
+// the run goes on, but it cannot end as a success without its result.
+bool Draai(std::int32_t calc) {
   init02();
   init_err();
   read_text_version();
   if (!swits.lfout) ltext();
   const bool titelsGelezen = !swits.lfout;
   wr_wnhfil(1);
+  const bool resultaatOpen = swits.lwnh_open;
   const bool rasterGeschreven = titelsGelezen && LeesEnBereken(calc);
   Sluiten(rasterGeschreven);
+  return resultaatOpen;
 }
 
 void Einde() {
@@ -137,8 +140,8 @@ int Zediv(std::span<const std::string> argumenten) {
   std::int32_t calc = 1;
   filarg(argumenten, calc);
   const bool gestopt = esc;
-  if (!gestopt) Draai(calc);
+  const bool resultaat = !gestopt && Draai(calc);
   Einde();
   if (gestopt) return kOpdrachtregel;
-  return swits.lfout ? kFout : kGoed;
+  return swits.lfout || !resultaat ? kFout : kGoed;
 }

@@ -255,7 +255,7 @@ TEST_F(Programma, GeenResultatenVanEenEerdereRun) {
 }
 
 // Files that another run holds are neither emptied nor removed: the run goes
-// on without its receiver result file.
+// on without its receiver result file, and ends as a failure.
 TEST_F(Programma, ResultaatbestandenInGebruikBijEenAndereRun) {
   Kopieer("programma_geldig.inp", "model.inp");
   SchrijfBytes(map_ / "model.WNH", "andere run\r\n");
@@ -265,7 +265,7 @@ TEST_F(Programma, ResultaatbestandenInGebruikBijEenAndereRun) {
   ASSERT_TRUE(wnh.Open((map_ / "model.WNH").string(), true));
   ASSERT_TRUE(rst.Open((map_ / "model.rst").string(), true));
   const Uitkomst u = Draai("model.inp");
-  EXPECT_EQ(u.code, 0);
+  EXPECT_EQ(u.code, 1);  // a run without its result is no success
   EXPECT_EQ(u.fout, Console({"bestand xxx.WNH kan niet worden geopend"}));
   EXPECT_EQ(LeesBytes(map_ / "model.WNH"), "andere run\r\n");
   EXPECT_EQ(LeesBytes(map_ / "model.rst"), "andere run\r\n");

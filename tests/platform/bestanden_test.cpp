@@ -64,6 +64,13 @@ TEST(Tekstbestand, SchrijftCrLfEnLeestZonderCr) {
   EXPECT_EQ(regels, (std::vector<std::string>{"x", "y", "z\r", "", "laatste"}));
   EXPECT_FALSE(LeesAlleRegels(map + "/bestaat_niet", regels));
   EXPECT_FALSE(LeesAlleRegels(map, regels));  // a directory is no text file
+  // A pipe nobody writes to or reads from would block the open: it is a file
+  // that cannot be opened, for reading and for writing.
+  const std::string pijp = map + "/pijp";
+  ASSERT_EQ(::mkfifo(pijp.c_str(), 0600), 0);
+  EXPECT_FALSE(LeesAlleRegels(pijp, regels));
+  TekstSchrijver s;
+  EXPECT_FALSE(s.Open(pijp, SchrijfModus::Herschrijven));
   std::filesystem::remove_all(map);
 }
 
