@@ -1,5 +1,6 @@
 // The built program run as a user runs it: in a directory of its own, with
 // its standard input from a file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -93,10 +94,19 @@ class Programma : public ::testing::Test {
 
   // Runs the program in the work directory; invoer is its standard input.
   Resultaat Draai(const std::string& argumenten, const std::string& invoer = "") {
-    const fs::path in = basis / "stdin", uit = basis / "stdout", fout = basis / "stderr";
+    const fs::path in = basis / "stdin";
     SchrijfBytes(in, invoer);
-    const std::string opdracht = "cd '" + map.string() + "' && '" GALMKERN_KT1 "' " + argumenten + " <'" +
-                                 in.string() + "' >'" + uit.string() + "' 2>'" + fout.string() + "'";
+    return DraaiMet(argumenten, "<'" + in.string() + "' >'" + (basis / "stdout").string() + "' 2>'" +
+                                    (basis / "stderr").string() + "'");
+  }
+
+  // Runs the program with the given shell redirections of its standard
+  // streams; a program that does not end within 20 seconds is stopped and
+  // gives code 124.
+  Resultaat DraaiMet(const std::string& argumenten, const std::string& stromen) {
+    const fs::path uit = basis / "stdout", fout = basis / "stderr";
+    const std::string opdracht =
+        "cd '" + map.string() + "' && timeout 20 '" GALMKERN_KT1 "' " + argumenten + " " + stromen;
     const int status = std::system(opdracht.c_str());
     Resultaat r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -314,6 +324,66 @@ INSTANTIATE_TEST_SUITE_P(Namen, ProgrammaUitvoerIsInvoer,
                          ::testing::Values("model.uit", "model.wnh", "model.wns", "model.rst", "model.wnh_fout",
                                            "model.log", "model.wnh00_wnp", "model.wnh42_weg",
                                            "model.rst99_tmp"));
+
+struct Stroomgeval {
+  const char* argumenten;
+  const char* stromen;
+  int code;
+};
+
+void PrintTo(const Stroomgeval& g, std::ostream* uit) { *uit << g.argumenten << " " << g.stromen; }
+
+class ProgrammaGeslotenStromen : public Programma, public ::testing::WithParamInterface<Stroomgeval> {};
+
+// A standard stream that the caller left closed is neither mistaken for the
+// window's own wake-up pipe (the dialog would wait for ever) nor taken by a
+// result file (the error box would write into it): a closed input is an
+// input at its end, closed outputs swallow the text.
+TEST_P(ProgrammaGeslotenStromen, GeenWachtenEnSchoneBestanden) {
+  const Stroomgeval& g = GetParam();
+  Kopieer("geen_rijlijn.inv", "fout.inv");
+  Kopieer("zonder_rekenpunten.inv", "goed.inv");
+  fs::create_directory(map / "goed.wns");
+  const Resultaat r = DraaiMet(g.argumenten, g.stromen);
+  EXPECT_EQ(r.code, g.code) << r.uit << r.fout;
+  EXPECT_EQ(LeesBytes(map / "goed.uit"), "");
+  EXPECT_FALSE(fs::exists(map / "fout.wnh_fout"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ProgrammaGeslotenStromen,
+    ::testing::Values(Stroomgeval{"fout.inv", "<&- >/dev/null 2>/dev/null", 1},
+                      Stroomgeval{"", "<&- >/dev/null 2>/dev/null", 2},
+                      Stroomgeval{"goed.inv /s", "<&- >&- 2>&-", 2},
+                      Stroomgeval{"goed.inv", "<&- >&- 2>&-", 2}));
+
+// Standard output to a pipe whose reader has gone: the console text is lost
+// but the run goes on to its end, with complete result files.
+TEST_F(Programma, VerdwenenLezerVanDeUitvoerStoptDeRunNiet) {
+  Kopieer("zonder_rekenpunten.inv", "model.inv");
+  int uitvoer[2];
+  ASSERT_EQ(::pipe(uitvoer), 0);
+  ::close(uitvoer[0]);
+  posix_spawn_file_actions_t acties;
+  posix_spawn_file_actions_init(&acties);
+  posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&acties, uitvoer[1], 1);
+  posix_spawn_file_actions_addclose(&acties, uitvoer[1]);
+  char programma[] = GALMKERN_KT1;
+  std::string invoer = (map / "model.inv").string();
+  char stil[] = "/s";
+  char* argv[] = {programma, invoer.data(), stil, nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, programma, &acties, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&acties);
+  ::close(uitvoer[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
 
 // SIGINT while the program waits for a file name is a close request: the
 // program closes; no run took place.
