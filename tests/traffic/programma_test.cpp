@@ -124,6 +124,7 @@ struct Modelfout {
   const char* argumenten;
   std::vector<std::string> titels;
   const char* melding;
+  const char* inDeWeg = nullptr;  // a directory at the name of a file of the run
 };
 
 void PrintTo(const Modelfout& g, std::ostream* uit) { *uit << g.fixture << " " << g.argumenten; }
@@ -136,6 +137,11 @@ class ProgrammaModelfout : public Programma, public ::testing::WithParamInterfac
 TEST_P(ProgrammaModelfout, KoppenMeldingenEnCode1) {
   const Modelfout& g = GetParam();
   Kopieer(g.fixture, "model.inv");
+  std::set<std::string> blijft = {"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"};
+  if (g.inDeWeg != nullptr) {
+    fs::create_directory(map / g.inDeWeg);
+    blijft.insert(g.inDeWeg);
+  }
   const Resultaat r = Draai(std::string("model.inv ") + g.argumenten);
   EXPECT_EQ(r.code, 1) << r.uit << r.fout;
   EXPECT_NE(r.uit.find("Fout in model. Berekening gestopt\n"), std::string::npos) << r.uit;
@@ -143,7 +149,7 @@ TEST_P(ProgrammaModelfout, KoppenMeldingenEnCode1) {
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(g.titels, {g.melding}));
   EXPECT_EQ(Regels(map / "model.wns"), KopWns);
   EXPECT_EQ(LeesBytes(map / "model.rst"), "");
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(Bestandsnamen(map), blijft);
   const std::string wnh = LeesBytes(map / "model.wnh");
   EXPECT_EQ(wnh.substr(wnh.size() - 4), ",0\r\n");
 }
@@ -152,6 +158,8 @@ const std::vector<std::string> TitelsGeenRijlijn = {"Model zonder rijlijn", "all
                                                     "programmatest"};
 const std::vector<std::string> TitelsVelden = {"Model met een fout aantal velden",
                                                "de tweede regel van het waarneempunt mist een veld", "programmatest"};
+const std::vector<std::string> TitelsZonderRekenpunten = {"Model zonder rekenpunten", "een weg en verder niets",
+                                                          "programmatest"};
 const std::vector<std::string> TitelsRekenpunten = {"Model met rekenpunten", "twee waarneempunten en een raster",
                                                     "programmatest"};
 
@@ -169,7 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Receivers and a grid that this program cannot compute yet: the run
         // says so and stops as on a model error instead of passing for done.
         Modelfout{"rekenpunten.inv", "/s", TitelsRekenpunten,
-                  "2,\"geen rekenmodule: waarneempunten en rasters worden niet berekend\",,0"}));
+                  "2,\"geen rekenmodule: waarneempunten en rasters worden niet berekend\",,0"},
+        // A worker's temporary file that cannot be made stops the run as a
+        // model error, its message the plain text of the failure.
+        Modelfout{"zonder_rekenpunten.inv", "/s", TitelsZonderRekenpunten,
+                  "2,\"bestand kan niet aangemaakt worden: model.wnh01_wnp\",,0", "model.wnh01_wnp"}));
 
 struct Naamgeval {
   const char* invoer;
@@ -224,8 +236,6 @@ TEST_F(Programma, OudeBestandenVerwijderdAndereBlijven) {
   EXPECT_EQ(LeesBytes(basis / "doel"), "niet aanraken");
 }
 
-const std::vector<std::string> TitelsZonderRekenpunten = {"Model zonder rekenpunten", "een weg en verder niets",
-                                                          "programmatest"};
 
 // A model without receivers and grids runs to its end: headers only, "gereed"
 // and the program closes by itself with exit code 0.
@@ -290,7 +300,7 @@ TEST_F(Programma, BestandDatNietOpentStartGeenRun) {
   fs::create_directory(map / "model.wns");
   const Resultaat r = Draai("model.inv /s");
   EXPECT_EQ(r.code, 2) << r.uit << r.fout;
-  EXPECT_NE(r.fout.find("model.wns"), std::string::npos) << r.fout;
+  EXPECT_EQ(r.fout, "bestand kan niet aangemaakt worden: model.wns\n");
   EXPECT_FALSE(fs::exists(map / "model.wnh_fout"));
   EXPECT_EQ(r.uit.find("Fout in model"), std::string::npos);
 }
