@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -303,6 +304,22 @@ TEST_F(Programma, BestandDatNietOpentStartGeenRun) {
   EXPECT_EQ(r.fout, "bestand kan niet aangemaakt worden: model.wns\n");
   EXPECT_FALSE(fs::exists(map / "model.wnh_fout"));
   EXPECT_EQ(r.uit.find("Fout in model"), std::string::npos);
+}
+
+// An input that another process holds under its exclusive lock counts as a
+// file that cannot be opened: the run does not start and no file next to it
+// is touched. Once the lock is gone the same input runs.
+TEST_F(Programma, VergrendeldeInvoerStartGeenRun) {
+  Kopieer("zonder_rekenpunten.inv", "model.inv");
+  const int slot = ::open((map / "model.inv").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(slot, 0);
+  ASSERT_EQ(::flock(slot, LOCK_EX), 0);
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 2) << r.uit << r.fout;
+  EXPECT_EQ(r.fout, "invoerbestand kan niet geopend worden: model.inv\n");
+  EXPECT_EQ(Bestandsnamen(map), std::set<std::string>{"model.inv"});
+  ::close(slot);
+  EXPECT_EQ(Draai("model.inv /s").code, 0);
 }
 
 // Silent mode closes also after a run that could not start: the program
