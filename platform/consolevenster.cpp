@@ -35,6 +35,18 @@ extern "C" void BijSignaal(int signaal) {
 
 void ZetNietBlokkerend(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
+// A standard stream that the caller left closed would be taken by the next
+// descriptor opened: the wake-up pipe would pass for the dialog's input and
+// wait for ever, or a result file would receive the console text. The null
+// device stands in for it: an input at its end, outputs that swallow all.
+void OpenGeslotenStandaardstromen() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int nul = ::open("/dev/null", O_RDWR);
+    if (nul >= 0 && nul != fd) ::close(nul);
+  }
+}
+
 }  // namespace
 
 ConsoleLabel::ConsoleLabel(ConsoleVenster& venster, std::string caption)
@@ -48,6 +60,7 @@ void ConsoleLabel::ZetCaption(const std::string& caption) {
 
 ConsoleVenster::ConsoleVenster(int invoer, std::FILE* uit, std::FILE* fout)
     : invoer_(invoer), uit_(uit), fout_(fout) {
+  OpenGeslotenStandaardstromen();
   if (::pipe2(wek_, O_CLOEXEC) != 0) throw std::runtime_error("geen wekpijp voor het venster");
   ZetNietBlokkerend(wek_[0]);
   ZetNietBlokkerend(wek_[1]);
@@ -105,6 +118,9 @@ void ConsoleVenster::VangSignalen() {
   actie.sa_flags = SA_RESTART;
   ::sigaction(SIGINT, &actie, nullptr);
   ::sigaction(SIGTERM, &actie, nullptr);
+  // The console only shows the window: when its reader has gone, the text is
+  // lost but the run goes on to its end.
+  ::signal(SIGPIPE, SIG_IGN);
 }
 
 bool ConsoleVenster::SignaalOntvangen() {

@@ -7,7 +7,8 @@
 // window. Timers, handlers posted from other threads and close requests all
 // run on the thread that runs the event loop. SIGINT and SIGTERM, once
 // caught with VangSignalen, are close requests; a second one ends the
-// process at once.
+// process at once. A closed standard stream reads as an input at its end and
+// swallows what is written to it.
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -82,7 +83,8 @@ class ConsoleVenster {
   // exception that a handler lets through is shown in the error box.
   void Draai();
 
-  // SIGINT and SIGTERM become close requests of this window.
+  // SIGINT and SIGTERM become close requests of this window; a console
+  // whose reader has gone no longer ends the process.
   void VangSignalen();
 
   void SchrijfUit(const std::string& tekst);

@@ -5,11 +5,24 @@
 // that cannot be locked counts as a file that cannot be opened, and so does a
 // directory.
 #include <cstdio>
+#include <ios>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+// The input-output error of a file that cannot be opened, created or
+// written. Its text is the message given and nothing more: the standard
+// library's own words would reach the error box and the message file.
+class Bestandsfout : public std::ios_base::failure {
+ public:
+  explicit Bestandsfout(const std::string& tekst) : std::ios_base::failure(tekst), tekst_(tekst) {}
+  const char* what() const noexcept override { return tekst_.c_str(); }
+
+ private:
+  std::string tekst_;
+};
 
 class TekstLezer {
  public:

@@ -109,3 +109,13 @@ TEST(Tekstbestand, NieuwVolgtGeenKoppeling) {
   EXPECT_TRUE(ZelfdeBestand(doel, map + "/../" + std::filesystem::path(map).filename().string() + "/doel.txt"));
   std::filesystem::remove_all(map);
 }
+
+// A file error carries its message alone, and is caught as an input-output
+// error.
+TEST(Tekstbestand, BestandsfoutIsAlleenDeTekst) {
+  try {
+    throw Bestandsfout("bestand kan niet aangemaakt worden: /d/m.uit");
+  } catch (const std::ios_base::failure& fout) {
+    EXPECT_STREQ(fout.what(), "bestand kan niet aangemaakt worden: /d/m.uit");
+  }
+}

@@ -1,8 +1,10 @@
 // The built program run as a user runs it: in a directory of its own, with
 // its standard input from a file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,10 +95,19 @@ class Programma : public ::testing::Test {
 
   // Runs the program in the work directory; invoer is its standard input.
   Resultaat Draai(const std::string& argumenten, const std::string& invoer = "") {
-    const fs::path in = basis / "stdin", uit = basis / "stdout", fout = basis / "stderr";
+    const fs::path in = basis / "stdin";
     SchrijfBytes(in, invoer);
-    const std::string opdracht = "cd '" + map.string() + "' && '" GALMKERN_KT1 "' " + argumenten + " <'" +
-                                 in.string() + "' >'" + uit.string() + "' 2>'" + fout.string() + "'";
+    return DraaiMet(argumenten, "<'" + in.string() + "' >'" + (basis / "stdout").string() + "' 2>'" +
+                                    (basis / "stderr").string() + "'");
+  }
+
+  // Runs the program with the given shell redirections of its standard
+  // streams; a program that does not end within 20 seconds is stopped and
+  // gives code 124.
+  Resultaat DraaiMet(const std::string& argumenten, const std::string& stromen) {
+    const fs::path uit = basis / "stdout", fout = basis / "stderr";
+    const std::string opdracht =
+        "cd '" + map.string() + "' && timeout 20 '" GALMKERN_KT1 "' " + argumenten + " " + stromen;
     const int status = std::system(opdracht.c_str());
     Resultaat r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -114,6 +125,7 @@ struct Modelfout {
   const char* argumenten;
   std::vector<std::string> titels;
   const char* melding;
+  const char* inDeWeg = nullptr;  // a directory at the name of a file of the run
 };
 
 void PrintTo(const Modelfout& g, std::ostream* uit) { *uit << g.fixture << " " << g.argumenten; }
@@ -126,6 +138,11 @@ class ProgrammaModelfout : public Programma, public ::testing::WithParamInterfac
 TEST_P(ProgrammaModelfout, KoppenMeldingenEnCode1) {
   const Modelfout& g = GetParam();
   Kopieer(g.fixture, "model.inv");
+  std::set<std::string> blijft = {"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"};
+  if (g.inDeWeg != nullptr) {
+    fs::create_directory(map / g.inDeWeg);
+    blijft.insert(g.inDeWeg);
+  }
   const Resultaat r = Draai(std::string("model.inv ") + g.argumenten);
   EXPECT_EQ(r.code, 1) << r.uit << r.fout;
   EXPECT_NE(r.uit.find("Fout in model. Berekening gestopt\n"), std::string::npos) << r.uit;
@@ -133,7 +150,7 @@ TEST_P(ProgrammaModelfout, KoppenMeldingenEnCode1) {
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(g.titels, {g.melding}));
   EXPECT_EQ(Regels(map / "model.wns"), KopWns);
   EXPECT_EQ(LeesBytes(map / "model.rst"), "");
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(Bestandsnamen(map), blijft);
   const std::string wnh = LeesBytes(map / "model.wnh");
   EXPECT_EQ(wnh.substr(wnh.size() - 4), ",0\r\n");
 }
@@ -142,6 +159,8 @@ const std::vector<std::string> TitelsGeenRijlijn = {"Model zonder rijlijn", "all
                                                     "programmatest"};
 const std::vector<std::string> TitelsVelden = {"Model met een fout aantal velden",
                                                "de tweede regel van het waarneempunt mist een veld", "programmatest"};
+const std::vector<std::string> TitelsZonderRekenpunten = {"Model zonder rekenpunten", "een weg en verder niets",
+                                                          "programmatest"};
 const std::vector<std::string> TitelsRekenpunten = {"Model met rekenpunten", "twee waarneempunten en een raster",
                                                     "programmatest"};
 
@@ -159,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Receivers and a grid that this program cannot compute yet: the run
         // says so and stops as on a model error instead of passing for done.
         Modelfout{"rekenpunten.inv", "/s", TitelsRekenpunten,
-                  "2,\"geen rekenmodule: waarneempunten en rasters worden niet berekend\",,0"}));
+                  "2,\"geen rekenmodule: waarneempunten en rasters worden niet berekend\",,0"},
+        // A worker's temporary file that cannot be made stops the run as a
+        // model error, its message the plain text of the failure.
+        Modelfout{"zonder_rekenpunten.inv", "/s", TitelsZonderRekenpunten,
+                  "2,\"bestand kan niet aangemaakt worden: model.wnh01_wnp\",,0", "model.wnh01_wnp"}));
 
 struct Naamgeval {
   const char* invoer;
@@ -214,8 +237,6 @@ TEST_F(Programma, OudeBestandenVerwijderdAndereBlijven) {
   EXPECT_EQ(LeesBytes(basis / "doel"), "niet aanraken");
 }
 
-const std::vector<std::string> TitelsZonderRekenpunten = {"Model zonder rekenpunten", "een weg en verder niets",
-                                                          "programmatest"};
 
 // A model without receivers and grids runs to its end: headers only, "gereed"
 // and the program closes by itself with exit code 0.
@@ -280,9 +301,25 @@ TEST_F(Programma, BestandDatNietOpentStartGeenRun) {
   fs::create_directory(map / "model.wns");
   const Resultaat r = Draai("model.inv /s");
   EXPECT_EQ(r.code, 2) << r.uit << r.fout;
-  EXPECT_NE(r.fout.find("model.wns"), std::string::npos) << r.fout;
+  EXPECT_EQ(r.fout, "bestand kan niet aangemaakt worden: model.wns\n");
   EXPECT_FALSE(fs::exists(map / "model.wnh_fout"));
   EXPECT_EQ(r.uit.find("Fout in model"), std::string::npos);
+}
+
+// An input that another process holds under its exclusive lock counts as a
+// file that cannot be opened: the run does not start and no file next to it
+// is touched. Once the lock is gone the same input runs.
+TEST_F(Programma, VergrendeldeInvoerStartGeenRun) {
+  Kopieer("zonder_rekenpunten.inv", "model.inv");
+  const int slot = ::open((map / "model.inv").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(slot, 0);
+  ASSERT_EQ(::flock(slot, LOCK_EX), 0);
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 2) << r.uit << r.fout;
+  EXPECT_EQ(r.fout, "invoerbestand kan niet geopend worden: model.inv\n");
+  EXPECT_EQ(Bestandsnamen(map), std::set<std::string>{"model.inv"});
+  ::close(slot);
+  EXPECT_EQ(Draai("model.inv /s").code, 0);
 }
 
 // Silent mode closes also after a run that could not start: the program
@@ -314,6 +351,66 @@ INSTANTIATE_TEST_SUITE_P(Namen, ProgrammaUitvoerIsInvoer,
                          ::testing::Values("model.uit", "model.wnh", "model.wns", "model.rst", "model.wnh_fout",
                                            "model.log", "model.wnh00_wnp", "model.wnh42_weg",
                                            "model.rst99_tmp"));
+
+struct Stroomgeval {
+  const char* argumenten;
+  const char* stromen;
+  int code;
+};
+
+void PrintTo(const Stroomgeval& g, std::ostream* uit) { *uit << g.argumenten << " " << g.stromen; }
+
+class ProgrammaGeslotenStromen : public Programma, public ::testing::WithParamInterface<Stroomgeval> {};
+
+// A standard stream that the caller left closed is neither mistaken for the
+// window's own wake-up pipe (the dialog would wait for ever) nor taken by a
+// result file (the error box would write into it): a closed input is an
+// input at its end, closed outputs swallow the text.
+TEST_P(ProgrammaGeslotenStromen, GeenWachtenEnSchoneBestanden) {
+  const Stroomgeval& g = GetParam();
+  Kopieer("geen_rijlijn.inv", "fout.inv");
+  Kopieer("zonder_rekenpunten.inv", "goed.inv");
+  fs::create_directory(map / "goed.wns");
+  const Resultaat r = DraaiMet(g.argumenten, g.stromen);
+  EXPECT_EQ(r.code, g.code) << r.uit << r.fout;
+  EXPECT_EQ(LeesBytes(map / "goed.uit"), "");
+  EXPECT_FALSE(fs::exists(map / "fout.wnh_fout"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ProgrammaGeslotenStromen,
+    ::testing::Values(Stroomgeval{"fout.inv", "<&- >/dev/null 2>/dev/null", 1},
+                      Stroomgeval{"", "<&- >/dev/null 2>/dev/null", 2},
+                      Stroomgeval{"goed.inv /s", "<&- >&- 2>&-", 2},
+                      Stroomgeval{"goed.inv", "<&- >&- 2>&-", 2}));
+
+// Standard output to a pipe whose reader has gone: the console text is lost
+// but the run goes on to its end, with complete result files.
+TEST_F(Programma, VerdwenenLezerVanDeUitvoerStoptDeRunNiet) {
+  Kopieer("zonder_rekenpunten.inv", "model.inv");
+  int uitvoer[2];
+  ASSERT_EQ(::pipe(uitvoer), 0);
+  ::close(uitvoer[0]);
+  posix_spawn_file_actions_t acties;
+  posix_spawn_file_actions_init(&acties);
+  posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&acties, uitvoer[1], 1);
+  posix_spawn_file_actions_addclose(&acties, uitvoer[1]);
+  char programma[] = GALMKERN_KT1;
+  std::string invoer = (map / "model.inv").string();
+  char stil[] = "/s";
+  char* argv[] = {programma, invoer.data(), stil, nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, programma, &acties, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&acties);
+  ::close(uitvoer[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
 
 // SIGINT while the program waits for a file name is a close request: the
 // program closes; no run took place.

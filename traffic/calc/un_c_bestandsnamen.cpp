@@ -1,10 +1,9 @@
 #include "traffic/calc/un_c_bestandsnamen.h"
 
-#include <ios>
-
 #include "platform/bestandsnaam.h"
 #include "platform/opmaak.h"
 #include "platform/proces.h"
+#include "platform/tekstbestand.h"
 #include "traffic/model/un_globaal.h"
 
 std::string TBestandsnamen::BepaalSuffix(const std::string& invoer) {
@@ -46,7 +45,7 @@ std::vector<std::string> TBestandsnamen::Uitvoernamen(const std::string& invoer)
 
 void TBestandsnamen::Maak(platform::TekstSchrijver& bestand, const std::string& naam) {
   if (!bestand.Open(naam, platform::SchrijfModus::Nieuw)) {
-    throw std::ios_base::failure("bestand kan niet aangemaakt worden: " + naam);
+    throw platform::Bestandsfout("bestand kan niet aangemaakt worden: " + naam);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "traffic/calc/un_c_printRST.h"
 
-#include <ios>
-
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 #include "traffic/calc/un_c_bestandsnamen.h"
@@ -41,12 +39,12 @@ void TprintRST::SamenvoegenRST(const std::string& bestandnaam) {
   for (int k = 1; k <= AantalThreads; ++k) {
     TBestandsnamen::KopieerTijdelijk(RstTmpBestanden[k], TijdelijkeNaam(bestandnaam, k), RstBestand);
   }
-  if (!RstBestand.Flush()) throw std::ios_base::failure("schrijven mislukt: " + Naam(bestandnaam));
+  if (!RstBestand.Flush()) throw platform::Bestandsfout("schrijven mislukt: " + Naam(bestandnaam));
 }
 
 void TprintRST::SluitRST(const std::string& bestandnaam) {
   const bool gelukt = RstBestand.Sluit();
   for (auto& tijdelijk : RstTmpBestanden) tijdelijk.Sluit();
   VerwijderTijdelijkeRSTbestanden(bestandnaam);
-  if (!gelukt) throw std::ios_base::failure("schrijven mislukt: " + Naam(bestandnaam));
+  if (!gelukt) throw platform::Bestandsfout("schrijven mislukt: " + Naam(bestandnaam));
 }

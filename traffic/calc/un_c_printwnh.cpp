@@ -1,6 +1,5 @@
 #include "traffic/calc/un_c_printwnh.h"
 
-#include <ios>
 #include <string_view>
 
 #include "platform/opmaak.h"
@@ -76,7 +75,7 @@ void Periodevelden(std::string& regel, const TToniv& toniv, int h, int p, bool s
 }
 
 void SchrijfOfFaal(platform::TekstSchrijver& bestand, const std::string& naam) {
-  if (!bestand.Flush()) throw std::ios_base::failure("schrijven mislukt: " + naam);
+  if (!bestand.Flush()) throw platform::Bestandsfout("schrijven mislukt: " + naam);
 }
 
 void Sectie(std::string_view kop, std::string_view kolommen) {
@@ -178,9 +177,9 @@ void TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaa
   }
 
   const std::string foutnaam = TBestandsnamen::Zonder(bestandnaam, ".wnh_fout");
-  if (!FoutBestand.Sluit()) throw std::ios_base::failure("schrijven mislukt: " + foutnaam);
+  if (!FoutBestand.Sluit()) throw platform::Bestandsfout("schrijven mislukt: " + foutnaam);
   platform::TekstLezer fouten;
-  if (!fouten.Open(foutnaam)) throw std::ios_base::failure("bestand kan niet geopend worden: " + foutnaam);
+  if (!fouten.Open(foutnaam)) throw platform::Bestandsfout("bestand kan niet geopend worden: " + foutnaam);
   Sectie(KopFouten, KolommenFouten);
   std::string regel;
   while (fouten.VolgendeRegel(regel)) WnhBestand.SchrijfRegel(regel);
@@ -195,5 +194,5 @@ void TprintWNH::SluitBestanden(const std::string& bestandnaam) {
     WegBestanden[k].Sluit();
   }
   VerwijderTijdelijkeWNHbestanden(bestandnaam);
-  if (!wnh) throw std::ios_base::failure("schrijven mislukt: " + TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
+  if (!wnh) throw platform::Bestandsfout("schrijven mislukt: " + TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
 }

@@ -1,8 +1,7 @@
 #include "traffic/calc/un_c_printwns.h"
 
-#include <ios>
-
 #include "platform/proces.h"
+#include "platform/tekstbestand.h"
 #include "traffic/calc/un_c_bestandsnamen.h"
 #include "traffic/model/un_globaal.h"
 
@@ -26,5 +25,5 @@ void TprintWNS::KopWNS() {
 }
 
 void TprintWNS::SluitWNS() {
-  if (!WnsBestand.Sluit()) throw std::ios_base::failure("schrijven in het sectorbestand is mislukt");
+  if (!WnsBestand.Sluit()) throw platform::Bestandsfout("schrijven in het sectorbestand is mislukt");
 }

@@ -60,10 +60,11 @@ std::string KleineLetters(std::string tekst) {
 
 // The input must be a file that can be read before any result file next to
 // it is touched, and no file of the run may be the input itself: the run
-// would empty or delete the model it reads.
+// would empty or delete the model it reads. An input that another process
+// holds under its lock, as while it writes the file, cannot be opened.
 void ControleerInvoer(const std::string& naam) {
   platform::TekstLezer lezer;
-  if (naam.empty() || !lezer.Open(naam)) {
+  if (naam.empty() || !lezer.Open(naam, true)) {
     throw std::runtime_error("invoerbestand kan niet geopend worden: " + naam);
   }
   for (const std::string& uitvoer : TBestandsnamen::Uitvoernamen(naam)) {
