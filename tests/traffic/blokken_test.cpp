@@ -85,6 +85,9 @@ TEST_F(Blokken, SetblokAfmetingen) {
       {155000, 463000, 156000, 463500, 2000, 60, 30, 2000},
       // 4200 m x 4300 m: n = 43, 1849 -> 2000; sqrt(1800 * 42/43) = 41.9: cells of 100 m.
       {0, 0, 4200, 4300, 2000, 42, 43, 2000},
+      // Every object on one spot at 1e20 m, where the frame's margin of 1 m
+      // is lost: no extent, taken as square, sqrt(1800) = 42.4, cells of 0 m.
+      {1e20, 1e20, 1e20, 1e20, 2000, 42, 43, 2000},
   };
   for (const Afmeting& g : gevallen) {
     SCOPED_TRACE(testing::Message() << g.x1 - g.x0 << " x " << g.y1 - g.y0);

@@ -73,6 +73,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Coordinates 1e308 m apart leave a frame whose width no double
         // holds: the preparation stops the run instead of filing into
         // undefined cells.
-        Geval{"oneindig_kader.inv", 1, {"2,\"coordinaten buiten bereik: het modelkader is te groot\",,0"}}));
+        Geval{"oneindig_kader.inv", 1, {"2,\"coordinaten buiten bereik: het modelkader is te groot\",,0"}},
+        // An emission record numbered past the table ends the reading: the
+        // ground line of a wrong type after it is never read.
+        Geval{"emissie_buiten_tabel.inv",
+              1,
+              {"2,\"emissie: code buiten bereik (max=110)\",,0",
+               "2,\"nummer 111 valt buiten de tabel in blok emissies; het lezen is gestopt\",,0"}},
+        // CR LF line ends, blank lines, a keyword with blanks around it and
+        // one in lower case (skipped with its record): only the speed above
+        // 160 km/h is told.
+        Geval{"crlf_kleine_letters.inv",
+              0,
+              {"3,\"Opgegeven snelheid is hoger dan 160 km/u. Er is gerekend met 160.\",wegvak,901"}},
+        // The road blocks of a rail model are skipped without a word, faulty
+        // records and all; a freight load at 35 km/h is raised to 40.
+        Geval{"spoor_met_wegblokken.inv",
+              0,
+              {"3,\"Opgegeven snelheid is lager dan 40 km/u. Er is gerekend met 40 km/u.\",baanvak,1101"}},
+        // The file stops in the middle of the driving line's coordinates.
+        Geval{"afgebroken_laatste_regel.inv", 1, {"2,\"onvolledige coordinaten in blok rijlijnen\",,0"}}));
 
 }  // namespace

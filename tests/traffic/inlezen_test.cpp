@@ -189,33 +189,48 @@ TEST_F(Inlezen, BestandDatNietBestaat) {
   EXPECT_THROW(LeesPad(Fixture("bestaat_niet.inv")), std::runtime_error);
 }
 
-// A number that addresses no entry of a fixed table is reported, its record
-// is not stored, and reading goes on.
-TEST_F(Inlezen, NummerZonderTabelregelWordtNietOpgeslagen) {
+// A table record whose number addresses no entry is reported, then ends the
+// reading with an error that names the number and the block: the block after
+// it is not read. A "REFLEKTIE" number without entry ends it only once a
+// valid percentage is to be stored.
+TEST_F(Inlezen, NummerZonderTabelregelBeeindigtHetLezen) {
   struct Geval {
     const char* soort;
     std::string blok;
     std::vector<std::string> meldingen;
+    const char* fout;
   };
   const std::string buiten = "reflectie buiten bereik ( < 0 of > 100 )";
   const std::vector<Geval> gevallen = {
-      {"W", "REFLEKTIE\n<0>,2001,0,0,0,0,0,0,0,0", {"reflectie: code buiten bereik (max=2000)"}},
-      {"W", "REFLEKTIE\n<0>,-1,-5,50,0,0,0,0,0,0", {"reflectie: code buiten bereik (max=2000)", buiten}},
-      {"W", "EMISSIE\n<0>,111,1,1,1,1,1,1,1,1,1", {"emissie: code buiten bereik (max=110)"}},
-      {"W", "WEGDEKCORRECTIES\n<0>,100,1,0,0,0,0,0,0,0,0,0,0,0,0",
-       {"eigen wegdektype: code buiten bereik (max=99)"}},
+      {"W", "REFLEKTIE\n<0>,2001,0,0,0,0,0,0,0,0", {"reflectie: code buiten bereik (max=2000)"},
+       "nummer 2001 valt buiten de tabel in blok reflecties; het lezen is gestopt"},
+      {"W", "REFLEKTIE\n<0>,-1,-5,50,0,0,0,0,0,0", {"reflectie: code buiten bereik (max=2000)", buiten},
+       "nummer -1 valt buiten de tabel in blok reflecties; het lezen is gestopt"},
+      {"W", "EMISSIE\n<0>,111,1,1,1,1,1,1,1,1,1", {"emissie: code buiten bereik (max=110)"},
+       "nummer 111 valt buiten de tabel in blok emissies; het lezen is gestopt"},
+      {"W", "WEGDEKCORRECTIES\n<0>,100,1,0,0,0,0,0,0,0,0,0,0,0,0", {"eigen wegdektype: code buiten bereik (max=99)"},
+       "nummer 100 valt buiten de tabel in blok wegdekcorrecties; het lezen is gestopt"},
       {"W", "WEGDEKCORRECTIES\n<0>,-1,5,0,0,0,0,0,0,0,0,0,0,0,0",
-       {"eigen wegdektype: code buiten bereik (max=99)", "eigen wegdektype: voertuigcategorie buiten bereik"}},
-      {"R", "RAILSPECTRA\n<0>,101" + Nullen(29), {"spectrum code railruwheid buiten bereik"}},
+       {"eigen wegdektype: code buiten bereik (max=99)", "eigen wegdektype: voertuigcategorie buiten bereik"},
+       "nummer -1 valt buiten de tabel in blok wegdekcorrecties; het lezen is gestopt"},
+      {"R", "RAILSPECTRA\n<0>,101" + Nullen(29), {"spectrum code railruwheid buiten bereik"},
+       "nummer 101 valt buiten de tabel in blok railspectra; het lezen is gestopt"},
+      {"R", "RAILSPECTRA\n<0>,-1" + Nullen(29), {"spectrum code railruwheid buiten bereik"},
+       "nummer -1 valt buiten de tabel in blok railspectra; het lezen is gestopt"},
   };
   for (const Geval& g : gevallen) {
     LeegMeldingen();
     std::vector<std::string> verwacht;
     for (const std::string& melding : g.meldingen) verwacht.push_back("2,\"" + melding + "\",,0");
-    const Tgkmodel& m = LeesTekst(Kop + g.soort + "\n" + g.blok + "\nBODEMLIJNEN\n<0>,1,0\n");
+    try {
+      LeesTekst(Kop + g.soort + "\n" + g.blok + "\nBODEMLIJNEN\n<0>,1,0\n");
+      ADD_FAILURE() << "reading went on: " << g.blok;
+    } catch (const std::runtime_error& fout) {
+      EXPECT_STREQ(fout.what(), g.fout) << g.blok;
+    }
     EXPECT_EQ(Meldingbestand(), Regels(verwacht)) << g.blok;
     EXPECT_TRUE(FoutGevonden) << g.blok;
-    EXPECT_EQ(m.Bodemlijnen.Count(), 1) << g.blok;
+    EXPECT_EQ(model->Bodemlijnen.Count(), 0) << g.blok;
   }
 }
 

@@ -80,7 +80,10 @@ void Tblokken::BepaalAfmetingen(double dx, double dy, int& aantal, int& nx, int&
   // every frame has at least one row and one column. Nor has it more columns
   // or rows than cells made: a frame stretched by a stray coordinate would
   // otherwise ask for millions of cells, or more than an int can count.
-  nx = static_cast<int>(std::clamp(N(std::sqrt(c / (dy / dx))), 1.0, static_cast<double>(aantal)));
+  // A frame without extent, every object on one spot at coordinates too
+  // large for the frame's margin to widen, has no shape: it counts as square.
+  const double verhouding = dx == 0 && dy == 0 ? 1.0 : dy / dx;
+  nx = static_cast<int>(std::clamp(N(std::sqrt(c / verhouding)), 1.0, static_cast<double>(aantal)));
   ny = static_cast<int>(std::clamp(N(c / nx), 1.0, static_cast<double>(aantal)));
 }
 

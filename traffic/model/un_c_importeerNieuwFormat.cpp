@@ -99,11 +99,17 @@ T& Nieuw(TObjectLijst<T>& lijst) {
   return *lijst[lijst.Add(std::make_unique<T>())];
 }
 
-// Entry n of a fixed table; none for a number without an entry, whose
-// record is then not stored.
+// Entry n of a fixed table; none for a number without an entry.
 template <class T>
 T* Tabelregel(const TObjectLijst<T>& lijst, int n) {
   return InBereik(n, 0, lijst.Count() - 1) ? lijst[n] : nullptr;
+}
+
+// A table record whose number has no entry ends the reading: the run control
+// writes the text as an input error.
+[[noreturn]] void GeenTabelregel(int n, std::string_view blok) {
+  throw std::runtime_error("nummer " + std::to_string(n) + " valt buiten de tabel in blok " + std::string(blok) +
+                           "; het lezen is gestopt");
 }
 
 void Toon(const TVoortgangMelder& lbl, const std::string& tekst) {
@@ -856,7 +862,7 @@ void TimporteerNieuwFormat::ReflectieRecord() {
       SchrijfAlgemeneFout("reflectie buiten bereik ( < 0 of > 100 )", ft_invoer, 0);
       continue;
     }
-    if (spectrum == nullptr) continue;
+    if (spectrum == nullptr) GeenTabelregel(n, "reflecties");
     spectrum->refl[band] = procent;
     opgeslagen = true;
     groterDanNul = groterDanNul || procent > 0;
@@ -871,7 +877,7 @@ void TimporteerNieuwFormat::EmissieRecord() {
   if (ems == nullptr) {
     SchrijfAlgemeneFout("emissie: code buiten bereik (max=" + std::to_string(fmodel->Ems.Count() - 1) + ")",
                         ft_invoer, 0);
-    return;
+    GeenTabelregel(n, "emissies");
   }
   const int p = AlsInteger(2);
   if (!InBereik(p, 1, AantalPerioden)) {
@@ -894,7 +900,8 @@ void TimporteerNieuwFormat::WegdekcorrectieRecord() {
                         ft_invoer, 0);
   }
   if (c == 0) SchrijfAlgemeneFout("eigen wegdektype: voertuigcategorie buiten bereik", ft_invoer, 0);
-  if (wdc == nullptr || c == 0) return;
+  if (wdc == nullptr) GeenTabelregel(n, "wegdekcorrecties");
+  if (c == 0) return;
   wdc->tauw[c] = static_cast<float>(AlsFloat(3));
   wdc->doetmee[c] = true;
   for (int band = 1; band <= AantalBanden; ++band) wdc->sigma[c][band] = static_cast<float>(AlsFloat(3 + band));
@@ -912,7 +919,7 @@ void TimporteerNieuwFormat::RailspectrumRecord() {
     SchrijfAlgemeneFout("spectrum code railruwheid buiten bereik", ft_invoer, 0);
   }
   Trspec* spectrum = Tabelregel(fmodel->r_spec, n);
-  if (spectrum == nullptr) return;
+  if (spectrum == nullptr) GeenTabelregel(n, "railspectra");
   for (int i = 1; i <= decltype(Trspec::ruwheid)::Hoog(); ++i) spectrum->ruwheid[i] = static_cast<float>(AlsFloat(1 + i));
 }
 

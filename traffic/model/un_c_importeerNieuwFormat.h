@@ -3,8 +3,9 @@
 // the calculation kind on the fourth line, then keyword blocks of records
 // tagged "<0>" to "<3>" and coordinate lines of groups x, y, z, m. Model
 // errors go to the message file and set FoutGevonden, and a record whose
-// number addresses no entry of a table is not stored; a file that cannot be
-// read raises an error.
+// index is out of range is not stored. A table record whose number has no
+// entry, like a file that cannot be read, raises an error that ends the
+// reading.
 #include <array>
 #include <functional>
 #include <string>
