@@ -127,6 +127,13 @@ TEST_F(Meldingen, SchrijffoutNaHetEffect) {
   EXPECT_THROW(SchrijfAlgemeneWnpFout("weg", ft_format, 1), std::ios_base::failure);
   EXPECT_TRUE(FoutGevonden);
   EXPECT_THROW(SchrijfWnpFout("weg", ft_hint, o_SCH, 1), std::ios_base::failure);
+  // The run shows the error's own text, without the library's words.
+  try {
+    SchrijfFout("weg", ft_hint, o_WNP, 1);
+    ADD_FAILURE();
+  } catch (const std::ios_base::failure& e) {
+    EXPECT_STREQ(e.what(), "schrijven in het foutbestand is mislukt");
+  }
   ASSERT_TRUE(FoutSchrijfSlot.try_lock());
   FoutSchrijfSlot.unlock();
 }

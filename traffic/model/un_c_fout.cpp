@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <ios>
 #include <mutex>
 
 #include "platform/opmaak.h"
+#include "platform/tekstbestand.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void SchrijfRegel(std::string_view tekst, Tfoutcode foutcode, std::string_view s
   const bool geschreven = FoutBestand.Flush();
   if (foutcode == ft_format || foutcode == ft_invoer) FoutGevonden = true;
   if (foutcode == ft_fataal) BeeindigFataal(regel);
-  if (!geschreven) throw std::ios_base::failure("schrijven in het foutbestand is mislukt");
+  if (!geschreven) throw platform::Bestandsfout("schrijven in het foutbestand is mislukt");
 }
 
 }  // namespace
