@@ -92,6 +92,60 @@ INSTANTIATE_TEST_SUITE_P(
               0,
               {"3,\"Opgegeven snelheid is lager dan 40 km/u. Er is gerekend met 40 km/u.\",baanvak,1101"}},
         // The file stops in the middle of the driving line's coordinates.
-        Geval{"afgebroken_laatste_regel.inv", 1, {"2,\"onvolledige coordinaten in blok rijlijnen\",,0"}}));
+        Geval{"afgebroken_laatste_regel.inv", 1, {"2,\"onvolledige coordinaten in blok rijlijnen\",,0"}},
+        // Facade receivers within 0.5 m: 101 to 103 stand before the walls
+        // of an area given anticlockwise, 201 before an area with doubled
+        // corners, 302 beside a corner in the middle of a straight wall; all
+        // placed. 104 lies exactly 0.5 m away; 105 and 106 have no wall
+        // within reach but a corner; 107 lies outside the widened box. 301
+        // faces the middle corner: both walls meeting there end at its foot
+        // and their top lies above its height.
+        Geval{"gevels.inv",
+              1,
+              {"2,\"te ver van gevel\",waarneempunt,104", "2,\"te dicht bij hoekpunt gebouw\",waarneempunt,105",
+               "2,\"te dicht bij hoekpunt gebouw\",waarneempunt,106", "2,\"geen gevel gevonden\",waarneempunt,107",
+               "2,\"waarneempunt hoger dan gevel bebouwing\",waarneempunt,301",
+               "2,\"waarneempunt hoger dan gevel bebouwing\",waarneempunt,301",
+               "2,\"te dicht bij hoekpunt gebouw\",waarneempunt,301"}},
+        // With the hint setting the facade distance is 0.11 m and the
+        // findings are hints; the acceleration point 0.6 m beside the road
+        // (0.35 m for the other) stops the run.
+        Geval{"gevels_hint.inv",
+              1,
+              {"6,\"geen gevel gevonden\",waarneempunt,112", "6,\"te dicht bij hoekpunt gebouw\",waarneempunt,113",
+               "6,\"waarneempunt hoger dan gevel bebouwing\",waarneempunt,114",
+               "6,\"te dicht bij hoekpunt gebouw\",waarneempunt,114",
+               "2,\"optrektoeslag niet gekoppeld aan rijlijn\",o_OPT,121"}},
+        // Screen 11 crosses the road at its middle vertex (once per segment),
+        // 12 zigzags across it, 13 lies on it, 14 runs 0.005 m beside it, 15
+        // floats across it, 19 ends 0.005 m short of it; 20 ends 0.02 m
+        // short, 17 and 18 have a single place and are dropped. Ground lines
+        // of types 0 and 1 cross without a message.
+        Geval{"schermen.inv",
+              1,
+              {"2,\"scherm snijdt rijlijn\",scherm,11", "2,\"scherm snijdt rijlijn\",scherm,12",
+               "2,\"scherm snijdt rijlijn\",scherm,12", "2,\"scherm snijdt rijlijn\",scherm,13",
+               "2,\"scherm snijdt rijlijn\",scherm,11", "2,\"scherm snijdt rijlijn\",scherm,14",
+               "2,\"scherm snijdt rijlijn\",scherm,15", "2,\"scherm snijdt rijlijn\",scherm,19",
+               "6,\"scherm snijdt bodemlijn\",scherm,16", "6,\"bebouwing snijdt bodemlijn\",bebouwing,31",
+               "6,\"bebouwing snijdt bodemlijn\",bebouwing,31"}},
+        // Objects without two distinct places are dropped silently; an area
+        // of two places has no inside; an acceleration point without a place
+        // belongs to no road.
+        Geval{"ontaard.inv",
+              1,
+              {"6,\"vorm bebouwing is fout ( kruist zichzelf )\",bebouwing,2",
+               "2,\"optrektoeslag niet gekoppeld aan rijlijn\",o_OPT,14"}},
+        // A bridge section is two tracks, each reported.
+        Geval{"spoorbruggen.inv",
+              1,
+              {"2,\"brugtoeslagen van spoorbrug 3 niet gevonden\",baanvak,1",
+               "2,\"brugtoeslagen van spoorbrug 3 niet gevonden\",baanvak,1",
+               "2,\"tramspoor (bb 13 t/m 16) bevindt zich op een stalen brug\",baanvak,2",
+               "2,\"tramspoor (bb 13 t/m 16) bevindt zich op een stalen brug\",baanvak,2"}},
+        // On a ground line and on a crossing of two the ground is found; in
+        // line with the only ground line and the only driving line, beyond
+        // their ends, no crossing can be found.
+        Geval{"maaiveld.inv", 1, {"2,\"waarde van maaiveld niet kunnen bepalen\",waarneempunt,43"}}));
 
 }  // namespace

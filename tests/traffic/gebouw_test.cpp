@@ -107,6 +107,8 @@ TEST_F(Gebouw, OmtrekcontroleMeldingen) {
       {{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, nullptr},
       {{{0, 0}, {0, 10}, {10, 10}, {0.005, 0.008}}, "coordinaten van gebouw vallen samen"},
       {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}, "vorm gebouw is niet correct"},   // bow-tie
+      // A side of 0.02 m is too short for its direction flag.
+      {{{0, 0}, {0, 10}, {10, 10}, {0.02, 0}}, "coordinaten te dicht bij elkaar. Lijnvergelijking kan niet gemaakt worden"},
       {{{0, 0}, {0, 10}, {0, 20}, {0, 30}}, "vorm gebouw is niet correct"},    // no area
       // Ridge from the middle of one wall to the middle of the opposite one.
       {{{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 5}, {10, 5}}, nullptr},

@@ -261,6 +261,29 @@ TEST_F(GebouwdModel, BuildingsAndResidentialAreas) {
   EXPECT_EQ(wnp.NRgeb, 5);  // the first dummy building
 }
 
+// Objects that reach the driving line from (0,0) to (100,0) only within the
+// 0.01 m tolerance of the crossing test still cross it; their boxes lie just
+// beside the line's.
+TEST_F(GebouwdModel, ObjectsWithinTheToleranceOfADrivingLineCrossIt) {
+  Nieuw(model->rijlijnen, 1, {{0, 0}, {100, 0}});
+  // Two sides down to 0.005 m above the line cross it, the lower side lies
+  // on it.
+  Gebouw(1, 20, 0.005, 30, 10);
+  Nieuw(model->schermen, 5, {{40, 0.005}, {60, 0.005}});  // along the line
+  Nieuw(model->schermen, 6, {{70, 10}, {70, 0.005}});     // ends at the line
+  Nieuw(model->schermen, 7, {{80, 0.02}, {90, 0.02}});    // 0.02 m beside it
+  Nieuw(model->schermen, 8, {{95, 10}, {95, 0.02}});      // ends 0.02 m short
+  BereidVoor();
+
+  EXPECT_EQ(Meldingen(), (Regels{
+                             "2,\"gebouw snijdt rijlijn\",gebouw,1",
+                             "2,\"gebouw snijdt rijlijn\",gebouw,1",
+                             "2,\"gebouw snijdt rijlijn\",gebouw,1",
+                             "2,\"scherm snijdt rijlijn\",scherm,5",
+                             "2,\"scherm snijdt rijlijn\",scherm,6",
+                         }));
+}
+
 TEST_F(GebouwdModel, RailwayBridgeSurcharges) {
   Rekensoort = 2;
   model->Brugtoeslagen.Add(std::make_unique<TBrugtoeslag>(4, btoSpectrum));

@@ -29,6 +29,10 @@ constexpr double GevelAfstandHint = 0.11;
 constexpr double GevelAfstand = 0.5;
 // Crossings at an end point count in the crossing checks with this DELTA.
 constexpr double EindpuntTelt = 1000;
+// Edges that the crossing test finds crossing lie within its tolerance of
+// each other's boxes: an object whose box lies farther from a segment's box
+// cannot cross the segment.
+constexpr double SnijdingBereik = 2 * Tolerantie;
 // Hard-soft lines that meet closer than this to an end point do not cross.
 constexpr double HardzachtMarge = 0.1;
 // An acceleration surcharge point belongs to a vertex within 0.5 m.
@@ -683,14 +687,18 @@ void Tinitialisatie::MeldSnijdingenViaBlokken(const Tgkpolylijn& lijn, int k,
 }
 
 void Tinitialisatie::MeldSnijdingenDirect(const Tgkpolylijn& lijn, int k,
-                                          const Tsnijcontrole& controle) {
+                                          const Tsnijcontrole& controle, double marge) {
   const TgkBasisLijst& lijst = fmodel->Lijst(controle.soort);
   const int n = controle.soort == o_GEB ? AantalEchteGebouwen() : lijst.Count();
   const Tgkcoord& a = lijn.crd(k);
   const Tgkcoord& b = lijn.crd(k + 1);
+  const double x1 = std::min(a.x, b.x) - marge;
+  const double y1 = std::min(a.y, b.y) - marge;
+  const double x2 = std::max(a.x, b.x) + marge;
+  const double y2 = std::max(a.y, b.y) + marge;
   for (int i = 0; i < n; ++i) {
     const auto& object = dynamic_cast<const Tgkpolylijn&>(*lijst.Basis(i));
-    if (!object.doetmee || !object.BoundingBoxenOverlappen(a.x, a.y, b.x, b.y)) continue;
+    if (!object.doetmee || !object.BoundingBoxenOverlappen(x1, y1, x2, y2)) continue;
     for (int z = 0; z < AantalZijden(object, controle.soort); ++z) {
       if (Snijding(object, controle.soort, z, lijn, k, EindpuntTelt) > 0) {
         SchrijfFout(controle.tekst, controle.foutcode, controle.soort, object.Zonn_Id);
@@ -701,7 +709,8 @@ void Tinitialisatie::MeldSnijdingenDirect(const Tgkpolylijn& lijn, int k,
 
 void Tinitialisatie::TestSnijdenRijlijnen() {
   // Buildings and screens are not filed in the block grid: they are tested
-  // directly.
+  // directly, every object whose box reaches the segment within the
+  // tolerance of the crossing test.
   static constexpr std::array<Tsnijcontrole, 2> direct = {{
       {o_GEB, "gebouw snijdt rijlijn", ft_invoer},
       {o_SCH, "scherm snijdt rijlijn", ft_invoer},
@@ -715,7 +724,7 @@ void Tinitialisatie::TestSnijdenRijlijnen() {
     if (!rln->doetmee) continue;
     for (int k = 0; k + 1 < rln->AantalPunten(); ++k) {
       ZoekCellen(*rln, k);
-      for (const Tsnijcontrole& c : direct) MeldSnijdingenDirect(*rln, k, c);
+      for (const Tsnijcontrole& c : direct) MeldSnijdingenDirect(*rln, k, c, SnijdingBereik);
       for (const Tsnijcontrole& c : viaBlokken) MeldSnijdingenViaBlokken(*rln, k, c);
     }
   }
@@ -778,8 +787,9 @@ void Tinitialisatie::TestSnijdenBodemlijnen() {
   }};
   for (const auto& bdl : fmodel->Bodemlijnen) {
     if (!bdl->doetmee) continue;
+    // Only objects whose box overlaps the segment's own are tested here.
     for (int k = 0; k + 1 < bdl->AantalPunten(); ++k) {
-      for (const Tsnijcontrole& c : controles) MeldSnijdingenDirect(*bdl, k, c);
+      for (const Tsnijcontrole& c : controles) MeldSnijdingenDirect(*bdl, k, c, 0);
     }
   }
 }

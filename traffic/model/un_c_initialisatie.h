@@ -92,7 +92,10 @@ class Tinitialisatie {
   // cells found by ZoekCellen.
   void VoorElkeKandidaat(Tobjectsoort soort, const std::function<void(int, int)>& doe);
   void MeldSnijdingenViaBlokken(const Tgkpolylijn& lijn, int k, const Tsnijcontrole& controle);
-  void MeldSnijdingenDirect(const Tgkpolylijn& lijn, int k, const Tsnijcontrole& controle);
+  // Tests every object of the kind whose box lies within marge of the
+  // segment's box.
+  void MeldSnijdingenDirect(const Tgkpolylijn& lijn, int k, const Tsnijcontrole& controle,
+                            double marge);
 
   // Clusters; soort 0 is cluster_r, 1 cluster_a.
   void Clusteren(int soort);
