@@ -8,13 +8,13 @@
 template <class T>
 class TmijnArray {
  public:
-  TmijnArray() : items(100) {}
+  TmijnArray() = default;
   TmijnArray(const TmijnArray&) = delete;
   TmijnArray& operator=(const TmijnArray&) = delete;
 
   int aantal() const { return faantal; }
   void aantal(int waarde) { faantal = waarde; }
-  int lengte() const { return static_cast<int>(items.size()); }
+  int lengte() const { return flengte; }
 
   T& operator[](int index) { return items[index]; }
   const T& operator[](int index) const { return items[index]; }
@@ -22,9 +22,10 @@ class TmijnArray {
   // nw is taken by value: it may be an item of this array, which growing
   // the storage would move away.
   void Nieuw(T nw) {
-    if (faantal >= lengte() - 1) {
-      items.resize(static_cast<std::size_t>(2 * faantal));
-    }
+    if (faantal >= flengte - 1) flengte = 2 * faantal;
+    // The storage of a new array is taken at its first item: a block grid
+    // has hundreds of thousands of cell lists, most of them never filled.
+    if (items.size() < static_cast<std::size_t>(flengte)) items.resize(static_cast<std::size_t>(flengte));
     items[faantal] = std::move(nw);
     ++faantal;
   }
@@ -35,5 +36,6 @@ class TmijnArray {
 
  private:
   int faantal = 0;
+  int flengte = 100;
   std::vector<T> items;
 };
