@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "traffic/model/un_c_blokken.h"
 #include "traffic/model/un_c_brugtoeslagen.h"
@@ -134,6 +136,36 @@ bool HoogtenPassen(const Twaarneempunt& wnp, float g, float zt) {
   return true;
 }
 
+// The box of an object's points as they are now; a point that is not finite
+// makes the box unusable, so that the index looks at the object always.
+Tboxindex::Tbox PuntenBox(const TGKbasis& object) {
+  constexpr double geen = std::numeric_limits<double>::quiet_NaN();
+  Tboxindex::Tbox b{1e308, -1e308, 1e308, -1e308};
+  for (int i = 0; i < object.AantalPunten(); ++i) {
+    const Tgkcoord& c = object.crd(i);
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) return {geen, geen, geen, geen};
+    b.xmin = std::min(b.xmin, c.x);
+    b.xmax = std::max(b.xmax, c.x);
+    b.ymin = std::min(b.ymin, c.y);
+    b.ymax = std::max(b.ymax, c.y);
+  }
+  return b;
+}
+
+// An index on the present points of every object of a list.
+template <class T>
+Tboxindex PuntenIndex(const TgkLijst<T>& lijst) {
+  std::vector<Tboxindex::Tbox> boxen;
+  for (const auto& object : lijst) boxen.push_back(PuntenBox(*object));
+  Tboxindex index;
+  index.Vul(boxen);
+  return index;
+}
+
+// A box search reaches this far beyond the tolerances of the exact tests that
+// follow it, so that no rounding can keep an object out.
+constexpr double Zoekmarge = 1;
+
 }  // namespace
 
 void Tinitialisatie::Start(Tgkmodel& md, Tblokken& bl, const TVoortgangMelder& voortgang) {
@@ -192,6 +224,18 @@ void Tinitialisatie::ToonVoortgang(const std::string& tekst) {
 
 int Tinitialisatie::AantalEchteGebouwen() const {
   return std::max(0, fmodel->Gebouwen.Count() - AantalThreads);
+}
+
+// The cached boxes of the objects of a kind, as the box tests read them.
+void Tinitialisatie::VulBoxindex(Tobjectsoort soort) {
+  const TgkBasisLijst& lijst = fmodel->Lijst(soort);
+  const int n = soort == o_GEB ? AantalEchteGebouwen() : lijst.Count();
+  std::vector<Tboxindex::Tbox> boxen(n);
+  for (int i = 0; i < n; ++i) {
+    const auto& object = dynamic_cast<const Tgkpolylijn&>(*lijst.Basis(i));
+    boxen[i] = {object.fxmin, object.fxmax, object.fymin, object.fymax};
+  }
+  fboxindex[soort].Vul(boxen);
 }
 
 // ---------------------------------------------------------------------------
@@ -442,6 +486,7 @@ void Tinitialisatie::chk_wnp() {
 }
 
 void Tinitialisatie::PlaatsWaarneempuntenOpGevels() {
+  VulBoxindex(o_BEB);
   for (int i = 0; i < fmodel->Waarneempunten.Count(); ++i) {
     Twaarneempunt& wnp = *fmodel->Waarneempunten[i];
     if (!wnp.doetmee) continue;
@@ -492,7 +537,7 @@ void Tinitialisatie::PlaatsGevelWaarneempunt(Twaarneempunt& wnp) const {
   Tgevelzoektocht z;
   z.maxgevel = static_cast<float>(fmaxwnpgevel);
   const Tgkcoord& p = wnp.crd(0);
-  for (int b = 0; b < fmodel->Bebouwing.Count(); ++b) {
+  for (int b : BebouwingRond(p, z.maxgevel)) {
     const Tbebouwing& beb = *fmodel->Bebouwing[b];
     if (!beb.doetmee || beb.AantalPunten() < 2 || !beb.BinnenBoundingBox(p.x, p.y, z.maxgevel)) {
       continue;
@@ -574,8 +619,16 @@ void Tinitialisatie::ZetGevel(Twaarneempunt& wnp, const Tgevelzoektocht& z) cons
   wnp.CRD_R = &beb.crd(z.k + 1);
 }
 
+std::vector<int> Tinitialisatie::BebouwingRond(const Tgkcoord& p, double marge) const {
+  std::vector<int> gevonden;
+  const double m = marge + Zoekmarge;
+  fboxindex[o_BEB].Kandidaten(p.x - m, p.x + m, p.y - m, p.y + m, gevonden);
+  return gevonden;
+}
+
 void Tinitialisatie::TestWaarneempuntenOnderRand() {
   if (Rekensoort == GeenBronnen) return;
+  VulBoxindex(o_BEB);
   for (const auto& wnp : fmodel->Waarneempunten) {
     if (wnp->doetmee && wnp->tiepe == 0 && wnp->CRD_L != nullptr) TestOnderRand(*wnp);
   }
@@ -594,7 +647,7 @@ void Tinitialisatie::TestOnderRand(Twaarneempunt& wnp) const {
     return std::fabs(Trekenhulp::DLL(c.x, c.y, gevel, Tolerantie)) <= maxgevel;
   };
 
-  for (int b = 0; b < fmodel->Bebouwing.Count(); ++b) {
+  for (int b : BebouwingRond(p, maxgevel)) {
     const Tbebouwing& beb = *fmodel->Bebouwing[b];
     if (!beb.BinnenBoundingBox(p.x, p.y, maxgevel)) continue;
     if (wnp.T_geb == GevelVanBebouwing && wnp.NRgeb == b) continue;
@@ -689,15 +742,16 @@ void Tinitialisatie::MeldSnijdingenViaBlokken(const Tgkpolylijn& lijn, int k,
 void Tinitialisatie::MeldSnijdingenDirect(const Tgkpolylijn& lijn, int k,
                                           const Tsnijcontrole& controle, double marge) {
   const TgkBasisLijst& lijst = fmodel->Lijst(controle.soort);
-  const int n = controle.soort == o_GEB ? AantalEchteGebouwen() : lijst.Count();
   const Tgkcoord& a = lijn.crd(k);
   const Tgkcoord& b = lijn.crd(k + 1);
   const double x1 = std::min(a.x, b.x) - marge;
   const double y1 = std::min(a.y, b.y) - marge;
   const double x2 = std::max(a.x, b.x) + marge;
   const double y2 = std::max(a.y, b.y) + marge;
-  for (int i = 0; i < n; ++i) {
-    const auto& object = dynamic_cast<const Tgkpolylijn&>(*lijst.Basis(i));
+  fboxindex[controle.soort].Kandidaten(x1 - Zoekmarge, x2 + Zoekmarge, y1 - Zoekmarge,
+                                       y2 + Zoekmarge, fgevonden);
+  for (int i : fgevonden) {
+    const auto& object = static_cast<const Tgkpolylijn&>(*lijst.Basis(i));
     if (!object.doetmee || !object.BoundingBoxenOverlappen(x1, y1, x2, y2)) continue;
     for (int z = 0; z < AantalZijden(object, controle.soort); ++z) {
       if (Snijding(object, controle.soort, z, lijn, k, EindpuntTelt) > 0) {
@@ -720,6 +774,7 @@ void Tinitialisatie::TestSnijdenRijlijnen() {
       {o_BEB, "bebouwing snijdt rijlijn", ft_invoer},
       {o_WYK, "woonwijk snijdt rijlijn", ft_invoer},
   }};
+  for (const Tsnijcontrole& c : direct) VulBoxindex(c.soort);
   for (const auto& rln : fmodel->rijlijnen) {
     if (!rln->doetmee) continue;
     for (int k = 0; k + 1 < rln->AantalPunten(); ++k) {
@@ -785,6 +840,7 @@ void Tinitialisatie::TestSnijdenBodemlijnen() {
       {o_BEB, "bebouwing snijdt bodemlijn", ft_hint},
       {o_WYK, "woonwijk snijdt bodemlijn", ft_hint},
   }};
+  for (const Tsnijcontrole& c : controles) VulBoxindex(c.soort);
   for (const auto& bdl : fmodel->Bodemlijnen) {
     if (!bdl->doetmee) continue;
     // Only objects whose box overlaps the segment's own are tested here.
@@ -908,12 +964,24 @@ void Tinitialisatie::Clusteren(int soort) {
     if (Clusternummer(o, soort) == 0) Clusternummer(o, soort) = a++;
   };
 
+  // A screen can only touch what its points reach: the others are passed
+  // over, as a test of their edges would leave everything as it is.
+  const Tboxindex schermenIndex = PuntenIndex(m.schermen);
+  std::vector<int> gevonden;
+  auto schermenBij = [&](const TGKbasis& p) -> const std::vector<int>& {
+    const Tboxindex::Tbox b = PuntenBox(p);
+    schermenIndex.Kandidaten(b.xmin - Zoekmarge, b.xmax + Zoekmarge, b.ymin - Zoekmarge,
+                             b.ymax + Zoekmarge, gevonden);
+    return gevonden;
+  };
+
   // Screens with screens.
   for (const auto& p : m.schermen) {
     if (!doetMee(*p, o_SCH)) continue;
-    for (const auto& q : m.schermen) {
-      if (q == p || !doetMee(*q, o_SCH) || DelenCluster(*p, *q, soort)) continue;
-      VerbindBijRaken(*p, Tbereik::Schermen, *q, Tbereik::Schermen, soort, a);
+    for (int s : schermenBij(*p)) {
+      Tscherm& q = *m.schermen[s];
+      if (&q == p.get() || !doetMee(q, o_SCH) || DelenCluster(*p, q, soort)) continue;
+      VerbindBijRaken(*p, Tbereik::Schermen, q, Tbereik::Schermen, soort, a);
     }
   }
   // Areas with areas, through the block grid; parts of one area share its
@@ -935,9 +1003,10 @@ void Tinitialisatie::Clusteren(int soort) {
   // Areas with screens.
   for (const auto& p : m.Bebouwing) {
     if (!doetMee(*p, o_BEB)) continue;
-    for (const auto& q : m.schermen) {
-      if (!doetMee(*q, o_SCH) || DelenCluster(*p, *q, soort)) continue;
-      VerbindBijRaken(*p, Tbereik::Bebouwing, *q, Tbereik::Schermen, soort, a);
+    for (int s : schermenBij(*p)) {
+      Tscherm& q = *m.schermen[s];
+      if (!doetMee(q, o_SCH) || DelenCluster(*p, q, soort)) continue;
+      VerbindBijRaken(*p, Tbereik::Bebouwing, q, Tbereik::Schermen, soort, a);
     }
     nummerNodig(*p);
   }

@@ -5,9 +5,12 @@
 // tests after Start. Every step runs whatever the steps before it reported.
 // An exception from a step (a table index that the model lacks) ends Start;
 // the run control reports its text as an input error.
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "traffic/model/un_c_boxindex.h"
 #include "traffic/model/un_c_cool.h"
 #include "traffic/model/un_c_gkcoord.h"
 #include "traffic/model/un_c_importeerNieuwFormat.h"
@@ -46,9 +49,16 @@ class Tinitialisatie {
   // Cells and entries of the block grid along the segment being tested.
   TmijnArray<int> fcellen;
   TmijnArray<Tcool> fkandidaten;
+  // The boxes of the objects of each kind, filed by the step that searches
+  // them, and the objects found by the last search.
+  std::array<Tboxindex, AantalObjectsoorten> fboxindex;
+  std::vector<int> fgevonden;
 
   void ToonVoortgang(const std::string& tekst);
   int AantalEchteGebouwen() const;
+  void VulBoxindex(Tobjectsoort soort);
+  // Bebouwing areas whose box may lie within marge of p, in list order.
+  std::vector<int> BebouwingRond(const Tgkcoord& p, double marge) const;
 
   // The steps, in the order in which Start runs them.
   void TestRijlijnenAanwezig();
