@@ -788,13 +788,17 @@ void Tinitialisatie::TestSnijdenRijlijnen() {
 void Tinitialisatie::TestRijlijnenInAbsorptie() {
   const TgkLijst<Tabsorptie>& absorptie = fmodel->Absorptie;
   if (absorptie.Count() == 0) return;
+  VulBoxindex(o_AGB);
   for (const auto& rln : fmodel->rijlijnen) {
     if (!rln->doetmee) continue;
     for (int k = 0; k + 1 < rln->AantalPunten(); ++k) {
       ZoekCellen(*rln, k);
       for (int eind : {k, k + 1}) {
         const Tgkcoord& p = rln->crd(eind);
-        for (int a = 0; a < absorptie.Count(); ++a) {
+        // An area whose box the point does not reach has it outside.
+        fboxindex[o_AGB].Kandidaten(p.x - Zoekmarge, p.x + Zoekmarge, p.y - Zoekmarge,
+                                    p.y + Zoekmarge, fgevonden);
+        for (int a : fgevonden) {
           int ligging = 0;
           const Tgkcoord* kpp = nullptr;
           int nll = 0;
