@@ -123,6 +123,28 @@ TEST_F(Containers, ObjectArrayVerwijderSchuiftAlleenDeSlotsInGebruik) {
   }
 }
 
+// Each object is compared with the one kept before it; the slots end as
+// after the same objects were removed one by one with Verwijder.
+TEST_F(Containers, ObjectArrayVerwijderHerhaaldInEenGang) {
+  struct Geval { int marge; int weg; std::vector<int> slots; };
+  const Geval gevallen[] = {
+      {0, 0, {0, 1, 2, 3, 4, 50, 60}},
+      {2, 2, {0, 2, 4, -1, -1, 50, 60}},  // 1 and 3 lie within 2 of the kept 0 and 2
+      {10, 4, {0, -1, -1, -1, -1, 50, 60}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE("marge " + std::to_string(g.marge));
+    TmijnObjectArray<Obj> a;
+    VulMetBewaard(a);
+    const int weg = a.VerwijderHerhaald(
+        [&](const Obj& vorige, const Obj& o) { return o.w - vorige.w < g.marge; });
+    EXPECT_EQ(weg, g.weg);
+    EXPECT_EQ(a.aantal(), 5 - g.weg);
+    EXPECT_EQ(Obj::levend, 7 - g.weg);
+    EXPECT_EQ(Waarden(a, 0, 7), g.slots);
+  }
+}
+
 TEST_F(Containers, ObjectArrayVerwijderBuitenDeSlotsInGebruikIsEenFout) {
   TmijnObjectArray<Obj> a;
   VulMetBewaard(a);

@@ -51,20 +51,10 @@ void Tgkpolylijn::OmkerenCoordlist() {
 }
 
 bool Tgkpolylijn::Ontdubbelen() {
-  if (AantalPunten() < 2) return false;
-  bool verwijderd = false;
-  int i = 1;
-  while (i < AantalPunten()) {
-    const Tgkcoord& vorige = crd(i - 1);
-    const Tgkcoord& punt = crd(i);
-    if (std::fabs(punt.x - vorige.x) < DubbelMarge && std::fabs(punt.y - vorige.y) < DubbelMarge) {
-      coordlist.Verwijder(i);
-      verwijderd = true;
-    } else {
-      ++i;
-    }
-  }
-  return verwijderd;
+  // Each point is compared with the point kept before it.
+  return coordlist.VerwijderHerhaald([](const Tgkcoord& vorige, const Tgkcoord& punt) {
+    return std::fabs(punt.x - vorige.x) < DubbelMarge && std::fabs(punt.y - vorige.y) < DubbelMarge;
+  }) > 0;
 }
 
 void Tgkpolylijn::MaakLijnVergelijkingen() {

@@ -56,9 +56,7 @@ void BerekenBox(TGKbasis& object) {
 
 template <class T>
 void VerwijderLegeObjecten(TgkLijst<T>& lijst) {
-  for (int i = lijst.Count() - 1; i >= 0; --i) {
-    if (lijst[i]->AantalPunten() <= 1) lijst.Delete(i);
-  }
+  lijst.VerwijderWaar([](const T& object) { return object.AantalPunten() <= 1; });
 }
 
 template <class T>

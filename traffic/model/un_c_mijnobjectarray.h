@@ -60,6 +60,27 @@ class TmijnObjectArray {
     --faantal;
   }
 
+  // Frees, in one pass, every object in use from index 1 on for which
+  // herhaald(the last object kept before it, the object) holds; the others
+  // close up in order. As after Verwijder, the freed slots at the end of
+  // those in use are empty and the objects kept beyond stay where they are.
+  // Returns the number of objects freed.
+  template <class Herhaald>
+  int VerwijderHerhaald(Herhaald herhaald) {
+    if (faantal < 2) return 0;
+    int laatste = 0;
+    for (int i = 1; i < faantal; ++i) {
+      if (herhaald(*items[laatste], *items[i])) {
+        items[i].reset();
+      } else if (++laatste != i) {
+        items[laatste] = std::move(items[i]);
+      }
+    }
+    const int weg = faantal - (laatste + 1);
+    faantal = laatste + 1;
+    return weg;
+  }
+
   void Exchange(int Index1, int Index2) { std::swap(items[Index1], items[Index2]); }
 
   // Takes the object kept in slot aantal into use again.

@@ -27,6 +27,12 @@ class TObjectLijst {
     KeurIndex(index, Count() - 1);
     items.erase(items.begin() + index);
   }
+  // Frees every object for which weg holds, in one pass; the others keep
+  // their order.
+  template <class Weg>
+  void VerwijderWaar(Weg weg) {
+    std::erase_if(items, [&weg](const std::unique_ptr<T>& item) { return weg(*item); });
+  }
   void Clear() { items.clear(); }
 
   auto begin() const { return items.begin(); }
