@@ -45,7 +45,9 @@ bool LeesRegelUit(std::FILE* bestand, std::string& regel) {
   if (bestand == nullptr) return false;
   int c;
   bool iets = false;
-  while ((c = std::getc(bestand)) != EOF) {
+  // A stream is read by one thread at a time: the character need not take
+  // the stream's lock each time.
+  while ((c = getc_unlocked(bestand)) != EOF) {
     iets = true;
     if (c == '\n') break;
     regel.push_back(static_cast<char>(c));
