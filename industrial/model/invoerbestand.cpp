@@ -8,16 +8,6 @@ namespace industrie {
 
 Invoerbestand invoer;
 
-namespace {
-
-// A shorter line is filled with blanks, columns beyond 160 are not read.
-std::string AlsRecord(std::string regel) {
-  regel.resize(kRecordLengte, ' ');
-  return regel;
-}
-
-}  // namespace
-
 bool Invoerbestand::Open(const std::string& naam) {
   terug_ = false;
   return lezer_.Open(naam, true);
@@ -34,9 +24,11 @@ bool Invoerbestand::LeesRecord(std::string& record) {
     record = laatste_;
     return true;
   }
-  std::string regel;
-  if (!lezer_.VolgendeRegel(regel)) return false;
-  laatste_ = AlsRecord(std::move(regel));
+  // The buffers keep their storage from line to line. A shorter line is
+  // filled with blanks, columns beyond 160 are not read.
+  if (!lezer_.VolgendeRegel(regel_)) return false;
+  regel_.resize(kRecordLengte, ' ');
+  laatste_ = regel_;
   record = laatste_;
   return true;
 }
@@ -49,7 +41,7 @@ void Invoerbestand::Terug() {
 }
 
 bool LeesInvoerregel() {
-  std::string regel;
+  thread_local std::string regel;
   if (!invoer.LeesRecord(regel)) return false;
   ++gkn_wri_mod::icc;
   gkn_wri_mod::record = regel;

@@ -29,6 +29,7 @@ class Invoerbestand {
 
  private:
   platform::TekstLezer lezer_;
+  std::string regel_;
   std::string laatste_;
   bool terug_ = false;
 };
