@@ -146,6 +146,30 @@ INSTANTIATE_TEST_SUITE_P(
         // On a ground line and on a crossing of two the ground is found; in
         // line with the only ground line and the only driving line, beyond
         // their ends, no crossing can be found.
-        Geval{"maaiveld.inv", 1, {"2,\"waarde van maaiveld niet kunnen bepalen\",waarneempunt,43"}}));
+        Geval{"maaiveld.inv", 1, {"2,\"waarde van maaiveld niet kunnen bepalen\",waarneempunt,43"}},
+        // Limits are told only when passed: 30 and 160 km/h are no speed
+        // warning, 29.99 and 160.01 are. Acceleration point 61 lies exactly
+        // 0.5 m from a vertex and is linked; 62 lies a hair farther. A
+        // facade height equal to the wall's top fits (11), one 0.01 m above
+        // it does not (12); a corner top equal to the height is no finding
+        // (13), one above it is (14); both corner receivers have no wall
+        // within reach.
+        Geval{"grenswaarden_weg.inv",
+              1,
+              {"3,\"Opgegeven snelheid is lager dan 30 km/u. NIET aangepast voor berekening.\",wegvak,901",
+               "3,\"Opgegeven snelheid is hoger dan 160 km/u. Er is gerekend met 160.\",wegvak,901",
+               "2,\"geen gevel gevonden\",waarneempunt,12", "2,\"te dicht bij hoekpunt gebouw\",waarneempunt,13",
+               "2,\"waarneempunt hoger dan gevel bebouwing\",waarneempunt,14",
+               "2,\"te dicht bij hoekpunt gebouw\",waarneempunt,14",
+               "2,\"optrektoeslag niet gekoppeld aan rijlijn\",o_OPT,62"}},
+        // A tram at exactly 30 km/h and a train at exactly 40 km/h keep their
+        // speed, 29 and 39 are raised; the tram on ordinary track is warned
+        // after its speed. A switch of 0.011 m is a length. Warnings only:
+        // the run finishes.
+        Geval{"grenswaarden_spoor.inv",
+              0,
+              {"3,\"Opgegeven snelheid is lager dan 30 km/u. Er is gerekend met 30 km/u.\",baanvak,1101",
+               "3,\"Let op! Voor tram (cat 10) enkel bovenbouwcode > 12 toegestaan\",baanvak,1101",
+               "3,\"Opgegeven snelheid is lager dan 40 km/u. Er is gerekend met 40 km/u.\",baanvak,1101"}}));
 
 }  // namespace
