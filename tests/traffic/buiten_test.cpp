@@ -108,11 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                "2,\"waarneempunt hoger dan gevel bebouwing\",waarneempunt,301",
                "2,\"te dicht bij hoekpunt gebouw\",waarneempunt,301"}},
         // With the hint setting the facade distance is 0.11 m and the
-        // findings are hints; the acceleration point 0.6 m beside the road
-        // (0.35 m for the other) stops the run.
+        // findings are hints, a receiver without height included; the
+        // acceleration point 0.6 m beside the road (0.35 m for the other)
+        // stops the run.
         Geval{"gevels_hint.inv",
               1,
-              {"6,\"geen gevel gevonden\",waarneempunt,112", "6,\"te dicht bij hoekpunt gebouw\",waarneempunt,113",
+              {"6,\"waarneempunt heeft geen hoogte\",waarneempunt,115",
+               "6,\"geen gevel gevonden\",waarneempunt,112", "6,\"te dicht bij hoekpunt gebouw\",waarneempunt,113",
                "6,\"waarneempunt hoger dan gevel bebouwing\",waarneempunt,114",
                "6,\"te dicht bij hoekpunt gebouw\",waarneempunt,114",
                "2,\"optrektoeslag niet gekoppeld aan rijlijn\",o_OPT,121"}},
