@@ -7,8 +7,9 @@
 // i1, i2: the values shown after the message's first and second label; an
 // absent value is shown as blanks.
 //
-// Types 1, 2 and 5 set the error flag. A type 5 report ends the process with
-// exit code 1 after its lines are written and the result files are closed.
+// Types 1, 2 and 5 set the error flag; none of them ends the process: the
+// caller returns and every stage tests the flag, so the run closes in order
+// with its message section.
 // Safe to call from any thread, also from inside a caller's critical section:
 // it takes no lock that a caller may hold.
 #include <optional>

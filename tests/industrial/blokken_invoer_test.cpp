@@ -395,6 +395,7 @@ std::vector<std::string> MetKnopen(const std::vector<std::string>& regels) {
 TEST_F(Objectmeldingen, Tabel) {
   const std::string f1 = " Foutmelding type    1";
   const std::string f2 = " Foutmelding type    2";
+  const std::string w3 = " Waarschuwing type    3";
   const std::string bron = Record({{1, "     1"}, {13, "Bron"}, {33, "   100"}, {51, " 1"}, {121, "B1"}});
   const std::string deel = "   0 360   80.0";
   struct Geval {
@@ -464,6 +465,52 @@ TEST_F(Objectmeldingen, Tabel) {
        {f2, Tot("  2902   nummer waarneempunt buiten bereik,  waarneempunt       ,  punt nr      9")}},
       {"hard/zachtlijnen", {"STUURVARIABELEN", "   1   0   0   1   0   0   1"},
        {f1, Tot("  2951   Rekenen met hard/zachtlijnen niet meer mogelijk; gebruik absorptiegebieden,  invoerbestand       ")}},
+      // Several messages of one record, in the order the reader meets them.
+      {"hard/zachtlijnen en SRMII", {"STUURVARIABELEN", "   1   0   0   1   0   0   0"},
+       {f1, Tot("  2951   Rekenen met hard/zachtlijnen niet meer mogelijk; gebruik absorptiegebieden,  invoerbestand       "),
+        f1, Tot("  2952   Alleen mogelijk om met SRMII te rekenen.,  invoerbestand       ")}},
+      {"mobiele bron zonder ID met een knoop", {"MOBIELEBRONNEN", "     1", "   80.0"},
+       {f2, Tot("  2840   mob. bron dient een ID te hebben,  bron       ,  regelnr     10"),
+        f2, Tot("  2801   voor bron geen nummer opgegeven,  bron       ,  regel nr     10")}},
+      {"gebouw zonder kenmerk", {"GEBOUWEN", Record({{1, "     1     2     3     4"}, {37, "   0   02001"}})},
+       {w3, Tot("  2003   Kenmerk van object mist,  regel     10"), " " + Record({{1, "     1     2     3     4"}, {37, "   0   02001"}}),
+        "", f2, Tot("  2204   reflectie gebouw buiten bereik,  gebouw      1,  reflectie   2001")}},
+      // One entry is reserved per strip record: the second segment does not fit.
+      {"strook van drie knopen zonder kenmerk", {"VEGETATIESTROKEN", "     1     2     3"},
+       {w3, Tot("  2003   Kenmerk van object mist,  regel     10"), " " + Tot("     1     2     3"), "",
+        f2, Tot("  2001   aantal objecten ligt buiten bereik gescande waarde,  blok :      9,  regel:      1")}},
+      // Each corner's height is read right after its node is checked.
+      {"hoogte onleesbaar voor knoop buiten bereik",
+       {"GEBOUWEN", Record({{1, "     1     9     3     4"}, {61, "  abc "}, {121, "G1"}})},
+       {f1, Tot("  1002   leesfout invoer (format),  invoerbestand       ,  regel nr     10"),
+        " " + Record({{1, "     1     9     3     4"}, {61, "  abc "}, {121, "G1"}}), ""}},
+      {"knoop buiten bereik voor hoogte onleesbaar",
+       {"GEBOUWEN", Record({{1, "     1     9     3     4"}, {61, "   5.0  abc "}, {121, "G1"}})},
+       {f2, Tot("  2202   nr hoekpunt gebouw buiten bereik,  gebouw       ,  hoekpunt nr      9")}},
+      {"reflectie tweede zijde scherm", {"SCHERMEN", Record({{1, "     1     2     3"}, {37, "   12001"}, {121, "S1"}})},
+       {f2, Tot("  2304   reflectie scherm buiten bereik,  scherm      1,  reflectie   2001")}},
+      {"reflectie wijk", {"WIJKEN", Record({{1, "     1     2"}, {41, "2001"}, {121, "W1"}})},
+       {f2, Tot("  2504   reflectie gevel woonwijk buiten bereik,  woonwijk      1,  reflectie   2001")}},
+      {"reflectie bebouwing", {"BEBOUWING", Record({{1, "     1     2"}, {41, "  -1"}, {121, "BB"}})},
+       {f2, Tot("  2604   reflectie gevel bebouwing buiten bereik,  bebouwing      1,  reflectie     -1")}},
+      {"kader buiten bereik", {"KADER", Record({{1, "     1     2     3     8"}, {121, "K1"}})},
+       {f2, Tot("  2782   nr hoekpunt kader buiten bereik,  kader       ,  regel nr      8")}},
+      // k = -1 takes one from the sub-sources counted, so the next source's
+      // line finds no room.
+      {"deelbron boven reserve",
+       {"BRONNEN", Record({{1, "     1"}, {51, "-1"}, {121, "B0"}}), Record({{1, "     2"}, {51, " 1"}, {121, "B1"}}), deel},
+       {f2, Tot("  2001   aantal objecten ligt buiten bereik gescande waarde,  blok :     19,  regel:      0")}},
+      {"deelbronregel onleesbaar", {"BRONNEN", bron, "   0 3x0   80.0"},
+       {f1, Tot("  1002   leesfout invoer (format),  invoerbestand       ,  regel nr     11"), " " + Tot("   0 3x0   80.0"),
+        ""}},
+      // The number of mobile sources read before this one.
+      {"weging mobiele bron",
+       {"BRONNEN", bron, deel, "MOBIELEBRONNEN", Record({{1, "     1     2"}, {65, " 2"}, {121, "        12"}}), "   80.0"},
+       {f2, Tot("  2804   code weging bronvermogen niet consistent,  bron      0")}},
+      // The pre-scan cannot read the node number.
+      {"knoopnummer onleesbaar", {"  1-2        1.0       1.0"},
+       {f1, Tot("  1001   fout bij inlezen invoerbestand,  invoerbestand       ,  regel nr      9"),
+        " " + Tot("  1-2        1.0       1.0"), ""}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
