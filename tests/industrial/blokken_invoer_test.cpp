@@ -38,11 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Regeleinden, AlleBlokken, ::testing::Values("\n", "\r\n
 TEST_P(AlleBlokken, GeenMeldingenEnTellingen) {
   EXPECT_FALSE(swits.lfout);
   EXPECT_EQ(Meldingen(), std::vector<std::string>{});
-  struct Telling {
-    const char* naam;
-    std::int32_t waarde, verwacht;
-  };
-  const Telling tellingen[] = {
+  invoertest::ExpectTellingen({
       {"ntknp", ntknp, 27},  {"ntalk", ntalk, 27},   {"ntgeb", ntgeb, 2},   {"ntalg", ntalg, 2},
       {"nttnk", nttnk, 1},   {"ntsch", ntsch, 3},    {"ntals", ntals, 3},   {"ntbod", ntbod, 1},
       {"ntveg", ntveg, 2},   {"ntalvg", ntalvg, 2},  {"ntftr", ntftr, 1},   {"ntaltr", ntaltr, 1},
@@ -52,8 +48,7 @@ TEST_P(AlleBlokken, GeenMeldingenEnTellingen) {
       {"ntaldb", ntaldb, 3}, {"ntbt", ntbt, 2},      {"ntalbt", ntalbt, 2}, {"ntmac", ntmac, 1},
       {"ntras", ntras, 2},   {"ntalrs", ntalrs, 2},  {"ntwnp", ntwnp, 2},   {"ntalw", ntalw, 2},
       {"ntmbseg", dynar_mod::ntmbseg, 1}, {"ntalmb", ntalmb, 1}, {"nopt", nopt, 2},
-  };
-  for (const Telling& t : tellingen) EXPECT_EQ(t.waarde, t.verwacht) << t.naam;
+  });
 
   // The checksum does not see the line ends.
   const std::int32_t som = var.ichksum;

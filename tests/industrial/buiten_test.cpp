@@ -59,19 +59,14 @@ TEST_F(RareKolommen, AlleenDeOntbrekendeKenmerkMeldt) {
   EXPECT_EQ(Meldingen(), (std::vector<std::string>{" Waarschuwing type    3",
                                                    Tot("  2003   Kenmerk van object mist,  regel     37"),
                                                    " " + ontvanger, ""}));
-  struct Telling {
-    const char* naam;
-    std::int32_t waarde, verwacht;
-  };
-  const Telling tellingen[] = {
+  invoertest::ExpectTellingen({
       {"ntknp", ntknp, 999999}, {"ntalk", ntalk, 999999}, {"ntalg", ntalg, 1}, {"ntalt", ntalt, 2},
       {"ntsch", ntsch, 1},      {"ntals", ntals, 1},      {"ntbrn_i", ntbrn_i, 3}, {"ianbr", ianbr, 3},
       // two sub-source lines, one consumed by the switched-off source, none
       // for the last source, and one per mobile source
       {"ntdb", ntdb, 4},        {"ntaldb", ntaldb, 2},    {"ntalmb", ntalmb, 1}, {"ntalrs", ntalrs, 1},
       {"ntalw", ntalw, 2},      {"ntalkd", ntalkd, 1},    {"nopt", nopt, 2},
-  };
-  for (const Telling& t : tellingen) EXPECT_EQ(t.waarde, t.verwacht) << t.naam;
+  });
 }
 
 // 100 x the metres, half a centimetre away from zero, nearest integer.

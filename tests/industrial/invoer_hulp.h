@@ -3,6 +3,7 @@
 // a listing file of its own, and the model tables released before and after.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -52,6 +53,16 @@ std::vector<float> Waarden(const R& reeks) {
 template <class R>
 std::vector<int> Gehelen(const R& reeks) {
   return std::vector<int>(reeks.w.begin(), reeks.w.end());
+}
+
+// A count of the reader with the value worked out for it.
+struct Telling {
+  const char* naam;
+  std::int32_t waarde, verwacht;
+};
+
+inline void ExpectTellingen(std::initializer_list<Telling> tellingen) {
+  for (const Telling& t : tellingen) EXPECT_EQ(t.waarde, t.verwacht) << t.naam;
 }
 
 inline void ExpectSpectrum(const industrie::Reeks<float, 1, 9>& spec, const std::vector<float>& verwacht) {
