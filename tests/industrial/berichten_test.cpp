@@ -10,6 +10,7 @@
 #include "industrial/model/process_err.h"
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
+#include "tests/industrial/invoer_hulp.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ std::vector<std::string> EersteKop() {
 class Berichten : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (lu_scratch != nullptr) std::fclose(lu_scratch);
-    lu_scratch = nullptr;
-    init01_ind();
-    init02();
-    init_err();
-    swits.lmulticore = false;
+    invoertest::NieuweRun();
     itext[1] = kTitel1;
     itext[2] = kTitel2;
     itext[3] = kTitel3;

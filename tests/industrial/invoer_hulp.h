@@ -82,17 +82,24 @@ inline void VrijAlleTabellen() {
   mobbr_segmenten.Vrij();
 }
 
+// The start of a single-threaded run: defaults, message table and no message
+// scratch file yet.
+inline void NieuweRun() {
+  using namespace gkn_wri_mod;
+  if (lu_scratch != nullptr) std::fclose(lu_scratch);
+  lu_scratch = nullptr;
+  init01_ind();
+  init02();
+  init_err();
+  swits.lmulticore = false;
+}
+
 class Invoertest : public ::testing::Test {
  protected:
   void SetUp() override {
     using namespace gkn_wri_mod;
     VrijAlleTabellen();
-    if (lu_scratch != nullptr) std::fclose(lu_scratch);
-    lu_scratch = nullptr;
-    init01_ind();
-    init02();
-    init_err();
-    swits.lmulticore = false;
+    NieuweRun();
     map_ = testhulp::TestBestand("invoer_");
     listing_ = map_ + ".uit";
     ASSERT_TRUE(lu_uit.Open(listing_, platform::SchrijfModus::Herschrijven));
