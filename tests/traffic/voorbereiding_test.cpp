@@ -322,7 +322,7 @@ TEST_F(GebouwdModel, EmptyObjectsAreRemovedSilently) {
   Nieuw(model->Diffractoren, 41, {{2, 2}, {2.00001, 2}}).breedte = 1;
   Twaarneempunt& zonderPunt = Nieuw(model->Waarneempunten, 51, {});
   zonderPunt.hbm[0] = 2;
-  Nieuw(model->rasters, 61, {});
+  Traster& zonderOorsprong = Nieuw(model->rasters, 61, {});
   BereidVoor();
 
   EXPECT_TRUE(Meldingen().empty());
@@ -337,6 +337,8 @@ TEST_F(GebouwdModel, EmptyObjectsAreRemovedSilently) {
   ASSERT_EQ(model->Waarneempunten.Count(), 1);
   EXPECT_FALSE(zonderPunt.doetmee);
   EXPECT_EQ(model->rasters.Count(), 1);
+  // A grid without an origin has no points to compute.
+  EXPECT_FALSE(zonderOorsprong.doetmee);
   // The frame covers the driving line and the screen.
   EXPECT_DOUBLE_EQ(model->Kader->crd(0).x, -1);
   EXPECT_DOUBLE_EQ(model->Kader->crd(2).y, 6);

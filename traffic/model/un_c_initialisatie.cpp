@@ -321,7 +321,12 @@ void Tinitialisatie::BepaalKader() {
     }
   }
   for (const auto& rst : fmodel->rasters) {
-    if (rst->AantalPunten() == 0) continue;
+    // A grid read without a coordinate has no origin to compute its points
+    // from: it takes no part.
+    if (rst->AantalPunten() == 0) {
+      rst->doetmee = false;
+      continue;
+    }
     const Tgkcoord& o = rst->crd(0);
     // The far corner lies one metre per interval beyond the last grid point.
     const double xv = o.x + rst->nrs_x * (rst->stap_x + 1.0);
