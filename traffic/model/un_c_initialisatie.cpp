@@ -512,15 +512,14 @@ void Tinitialisatie::PlaatsVrijveldWaarneempunt(Twaarneempunt& wnp, int index) c
   wnp.CRD_R = nullptr;
 }
 
-bool Tinitialisatie::TestHoogtenOnder(Twaarneempunt& wnp, float hoogte, const char* tekst) const {
+void Tinitialisatie::TestHoogtenOnder(Twaarneempunt& wnp, float hoogte, const char* tekst) const {
   const float m = wnp.crd(0).m;
   for (int j = 0; j < wnp.NRH; ++j) {
     if (hoogte > m + wnp.hbm[j]) {
       MeldWaarneempunt(wnp, tekst);
-      return true;
+      return;
     }
   }
-  return false;
 }
 
 // The search for the facade of one facade receiver, edge by edge.

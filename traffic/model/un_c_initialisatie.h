@@ -94,7 +94,7 @@ class Tinitialisatie {
   void ZetGevel(Twaarneempunt& wnp, const Tgevelzoektocht& z) const;
   void TestOnderRand(Twaarneempunt& wnp) const;
   // Switches the receiver off when a height of it lies below hoogte.
-  bool TestHoogtenOnder(Twaarneempunt& wnp, float hoogte, const char* tekst) const;
+  void TestHoogtenOnder(Twaarneempunt& wnp, float hoogte, const char* tekst) const;
 
   // Crossings of a segment of a line with other objects.
   void ZoekCellen(const Tgkpolylijn& lijn, int k);
