@@ -1,11 +1,13 @@
 // The reader's frame: header and calculation kind, keyword blocks, record
 // kinds, coordinate lines, field counts, the progress texts, and whole models
 // that read without any message.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "inlezen_hulp.h"
+#include "platform/proces.h"
 
 namespace {
 
@@ -269,7 +271,8 @@ TEST_F(Inlezen, ModelMetElkWegblokZonderMelding) {
   EXPECT_TRUE(m.Wdc[95]->doetmee[1]);
   EXPECT_TRUE(m.Reflecties[150]->isGroterDanNul);
   EXPECT_EQ(m.Gebouwen.Count(), 0);
-  EXPECT_EQ(AantalThreads, 2);
+  // Two workers asked for, no more than the machine has.
+  EXPECT_EQ(AantalThreads, std::min(2, platform::AantalProcessoren()));
 }
 
 TEST_F(Inlezen, ModelMetElkRailblokZonderMelding) {
