@@ -7,13 +7,13 @@
 #include "industrial/engine/filarg.h"
 #include "industrial/model/vrije_regel.h"
 #include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/process_err.h"
 
 namespace {
 
 using namespace gkn_wri_mod;
 
 constexpr std::size_t kBreedteTitel1 = 60;
-constexpr std::size_t kMeldregelLengte = 160;
 
 void Sectiekop(std::string_view kop, std::string_view kolommen) {
   lu_wnh.SchrijfRegel("[Galmkern]");

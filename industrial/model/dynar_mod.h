@@ -7,7 +7,7 @@
 // gives at least one entry more than the old table. It returns false when the
 // new table cannot be made (message 5011 has then been reported): the table
 // and its capacity count are left as they were, and the caller stores nothing
-// more into it and stops.
+// more into it and stops. An absent table stays absent: false, no message.
 #include <cstdint>
 
 #include "industrial/model/objectrecords.h"

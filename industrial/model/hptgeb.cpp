@@ -120,7 +120,7 @@ std::optional<Vlak> KiesVlak(const Dak& dak, double XP, double YP) {
   return VlakOpVolgorde(dak, d);
 }
 
-// One line per failed height, written whole so that threads do not mix.
+// One line per failed height; the lock keeps the lines of threads apart.
 void MeldGeenVlak(const Dak& dak) {
   std::string regel = " hptgeb error ";
   for (int j : {1, 2}) {
@@ -130,7 +130,7 @@ void MeldGeenVlak(const Dak& dak) {
   }
   static std::mutex slot;
   std::lock_guard<std::mutex> vast(slot);
-  if (gkn_wri_mod::lu_fouten.IsOpen()) gkn_wri_mod::lu_fouten.Schrijf(regel + "\r\n");
+  if (gkn_wri_mod::lu_fouten.IsOpen()) gkn_wri_mod::lu_fouten.SchrijfRegel(regel);
 }
 
 float HoogteInVlak(const Dak& dak, const Vlak& v, double XP, double YP) {

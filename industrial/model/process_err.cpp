@@ -16,7 +16,6 @@ namespace {
 using namespace gkn_wri_mod;
 
 constexpr int kOnbekend = 9999;
-constexpr std::size_t kRegelLengte = 160;
 
 // Guards the report counts, the page counter, the type flags and the message
 // scratch file. Never held while waiting for anything else.
@@ -34,7 +33,7 @@ std::string I6(int v) { return platform::FortranOpmaak("(I6)", {v}); }
 
 std::string Waarde(const std::optional<int>& v) { return v ? I6(*v) : std::string(6, ' '); }
 
-void Vul(std::string& regel) { regel.resize(std::max(regel.size(), kRegelLengte), ' '); }
+void Vul(std::string& regel) { regel.resize(std::max(regel.size(), kMeldregelLengte), ' '); }
 
 // The listing and console line: number, text and the labelled values.
 std::string Meldregel(const Err_messages& m, const std::optional<int>& i1, const std::optional<int>& i2) {

@@ -12,6 +12,11 @@
 // with its message section.
 // Safe to call from any thread, also from inside a caller's critical section:
 // it takes no lock that a caller may hold.
+#include <cstddef>
 #include <optional>
+
+// The length of a message line, in the listing and in the scratch file from
+// which the ".WNH" writer copies the message section.
+inline constexpr std::size_t kMeldregelLengte = 160;
 
 void process_err(int itype, int nr, std::optional<int> i1 = std::nullopt, std::optional<int> i2 = std::nullopt);

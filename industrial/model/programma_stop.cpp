@@ -5,9 +5,9 @@
 
 #include "industrial/model/gkn_wri_mod.h"
 
-// A stop may come from a thread that already holds the shared critical
-// section (a message reported while writing output), so it takes a section of
-// its own. Other threads may still be writing: the files are flushed, not
+// A stop may come from any thread (the polygon test runs in the parallel
+// loops), also from one that holds the shared critical section, so it takes a
+// section of its own. Other threads may still be writing: the files are flushed, not
 // closed, and the process ends without running destructors under their feet;
 // the system closes the files and releases their locks.
 void programma_stop() {

@@ -47,7 +47,6 @@ class Tekst {
   bool IsBlanko() const { return Bijgesneden().empty(); }
   char& operator[](std::size_t i) { return tekens_[i]; }
   char operator[](std::size_t i) const { return tekens_[i]; }
-  char* data() { return tekens_.data(); }
 
  private:
   void Zet(std::string_view t) {

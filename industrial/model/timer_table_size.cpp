@@ -26,7 +26,7 @@ void timer_table_size(std::int32_t ntimer, std::int32_t ninstn) {
   if (ntimer <= 0 || ninstn <= 0)
     Fout(" timer_table_size: Error: dimensions must be >0!\n    ntimer=" + Vrij(ntimer) + ", ninstn=" +
          Vrij(ninstn) + "\n");
-  if (ninstn >= 1000 || ntimer > kMaxTimers)
+  if (ninstn > kMaxInstanties || ntimer > kMaxTimers)
     Fout(" timer_table_size: Error: requested dimensions too large!\n    ntimer=" + Vrij(ntimer) +
          ", max=" + Vrij(kMaxTimers) + "\n    ninstn=" + Vrij(ninstn) + ", max=" + Vrij(kMaxInstanties) +
          "\n");

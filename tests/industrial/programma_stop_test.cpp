@@ -9,8 +9,8 @@
 
 namespace {
 
-// The orderly stop writes out what the open result files hold, closes them
-// and ends the process with exit code 1.
+// The orderly stop writes out what the open result files hold and ends the
+// process with exit code 1.
 TEST(ProgrammaStop, SluitDeBestandenEnEindigtMetCode1) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::string uit = ::testing::TempDir() + "stop.uit";
