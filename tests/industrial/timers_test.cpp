@@ -63,7 +63,7 @@ TEST_F(Timers, TweeIntervallenTellenOp) {
   Wacht(20);
   timer_stop(2);
   timer_stop(2);  // a stopped timer stays unchanged
-  Wacht(30);      // not counted
+  Wacht(300);     // not counted: long enough to tell apart on a busy machine
   timer_start(2);
   Wacht(20);
   timer_stop(2);
@@ -71,7 +71,7 @@ TEST_F(Timers, TweeIntervallenTellenOp) {
   EXPECT_EQ(t.nkeer, 2);
   EXPECT_FALSE(t.lloopt);
   EXPECT_GE(t.twall, 0.038);
-  EXPECT_LT(t.twall, 0.068);
+  EXPECT_LT(t.twall, 0.3);
   EXPECT_GE(t.tcpu, 0.0);
 }
 
