@@ -55,17 +55,21 @@ int Tgebouw::HoekTest(double XP, double YP, int& NLL, double DMIN) const {
   return 0;
 }
 
+bool Tgebouw::PuntBijZijde(double x, double y, int zijde, double marge) const {
+  const Tgkcoord& p1 = crd(zijde);
+  const Tgkcoord& p2 = crd(Volgende(zijde));
+  Tgklijnvg loodlijn;
+  double xv = 0;
+  double yv = 0;
+  if (!Trekenhulp::LOODL(lvg(zijde), x, y, loodlijn, xv, yv, Tolerantie)) return false;
+  return Trekenhulp::KNOTSS(xv, yv, p1.x, p1.y, p2.x, p2.y, Tolerantie) &&
+         Planafstand(x, y, xv, yv) <= marge;
+}
+
 int Tgebouw::GevelTest(double XP, double YP, int& NLL, double DMIN) const {
   int geteld = 0;
   for (int j = 0; j < AantalHoeken; ++j) {
-    const Tgkcoord& p1 = crd(j);
-    const Tgkcoord& p2 = crd(Volgende(j));
-    Tgklijnvg loodlijn;
-    double xv = 0;
-    double yv = 0;
-    if (!Trekenhulp::LOODL(lvg(j), XP, YP, loodlijn, xv, yv, Tolerantie)) continue;
-    if (!Trekenhulp::KNOTSS(xv, yv, p1.x, p1.y, p2.x, p2.y, Tolerantie)) continue;
-    if (Planafstand(XP, YP, xv, yv) > DMIN) continue;
+    if (!PuntBijZijde(XP, YP, j, DMIN)) continue;
     NLL = j;
     ++geteld;
   }

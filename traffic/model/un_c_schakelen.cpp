@@ -20,17 +20,6 @@ bool DoetMeeInKeten(const Tgebouw& g) {
   return g.doetmee && g.AantalPunten() >= AantalHoeken && g.lijnvglist.aantal() >= AantalHoeken;
 }
 
-bool HoekBijZijde(const Tgkcoord& hoek, const Tgebouw& g, int zijde) {
-  const Tgkcoord& p1 = g.crd(zijde);
-  const Tgkcoord& p2 = g.crd(Volgende(zijde));
-  Tgklijnvg loodlijn;
-  double xv = 0;
-  double yv = 0;
-  if (!Trekenhulp::LOODL(g.lvg(zijde), hoek.x, hoek.y, loodlijn, xv, yv, Tolerantie)) return false;
-  return Trekenhulp::KNOTSS(xv, yv, p1.x, p1.y, p2.x, p2.y, Tolerantie) &&
-         Trekenhulp::afst(hoek.x, hoek.y, 0, xv, yv, 0) <= RaakAfstand;
-}
-
 }  // namespace
 
 bool Tschakelen::HoekInOfBij(const Tgebouw& i, const Tgebouw& j) {
@@ -43,8 +32,9 @@ bool Tschakelen::HoekInOfBij(const Tgebouw& i, const Tgebouw& j) {
     if (ligging > 0) return true;
   }
   for (int k = 0; k < AantalHoeken; ++k) {
+    const Tgkcoord& hoek = j.crd(k);
     for (int zijde = 0; zijde < AantalHoeken; ++zijde) {
-      if (HoekBijZijde(j.crd(k), i, zijde)) return true;
+      if (i.PuntBijZijde(hoek.x, hoek.y, zijde, RaakAfstand)) return true;
     }
   }
   return false;
