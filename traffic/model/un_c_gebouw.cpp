@@ -25,10 +25,6 @@ constexpr int NokTellingGoed = 3;
 
 int Volgende(int hoek) { return (hoek + 1) % AantalHoeken; }
 
-double Planafstand(double x1, double y1, double x2, double y2) {
-  return Trekenhulp::afst(x1, y1, 0, x2, y2, 0);
-}
-
 void MeldGebouw(const char* tekst, int id) { SchrijfFout(tekst, ft_invoer, o_GEB, id); }
 }  // namespace
 
@@ -63,7 +59,7 @@ bool Tgebouw::PuntBijZijde(double x, double y, int zijde, double marge) const {
   double yv = 0;
   if (!Trekenhulp::LOODL(lvg(zijde), x, y, loodlijn, xv, yv, Tolerantie)) return false;
   return Trekenhulp::KNOTSS(xv, yv, p1.x, p1.y, p2.x, p2.y, Tolerantie) &&
-         Planafstand(x, y, xv, yv) <= marge;
+         Trekenhulp::PlanAfstand(x, y, xv, yv) <= marge;
 }
 
 int Tgebouw::GevelTest(double XP, double YP, int& NLL, double DMIN) const {
@@ -203,8 +199,8 @@ void Tgebouw::ControleerNok() {
     if (!Trekenhulp::ISNPNT(lvg(j), lvg(NokBegin), xs, ys, Tolerantie)) continue;
     if (!Trekenhulp::KNOTSS(xs, ys, a.x, a.y, b.x, b.y, Tolerantie)) continue;
     l_nok[j + 1] = true;
-    const auto d4 = static_cast<float>(Planafstand(xs, ys, n4.x, n4.y));
-    const auto d5 = static_cast<float>(Planafstand(xs, ys, n5.x, n5.y));
+    const auto d4 = static_cast<float>(Trekenhulp::PlanAfstand(xs, ys, n4.x, n4.y));
+    const auto d5 = static_cast<float>(Trekenhulp::PlanAfstand(xs, ys, n5.x, n5.y));
     n_nok[j + 1] = d5 > d4 ? NokBegin : NokEind;
     telling += d5 > d4 ? 1 : 2;
   }

@@ -42,7 +42,7 @@ void VoegHoekpuntToe(const TmijnObjectArray<Tgkcoord>& lijn, int i, int draairic
       !Verschuif(lijn, i + 1, draairichting, afstand, tweede)) {
     return;
   }
-  if (Trekenhulp::afst(eerste.xb, eerste.yb, 0, tweede.xa, tweede.ya, 0) < HoekMarge) {
+  if (Trekenhulp::PlanAfstand(eerste.xb, eerste.yb, tweede.xa, tweede.ya) < HoekMarge) {
     VoegToe(uit, eerste.xb, eerste.yb);
     return;
   }
