@@ -51,15 +51,18 @@ int Tgebouw::HoekTest(double XP, double YP, int& NLL, double DMIN) const {
   return 0;
 }
 
-bool Tgebouw::PuntBijZijde(double x, double y, int zijde, double marge) const {
+bool Tgebouw::InVakZijde(double x, double y, int zijde) const {
   const Tgkcoord& p1 = crd(zijde);
   const Tgkcoord& p2 = crd(Volgende(zijde));
+  return Trekenhulp::KNOTSS(x, y, p1.x, p1.y, p2.x, p2.y, Tolerantie);
+}
+
+bool Tgebouw::PuntBijZijde(double x, double y, int zijde, double marge) const {
   Tgklijnvg loodlijn;
   double xv = 0;
   double yv = 0;
   if (!Trekenhulp::LOODL(lvg(zijde), x, y, loodlijn, xv, yv, Tolerantie)) return false;
-  return Trekenhulp::KNOTSS(xv, yv, p1.x, p1.y, p2.x, p2.y, Tolerantie) &&
-         Trekenhulp::PlanAfstand(x, y, xv, yv) <= marge;
+  return InVakZijde(xv, yv, zijde) && Trekenhulp::PlanAfstand(x, y, xv, yv) <= marge;
 }
 
 int Tgebouw::GevelTest(double XP, double YP, int& NLL, double DMIN) const {
@@ -109,12 +112,7 @@ bool Tgebouw::ZijdenKruisen(int j1, int j2) const {
   double xs = 0;
   double ys = 0;
   if (!Trekenhulp::ISNPNT(l1, l2, xs, ys, Tolerantie)) return false;
-  auto inZijde = [&](int j) {
-    const Tgkcoord& a = crd(j);
-    const Tgkcoord& b = crd(Volgende(j));
-    return Trekenhulp::KNOTSS(xs, ys, a.x, a.y, b.x, b.y, Tolerantie);
-  };
-  return inZijde(j1) && inZijde(j2);
+  return InVakZijde(xs, ys, j1) && InVakZijde(xs, ys, j2);
 }
 
 int Tgebouw::ControleerVorm() {
@@ -192,12 +190,10 @@ void Tgebouw::ControleerNok() {
 
   int telling = 0;
   for (int j = 0; j < AantalHoeken; ++j) {
-    const Tgkcoord& a = crd(j);
-    const Tgkcoord& b = crd(Volgende(j));
     double xs = 0;
     double ys = 0;
     if (!Trekenhulp::ISNPNT(lvg(j), lvg(NokBegin), xs, ys, Tolerantie)) continue;
-    if (!Trekenhulp::KNOTSS(xs, ys, a.x, a.y, b.x, b.y, Tolerantie)) continue;
+    if (!InVakZijde(xs, ys, j)) continue;
     l_nok[j + 1] = true;
     const auto d4 = static_cast<float>(Trekenhulp::PlanAfstand(xs, ys, n4.x, n4.y));
     const auto d5 = static_cast<float>(Trekenhulp::PlanAfstand(xs, ys, n5.x, n5.y));

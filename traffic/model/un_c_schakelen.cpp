@@ -12,8 +12,6 @@ constexpr double Tolerantie = 0.01;
 constexpr double RaakAfstand = 0.1;
 constexpr int AantalHoeken = 4;
 
-int Volgende(int hoek) { return (hoek + 1) % AantalHoeken; }
-
 // A building whose outline check stopped early lacks its side lines and can
 // join no chain.
 bool DoetMeeInKeten(const Tgebouw& g) {
@@ -42,18 +40,11 @@ bool Tschakelen::HoekInOfBij(const Tgebouw& i, const Tgebouw& j) {
 
 bool Tschakelen::ZijdenSnijden(const Tgebouw& i, const Tgebouw& j) {
   for (int zi = 0; zi < AantalHoeken; ++zi) {
-    const Tgkcoord& a1 = i.crd(zi);
-    const Tgkcoord& a2 = i.crd(Volgende(zi));
     for (int zj = 0; zj < AantalHoeken; ++zj) {
-      const Tgkcoord& b1 = j.crd(zj);
-      const Tgkcoord& b2 = j.crd(Volgende(zj));
       double xs = 0;
       double ys = 0;
       if (!Trekenhulp::ISNPNT(i.lvg(zi), j.lvg(zj), xs, ys, Tolerantie)) continue;
-      if (Trekenhulp::KNOTSS(xs, ys, a1.x, a1.y, a2.x, a2.y, Tolerantie) &&
-          Trekenhulp::KNOTSS(xs, ys, b1.x, b1.y, b2.x, b2.y, Tolerantie)) {
-        return true;
-      }
+      if (i.InVakZijde(xs, ys, zi) && j.InVakZijde(xs, ys, zj)) return true;
     }
   }
   return false;
