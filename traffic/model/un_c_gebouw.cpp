@@ -123,13 +123,10 @@ int Tgebouw::ControleerVorm() {
   return 2;
 }
 
+// The corners run backwards; the ridge points keep their places.
 void Tgebouw::OmkerenHoekpunten() {
-  TmijnObjectArray<Tgkcoord> nieuw;
-  for (int i = AantalHoeken - 1; i >= 0; --i) nieuw.Nieuw(std::make_unique<Tgkcoord>(crd(i)));
-  for (int i = AantalHoeken; i < AantalPunten(); ++i) {
-    nieuw.Nieuw(std::make_unique<Tgkcoord>(crd(i)));
-  }
-  KopieerCoordlist(nieuw);
+  coordlist.Exchange(0, 3);
+  coordlist.Exchange(1, 2);
 }
 
 bool Tgebouw::HoekenVallenSamen() const {
