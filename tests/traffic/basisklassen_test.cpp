@@ -213,6 +213,7 @@ TEST(Oppervlakte, TekenEnRechtsdraaiendMaken) {
 TEST(Oppervlakte, OmkerenKopieertZEnM) {
   TgkPolygoon p;
   MetPunten(p, {{0, 0, 1, 2}, {1, 0, 3, 4}, {1, 1, 5, 6}});
+  const Tgkcoord* eerste = p.coordlist[0];
   p.OmkerenCoordlist();
   const auto q = Punten(p);
   ASSERT_EQ(q.size(), 3u);
@@ -221,6 +222,8 @@ TEST(Oppervlakte, OmkerenKopieertZEnM) {
   EXPECT_EQ(q[0].m, 6);
   EXPECT_EQ(q[2].z, 1);
   EXPECT_EQ(q[2].m, 2);
+  // The points move as they are: a reference to a point still holds it.
+  EXPECT_EQ(p.coordlist[2], eerste);
 }
 
 TEST(SluitPolygoon, VoegtAlleenEenKopieToeAlsHetEindOpen) {

@@ -9,16 +9,13 @@
 
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
+#include "tests/traffic/punten_hulp.h"
 #include "traffic/model/un_c_gebouw.h"
 #include "traffic/model/un_globaal.h"
 
 namespace {
 
-struct Hoek {
-  double x;
-  double y;
-  float z = 0;
-};
+using Hoek = verkeerstest::Punt;
 
 // Collects the message lines that the checks write.
 class Gebouw : public ::testing::Test {
@@ -46,7 +43,7 @@ class Gebouw : public ::testing::Test {
   // A building as the preparation hands it to the check: points and area.
   static std::unique_ptr<Tgebouw> Maak(std::initializer_list<Hoek> punten, int id = 7) {
     auto g = std::make_unique<Tgebouw>();
-    for (const Hoek& h : punten) g->VoegPuntToe(h.x, h.y, h.z, 0);
+    verkeerstest::MetPunten(*g, punten);
     g->Zonn_Id = id;
     for (int j = 1; j <= 4; ++j) g->spect[j] = 10 * j;
     g->BerekenOppervlakte();

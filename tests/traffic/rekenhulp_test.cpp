@@ -447,6 +447,9 @@ TEST(Rekenhulp, AfstandenInDrieDimensies) {
   EXPECT_DOUBLE_EQ(R::kwadraatafstand(1, 1, 0, 3, 4, 6), 49);
   // The height difference is a single: 3e7 - 1 rounds to 3e7 (spacing 2).
   EXPECT_DOUBLE_EQ(R::afst(0, 0, 3e7f, 0, 0, 1.0f), 3e7);
+  // In the plane the heights play no part.
+  EXPECT_DOUBLE_EQ(R::PlanAfstand(1, 1, 4, 5), 5);
+  EXPECT_DOUBLE_EQ(R::PlanAfstand(4, 5, 1, 1), 5);
 }
 
 TEST(Rekenhulp, HoogteLangsLijnstuk) {

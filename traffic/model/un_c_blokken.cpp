@@ -24,7 +24,8 @@ constexpr double gebruiksdeel = 0.9;
 // run that has sources.
 constexpr std::array<Tobjectsoort, 6> segmentsoorten = {o_BEB, o_WYK, o_BDL, o_AGB, o_DFR, o_RLN};
 
-// Nearest integer, halves to the even one.
+// Nearest integer, halves to the even one, kept as a double: a frame
+// stretched by a stray coordinate has counts no integer type holds.
 double N(double v) { return std::nearbyint(v); }
 
 // Index along one axis: 1..n, 0 outside the range with the margin.

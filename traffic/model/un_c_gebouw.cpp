@@ -25,10 +25,6 @@ constexpr int NokTellingGoed = 3;
 
 int Volgende(int hoek) { return (hoek + 1) % AantalHoeken; }
 
-double Planafstand(double x1, double y1, double x2, double y2) {
-  return Trekenhulp::afst(x1, y1, 0, x2, y2, 0);
-}
-
 void MeldGebouw(const char* tekst, int id) { SchrijfFout(tekst, ft_invoer, o_GEB, id); }
 }  // namespace
 
@@ -55,17 +51,24 @@ int Tgebouw::HoekTest(double XP, double YP, int& NLL, double DMIN) const {
   return 0;
 }
 
+bool Tgebouw::InVakZijde(double x, double y, int zijde) const {
+  const Tgkcoord& p1 = crd(zijde);
+  const Tgkcoord& p2 = crd(Volgende(zijde));
+  return Trekenhulp::KNOTSS(x, y, p1.x, p1.y, p2.x, p2.y, Tolerantie);
+}
+
+bool Tgebouw::PuntBijZijde(double x, double y, int zijde, double marge) const {
+  Tgklijnvg loodlijn;
+  double xv = 0;
+  double yv = 0;
+  if (!Trekenhulp::LOODL(lvg(zijde), x, y, loodlijn, xv, yv, Tolerantie)) return false;
+  return InVakZijde(xv, yv, zijde) && Trekenhulp::PlanAfstand(x, y, xv, yv) <= marge;
+}
+
 int Tgebouw::GevelTest(double XP, double YP, int& NLL, double DMIN) const {
   int geteld = 0;
   for (int j = 0; j < AantalHoeken; ++j) {
-    const Tgkcoord& p1 = crd(j);
-    const Tgkcoord& p2 = crd(Volgende(j));
-    Tgklijnvg loodlijn;
-    double xv = 0;
-    double yv = 0;
-    if (!Trekenhulp::LOODL(lvg(j), XP, YP, loodlijn, xv, yv, Tolerantie)) continue;
-    if (!Trekenhulp::KNOTSS(xv, yv, p1.x, p1.y, p2.x, p2.y, Tolerantie)) continue;
-    if (Planafstand(XP, YP, xv, yv) > DMIN) continue;
+    if (!PuntBijZijde(XP, YP, j, DMIN)) continue;
     NLL = j;
     ++geteld;
   }
@@ -109,12 +112,7 @@ bool Tgebouw::ZijdenKruisen(int j1, int j2) const {
   double xs = 0;
   double ys = 0;
   if (!Trekenhulp::ISNPNT(l1, l2, xs, ys, Tolerantie)) return false;
-  auto inZijde = [&](int j) {
-    const Tgkcoord& a = crd(j);
-    const Tgkcoord& b = crd(Volgende(j));
-    return Trekenhulp::KNOTSS(xs, ys, a.x, a.y, b.x, b.y, Tolerantie);
-  };
-  return inZijde(j1) && inZijde(j2);
+  return InVakZijde(xs, ys, j1) && InVakZijde(xs, ys, j2);
 }
 
 int Tgebouw::ControleerVorm() {
@@ -125,13 +123,10 @@ int Tgebouw::ControleerVorm() {
   return 2;
 }
 
+// The corners run backwards; the ridge points keep their places.
 void Tgebouw::OmkerenHoekpunten() {
-  TmijnObjectArray<Tgkcoord> nieuw;
-  for (int i = AantalHoeken - 1; i >= 0; --i) nieuw.Nieuw(std::make_unique<Tgkcoord>(crd(i)));
-  for (int i = AantalHoeken; i < AantalPunten(); ++i) {
-    nieuw.Nieuw(std::make_unique<Tgkcoord>(crd(i)));
-  }
-  KopieerCoordlist(nieuw);
+  coordlist.Exchange(0, 3);
+  coordlist.Exchange(1, 2);
 }
 
 bool Tgebouw::HoekenVallenSamen() const {
@@ -192,15 +187,13 @@ void Tgebouw::ControleerNok() {
 
   int telling = 0;
   for (int j = 0; j < AantalHoeken; ++j) {
-    const Tgkcoord& a = crd(j);
-    const Tgkcoord& b = crd(Volgende(j));
     double xs = 0;
     double ys = 0;
     if (!Trekenhulp::ISNPNT(lvg(j), lvg(NokBegin), xs, ys, Tolerantie)) continue;
-    if (!Trekenhulp::KNOTSS(xs, ys, a.x, a.y, b.x, b.y, Tolerantie)) continue;
+    if (!InVakZijde(xs, ys, j)) continue;
     l_nok[j + 1] = true;
-    const auto d4 = static_cast<float>(Planafstand(xs, ys, n4.x, n4.y));
-    const auto d5 = static_cast<float>(Planafstand(xs, ys, n5.x, n5.y));
+    const auto d4 = static_cast<float>(Trekenhulp::PlanAfstand(xs, ys, n4.x, n4.y));
+    const auto d5 = static_cast<float>(Trekenhulp::PlanAfstand(xs, ys, n5.x, n5.y));
     n_nok[j + 1] = d5 > d4 ? NokBegin : NokEind;
     telling += d5 > d4 ? 1 : 2;
   }

@@ -19,6 +19,12 @@ class Tgebouw : public TgkPolygoon {
   // finds as input errors.
   void DIF_GB();
   bool heeftnoklijn() const { return AantalPunten() > 4; }
+  // The foot of the perpendicular from (x, y) on side zijde lies on that
+  // side and at most marge from the point.
+  bool PuntBijZijde(double x, double y, int zijde, double marge) const;
+  // (x, y) lies in the box of side zijde (corner zijde to the next corner),
+  // widened by 0.01 m.
+  bool InVakZijde(double x, double y, int zijde) const;
 
  protected:
   int EindpuntZijde(int zijde) const override;

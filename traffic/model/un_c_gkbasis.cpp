@@ -35,11 +35,3 @@ double TGKbasis::MinZ() const {
 int TGKbasis::VoegPuntToe(double x, double y, float z, float m) {
   return coordlist.Nieuw(std::make_unique<Tgkcoord>(x, y, z, m)) - 1;
 }
-
-void TGKbasis::KopieerCoordlist(const TmijnObjectArray<Tgkcoord>& bron) {
-  coordlist.EchtLegen();
-  for (int i = 0; i < bron.aantal(); ++i) {
-    const Tgkcoord& p = *bron[i];
-    VoegPuntToe(p.x, p.y, p.z, p.m);
-  }
-}

@@ -36,8 +36,4 @@ class TGKbasis {
   int AantalPunten() const { return coordlist.aantal(); }
   // Appends a point and returns its index.
   int VoegPuntToe(double x, double y, float z, float m);
-
- protected:
-  // Replaces the points by copies of those of bron, in order.
-  void KopieerCoordlist(const TmijnObjectArray<Tgkcoord>& bron);
 };

@@ -43,11 +43,8 @@ bool Tgkpolylijn::BoundingBoxenOverlappen(double x1, double y1, double x2, doubl
 }
 
 void Tgkpolylijn::OmkerenCoordlist() {
-  TmijnObjectArray<Tgkcoord> omgekeerd;
-  for (int i = AantalPunten() - 1; i >= 0; --i) {
-    omgekeerd.Nieuw(std::make_unique<Tgkcoord>(crd(i)));
-  }
-  KopieerCoordlist(omgekeerd);
+  // The points themselves move, so that whoever refers to a point keeps it.
+  for (int i = 0, j = AantalPunten() - 1; i < j; ++i, --j) coordlist.Exchange(i, j);
 }
 
 bool Tgkpolylijn::Ontdubbelen() {

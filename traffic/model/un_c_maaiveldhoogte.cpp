@@ -35,10 +35,6 @@ void VoorElkLijnstuk(const TgkBasisLijst& lijnen, Doe doe) {
   }
 }
 
-double Afstand(double x1, double y1, double x2, double y2) {
-  return Trekenhulp::afst(x1, y1, 0, x2, y2, 0);
-}
-
 // A point of a line that the search direction aims at: its distance from
 // the receiver and the segment it lies on.
 struct Doel {
@@ -66,10 +62,10 @@ std::optional<Doel> DichtstbijzijndPunt(const TgkBasisLijst& lijnen, double x, d
     Punt f{x, y};
     if (Trekenhulp::LOODL(lijn.lvg(k), x, y, loodlijn, f.x, f.y, Tolerantie) &&
         Trekenhulp::KNOTSS(f.x, f.y, p1.x, p1.y, p2.x, p2.y, Tolerantie)) {
-      Neem(voet, Doel{f, Afstand(x, y, f.x, f.y), &lijn, k});
+      Neem(voet, Doel{f, Trekenhulp::PlanAfstand(x, y, f.x, f.y), &lijn, k});
     }
     const Punt m{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
-    Neem(midden, Doel{m, Afstand(x, y, m.x, m.y), &lijn, k});
+    Neem(midden, Doel{m, Trekenhulp::PlanAfstand(x, y, m.x, m.y), &lijn, k});
   });
   return voet ? voet : midden;
 }
@@ -127,7 +123,7 @@ bool Tmaaiveldhoogte::HoogteUitLijnen(const TgkBasisLijst& lijnen, double x, dou
     double ys = 0;
     if (!Trekenhulp::ISNPNT(richting, lijn.lvg(k), xs, ys, Tolerantie)) return;
     if (!Trekenhulp::KNOTSS(xs, ys, p1.x, p1.y, p2.x, p2.y, Tolerantie)) return;
-    const Kruising kr{Afstand(x, y, xs, ys), HoogteOpLijnstuk(lijn, k, xs, ys)};
+    const Kruising kr{Trekenhulp::PlanAfstand(x, y, xs, ys), HoogteOpLijnstuk(lijn, k, xs, ys)};
     switch (Kant(xs, ys, dwars)) {
       case -1: Neem(achter, kr); break;
       case 1: Neem(voor, kr); break;

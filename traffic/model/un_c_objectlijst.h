@@ -2,7 +2,6 @@
 // Owning list of model objects: it frees its objects when it is freed or
 // when an object is deleted from it. Indices count from 0.
 #include <memory>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -23,10 +22,6 @@ class TObjectLijst {
     items.push_back(std::move(item));
     return Count() - 1;
   }
-  void Delete(int index) {
-    KeurIndex(index, Count() - 1);
-    items.erase(items.begin() + index);
-  }
   // Frees every object for which weg holds, in one pass; the others keep
   // their order.
   template <class Weg>
@@ -39,8 +34,5 @@ class TObjectLijst {
   auto end() const { return items.end(); }
 
  private:
-  static void KeurIndex(int index, int hoogste) {
-    if (index < 0 || index > hoogste) throw std::out_of_range("lijstindex buiten bereik");
-  }
   std::vector<std::unique_ptr<T>> items;
 };

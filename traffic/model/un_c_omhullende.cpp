@@ -42,7 +42,7 @@ void VoegHoekpuntToe(const TmijnObjectArray<Tgkcoord>& lijn, int i, int draairic
       !Verschuif(lijn, i + 1, draairichting, afstand, tweede)) {
     return;
   }
-  if (Trekenhulp::afst(eerste.xb, eerste.yb, 0, tweede.xa, tweede.ya, 0) < HoekMarge) {
+  if (Trekenhulp::PlanAfstand(eerste.xb, eerste.yb, tweede.xa, tweede.ya) < HoekMarge) {
     VoegToe(uit, eerste.xb, eerste.yb);
     return;
   }
@@ -82,16 +82,10 @@ void Tomhullende::MaakOmhullende(const TmijnObjectArray<Tgkcoord>& lijn,
   // Without its too short segments the line offsets cleanly; with fewer than
   // two points left there is nothing to lay an outline around.
   TmijnObjectArray<Tgkcoord> schoon;
-  for (int i = 0; i < lijn.aantal(); ++i) {
-    const Tgkcoord& p = *lijn[i];
-    if (schoon.aantal() > 0) {
-      const Tgkcoord& vorige = *schoon[schoon.aantal() - 1];
-      if (std::fabs(p.x - vorige.x) < KortsteLijnstuk && std::fabs(p.y - vorige.y) < KortsteLijnstuk) {
-        continue;
-      }
-    }
-    schoon.Nieuw(std::make_unique<Tgkcoord>(p));
-  }
+  for (int i = 0; i < lijn.aantal(); ++i) schoon.Nieuw(std::make_unique<Tgkcoord>(*lijn[i]));
+  schoon.VerwijderHerhaald([](const Tgkcoord& vorige, const Tgkcoord& p) {
+    return std::fabs(p.x - vorige.x) < KortsteLijnstuk && std::fabs(p.y - vorige.y) < KortsteLijnstuk;
+  });
   if (schoon.aantal() < 2) return;
 
   constexpr int Rechts = -1;

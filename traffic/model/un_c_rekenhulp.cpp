@@ -30,10 +30,6 @@ double Richting(double dX, double dY, double EPS) {
   return dY > EPS ? pi / 2 : 3 * pi / 2;
 }
 
-double PlanAfstand(double X1, double Y1, double X2, double Y2) {
-  return std::sqrt((X2 - X1) * (X2 - X1) + (Y2 - Y1) * (Y2 - Y1));
-}
-
 // The angle between two direction angles, 0 to 180 degrees.
 double IngeslotenHoekGraden(double r1, double r2) {
   double d = std::fabs(r2 - r1);
@@ -305,6 +301,10 @@ double Trekenhulp::kwadraatafstand(double X1, double Y1, float Z1, double X2, do
 
 double Trekenhulp::afst(double X1, double Y1, float Z1, double X2, double Y2, float Z2) {
   return std::sqrt(kwadraatafstand(X1, Y1, Z1, X2, Y2, Z2));
+}
+
+double Trekenhulp::PlanAfstand(double X1, double Y1, double X2, double Y2) {
+  return std::sqrt((X2 - X1) * (X2 - X1) + (Y2 - Y1) * (Y2 - Y1));
 }
 
 void Trekenhulp::HGTSNP(double X1, double Y1, float Z1, double X2, double Y2, float Z2, double X,

@@ -82,6 +82,8 @@ class Trekenhulp {
                       double& ALFA, double EPS, int& ERR_CODE);
 
   static double afst(double X1, double Y1, float Z1, double X2, double Y2, float Z2);
+  // Distance in the plane.
+  static double PlanAfstand(double X1, double Y1, double X2, double Y2);
   static double kwadraatafstand(double X1, double Y1, float Z1, double X2, double Y2, float Z2);
 
   // Height at (X, Y) interpolated along P1-P2 by its plan distance from P1.

@@ -12,23 +12,10 @@ constexpr double Tolerantie = 0.01;
 constexpr double RaakAfstand = 0.1;
 constexpr int AantalHoeken = 4;
 
-int Volgende(int hoek) { return (hoek + 1) % AantalHoeken; }
-
 // A building whose outline check stopped early lacks its side lines and can
 // join no chain.
 bool DoetMeeInKeten(const Tgebouw& g) {
   return g.doetmee && g.AantalPunten() >= AantalHoeken && g.lijnvglist.aantal() >= AantalHoeken;
-}
-
-bool HoekBijZijde(const Tgkcoord& hoek, const Tgebouw& g, int zijde) {
-  const Tgkcoord& p1 = g.crd(zijde);
-  const Tgkcoord& p2 = g.crd(Volgende(zijde));
-  Tgklijnvg loodlijn;
-  double xv = 0;
-  double yv = 0;
-  if (!Trekenhulp::LOODL(g.lvg(zijde), hoek.x, hoek.y, loodlijn, xv, yv, Tolerantie)) return false;
-  return Trekenhulp::KNOTSS(xv, yv, p1.x, p1.y, p2.x, p2.y, Tolerantie) &&
-         Trekenhulp::afst(hoek.x, hoek.y, 0, xv, yv, 0) <= RaakAfstand;
 }
 
 }  // namespace
@@ -43,8 +30,9 @@ bool Tschakelen::HoekInOfBij(const Tgebouw& i, const Tgebouw& j) {
     if (ligging > 0) return true;
   }
   for (int k = 0; k < AantalHoeken; ++k) {
+    const Tgkcoord& hoek = j.crd(k);
     for (int zijde = 0; zijde < AantalHoeken; ++zijde) {
-      if (HoekBijZijde(j.crd(k), i, zijde)) return true;
+      if (i.PuntBijZijde(hoek.x, hoek.y, zijde, RaakAfstand)) return true;
     }
   }
   return false;
@@ -52,18 +40,11 @@ bool Tschakelen::HoekInOfBij(const Tgebouw& i, const Tgebouw& j) {
 
 bool Tschakelen::ZijdenSnijden(const Tgebouw& i, const Tgebouw& j) {
   for (int zi = 0; zi < AantalHoeken; ++zi) {
-    const Tgkcoord& a1 = i.crd(zi);
-    const Tgkcoord& a2 = i.crd(Volgende(zi));
     for (int zj = 0; zj < AantalHoeken; ++zj) {
-      const Tgkcoord& b1 = j.crd(zj);
-      const Tgkcoord& b2 = j.crd(Volgende(zj));
       double xs = 0;
       double ys = 0;
       if (!Trekenhulp::ISNPNT(i.lvg(zi), j.lvg(zj), xs, ys, Tolerantie)) continue;
-      if (Trekenhulp::KNOTSS(xs, ys, a1.x, a1.y, a2.x, a2.y, Tolerantie) &&
-          Trekenhulp::KNOTSS(xs, ys, b1.x, b1.y, b2.x, b2.y, Tolerantie)) {
-        return true;
-      }
+      if (i.InVakZijde(xs, ys, zi) && j.InVakZijde(xs, ys, zj)) return true;
     }
   }
   return false;
