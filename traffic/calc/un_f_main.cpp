@@ -341,11 +341,7 @@ void TfrmMain::BeeindigBerekening() {
   stap([this] { TprintRST::SamenvoegenRST(fbestandnaam); });
   fblokken.reset();
   fmodel.reset();
-  stap([this] {
-    if (!UitBestand.Sluit()) {
-      throw std::runtime_error("schrijven mislukt: " + TBestandsnamen::Resultaat(fbestandnaam, ".uit"));
-    }
-  });
+  stap([this] { TBestandsnamen::Geschreven(UitBestand.Sluit(), TBestandsnamen::Resultaat(fbestandnaam, ".uit")); });
   stap([this] { TprintWNH::SluitBestanden(fbestandnaam); });
   stap([] { TprintWNS::SluitWNS(); });
   stap([this] { TprintRST::SluitRST(fbestandnaam); });
