@@ -220,19 +220,15 @@ bool ConsoleVenster::KiesBestand(const std::string& titel, std::string& naam) {
 
 bool ConsoleVenster::LeesRegel(std::string& regel) {
   for (;;) {
+    // A last line without LF still counts once the input has ended.
     const auto einde = invoerbuffer_.find('\n');
-    if (einde != std::string::npos) {
+    if (einde != std::string::npos || (invoerOp_ && !invoerbuffer_.empty())) {
       regel = invoerbuffer_.substr(0, einde);
-      invoerbuffer_.erase(0, einde + 1);
+      invoerbuffer_.erase(0, einde == std::string::npos ? einde : einde + 1);
       if (!regel.empty() && regel.back() == '\r') regel.pop_back();
       return true;
     }
-    if (invoerOp_) {
-      if (invoerbuffer_.empty()) return false;
-      regel.swap(invoerbuffer_);
-      invoerbuffer_.clear();
-      return true;
-    }
+    if (invoerOp_) return false;
     pollfd wacht_op[2] = {{invoer_, POLLIN, 0}, {wek_[0], POLLIN, 0}};
     if (::poll(wacht_op, 2, -1) < 0) continue;
     if (wacht_op[1].revents != 0) {

@@ -322,4 +322,35 @@ TEST_F(Venster, ConsoleHost) {
   EXPECT_EQ(tikken, 3);
 }
 
+// The dialog's names with their line ends removed, the last line also when
+// the input ends without LF; "" stands for a cancelled dialog.
+TEST_F(Venster, DialoogLeestNamenZonderRegeleinde) {
+  struct Geval {
+    std::string invoer;
+    std::vector<std::string> namen;
+  };
+  const Geval gevallen[] = {
+      {"a.inv\nb.inv", {"a.inv", "b.inv"}},
+      {"a.inv\r\nb.inv\r", {"a.inv", "b.inv"}},
+      {"\r\nb.inv\r\n", {"", "b.inv"}},
+  };
+  for (const Geval& g : gevallen) {
+    int pijp[2];
+    ASSERT_EQ(::pipe(pijp), 0);
+    ASSERT_EQ(::write(pijp[1], g.invoer.data(), g.invoer.size()), static_cast<ssize_t>(g.invoer.size()));
+    ::close(pijp[1]);
+    std::vector<std::string> namen;
+    {
+      platform::ConsoleVenster venster(pijp[0], uit, fout);
+      for (std::string naam; namen.size() < g.namen.size(); naam.clear()) {
+        namen.push_back(venster.KiesBestand("bestand", naam) ? naam : "");
+      }
+      std::string naam;
+      EXPECT_FALSE(venster.KiesBestand("bestand", naam)) << g.invoer;
+    }
+    ::close(pijp[0]);
+    EXPECT_EQ(namen, g.namen) << g.invoer;
+  }
+}
+
 }  // namespace

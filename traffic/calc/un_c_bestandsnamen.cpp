@@ -49,6 +49,10 @@ void TBestandsnamen::Maak(platform::TekstSchrijver& bestand, const std::string& 
   }
 }
 
+void TBestandsnamen::Geschreven(bool gelukt, const std::string& naam) {
+  if (!gelukt) throw platform::Bestandsfout("schrijven mislukt: " + naam);
+}
+
 void TBestandsnamen::KopieerTijdelijk(platform::TekstSchrijver& tijdelijk, const std::string& naam,
                                       platform::TekstSchrijver& doel) {
   if (!tijdelijk.Sluit()) return;

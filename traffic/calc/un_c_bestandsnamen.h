@@ -2,7 +2,7 @@
 // Names of the files of a run, all derived from the input file's name by
 // replacing its extension. The result files carry Bestandsuffix; the message
 // file, the per-worker temporary files and the progress file never do. Also
-// the two file operations that every writer of a run shares.
+// the file operations that every writer of a run shares.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +35,8 @@ class TBestandsnamen {
   // Creates the file anew (an existing file or link at the name is removed
   // first); raises an input-output error when that fails.
   static void Maak(platform::TekstSchrijver& bestand, const std::string& naam);
+  // Raises the input-output error of a file of the run whose writing failed.
+  static void Geschreven(bool gelukt, const std::string& naam);
   // Closes a worker's temporary file and copies its lines into doel; a file
   // that cannot be closed or read is left out from where the error arose.
   static void KopieerTijdelijk(platform::TekstSchrijver& tijdelijk, const std::string& naam,

@@ -39,12 +39,12 @@ void TprintRST::SamenvoegenRST(const std::string& bestandnaam) {
   for (int k = 1; k <= AantalThreads; ++k) {
     TBestandsnamen::KopieerTijdelijk(RstTmpBestanden[k], TijdelijkeNaam(bestandnaam, k), RstBestand);
   }
-  if (!RstBestand.Flush()) throw platform::Bestandsfout("schrijven mislukt: " + Naam(bestandnaam));
+  TBestandsnamen::Geschreven(RstBestand.Flush(), Naam(bestandnaam));
 }
 
 void TprintRST::SluitRST(const std::string& bestandnaam) {
   const bool gelukt = RstBestand.Sluit();
   for (auto& tijdelijk : RstTmpBestanden) tijdelijk.Sluit();
   VerwijderTijdelijkeRSTbestanden(bestandnaam);
-  if (!gelukt) throw platform::Bestandsfout("schrijven mislukt: " + Naam(bestandnaam));
+  TBestandsnamen::Geschreven(gelukt, Naam(bestandnaam));
 }

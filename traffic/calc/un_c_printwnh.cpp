@@ -74,10 +74,6 @@ void Periodevelden(std::string& regel, const TToniv& toniv, int h, int p, bool s
   for (int b = 1; b < Totaalband; ++b) Veld(regel, "%7.2F", toniv[h][b][p][SpectrumVariant()]);
 }
 
-void SchrijfOfFaal(platform::TekstSchrijver& bestand, const std::string& naam) {
-  if (!bestand.Flush()) throw platform::Bestandsfout("schrijven mislukt: " + naam);
-}
-
 void Sectie(std::string_view kop, std::string_view kolommen) {
   WnhBestand.SchrijfRegel(Kop);
   WnhBestand.SchrijfRegel(kop);
@@ -177,13 +173,13 @@ void TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaa
   }
 
   const std::string foutnaam = TBestandsnamen::Zonder(bestandnaam, ".wnh_fout");
-  if (!FoutBestand.Sluit()) throw platform::Bestandsfout("schrijven mislukt: " + foutnaam);
+  TBestandsnamen::Geschreven(FoutBestand.Sluit(), foutnaam);
   platform::TekstLezer fouten;
   if (!fouten.Open(foutnaam)) throw platform::Bestandsfout("bestand kan niet geopend worden: " + foutnaam);
   Sectie(KopFouten, KolommenFouten);
   std::string regel;
   while (fouten.VolgendeRegel(regel)) WnhBestand.SchrijfRegel(regel);
-  SchrijfOfFaal(WnhBestand, naam);
+  TBestandsnamen::Geschreven(WnhBestand.Flush(), naam);
 }
 
 void TprintWNH::SluitBestanden(const std::string& bestandnaam) {
@@ -194,5 +190,5 @@ void TprintWNH::SluitBestanden(const std::string& bestandnaam) {
     WegBestanden[k].Sluit();
   }
   VerwijderTijdelijkeWNHbestanden(bestandnaam);
-  if (!wnh) throw platform::Bestandsfout("schrijven mislukt: " + TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
+  TBestandsnamen::Geschreven(wnh, TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
 }

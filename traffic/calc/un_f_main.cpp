@@ -126,16 +126,7 @@ std::string TfrmMain::BepaalVersie() {
          std::to_string(GALMKERN_VERSIE_RELEASE) + "    (build " + std::to_string(GALMKERN_VERSIE_BUILD) + ")";
 }
 
-int TfrmMain::Exitcode() const {
-  switch (fuitkomst) {
-    case Tuitkomst::Gereed: return 0;
-    case Tuitkomst::Modelfout: return 1;
-    case Tuitkomst::GeenRun:
-    case Tuitkomst::NietGestart: return 2;
-    case Tuitkomst::OnverwachteFout: return 3;
-  }
-  return 2;
-}
+int TfrmMain::Exitcode() const { return static_cast<int>(fuitkomst); }
 
 void TfrmMain::FormShow() {
   Versietekst = std::string(Banner) + BepaalVersie();
@@ -341,11 +332,7 @@ void TfrmMain::BeeindigBerekening() {
   stap([this] { TprintRST::SamenvoegenRST(fbestandnaam); });
   fblokken.reset();
   fmodel.reset();
-  stap([this] {
-    if (!UitBestand.Sluit()) {
-      throw std::runtime_error("schrijven mislukt: " + TBestandsnamen::Resultaat(fbestandnaam, ".uit"));
-    }
-  });
+  stap([this] { TBestandsnamen::Geschreven(UitBestand.Sluit(), TBestandsnamen::Resultaat(fbestandnaam, ".uit")); });
   stap([this] { TprintWNH::SluitBestanden(fbestandnaam); });
   stap([] { TprintWNS::SluitWNS(); });
   stap([this] { TprintRST::SluitRST(fbestandnaam); });

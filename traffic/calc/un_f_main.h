@@ -44,8 +44,9 @@ class TfrmMain {
   int Exitcode() const;
 
  private:
-  // How the last run went; no run at all counts as one that could not start.
-  enum class Tuitkomst { GeenRun, Gereed, Modelfout, NietGestart, OnverwachteFout };
+  // How the last run went, as the exit code tells it; no run at all counts
+  // as one that could not start.
+  enum class Tuitkomst { Gereed = 0, Modelfout = 1, NietGestart = 2, OnverwachteFout = 3 };
 
   std::unique_ptr<Tgkmodel> fmodel;
   int flogteller = 0;
@@ -64,7 +65,7 @@ class TfrmMain {
   // The run stops on a model error once its workers, if any, have ended.
   bool fmodelfout = false;
   bool fonverwachtefout = false;
-  Tuitkomst fuitkomst = Tuitkomst::GeenRun;
+  Tuitkomst fuitkomst = Tuitkomst::NietGestart;
 
   void FormShow();
   void FormActivate();
