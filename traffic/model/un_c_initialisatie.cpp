@@ -106,10 +106,6 @@ int Snijding(const TGKbasis& object, Tobjectsoort soort, int zijde, const TGKbas
                                        b2.y, lijn.lvg(k), Tolerantie, delta);
 }
 
-double Planafstand(double x1, double y1, double x2, double y2) {
-  return Trekenhulp::afst(x1, y1, 0, x2, y2, 0);
-}
-
 int& Clusternummer(TGKbasis& object, int soort) {
   return soort == 0 ? object.cluster_r : object.cluster_a;
 }
@@ -563,8 +559,8 @@ bool Tinitialisatie::OnderzoekGevelzijde(Twaarneempunt& wnp, int b, int k,
   const Tgkcoord& a = beb.crd(k);
   const Tgkcoord& e = beb.crd(k + 1);
   z.onderzocht = true;
-  const bool bijA = Planafstand(p.x, p.y, a.x, a.y) <= z.maxgevel;
-  const bool bijE = Planafstand(p.x, p.y, e.x, e.y) <= z.maxgevel;
+  const bool bijA = Trekenhulp::PlanAfstand(p.x, p.y, a.x, a.y) <= z.maxgevel;
+  const bool bijE = Trekenhulp::PlanAfstand(p.x, p.y, e.x, e.y) <= z.maxgevel;
   const bool bijHoek = bijA || bijE;
   Tgklijnvg loodlijn;
   double xf = p.x;
