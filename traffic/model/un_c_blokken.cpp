@@ -273,7 +273,7 @@ void Tblokken::Archiveer(Tobjectsoort soort, const Tblokinhoud& inhoud, double x
 
 void Tblokken::GebouwenInBlokken() {
   // The dummy buildings of the workers at the end of the list are left out.
-  const int echte = fmodel->Gebouwen.Count() - AantalThreads;
+  const int echte = fmodel->AantalEchteGebouwen();
   for (int k = 0; k < echte; ++k) {
     double xmin = 0;
     double xmax = 0;

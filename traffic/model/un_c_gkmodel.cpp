@@ -84,7 +84,7 @@ void Tgkmodel::MaakDummyWaarneempunten() {
 }
 
 int Tgkmodel::Punt_In_Gebouwen3D(double x, double y, double z) const {
-  return EersteMetPunt(Gebouwen, Gebouwen.Count() - AantalThreads, x, y, z);
+  return EersteMetPunt(Gebouwen, AantalEchteGebouwen(), x, y, z);
 }
 
 int Tgkmodel::Punt_In_Bebouwing3D(double x, double y, double z) const {

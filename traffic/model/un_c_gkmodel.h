@@ -2,6 +2,7 @@
 // The traffic model of one run: owns every model object in typed lists,
 // presets the run settings and the fixed tables that the input overwrites by
 // number, and answers the point-in-area queries of the calculation.
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -72,6 +73,8 @@ class Tgkmodel {
 
   // Appends AantalThreads dummy buildings to Gebouwen.
   void MaakDummyGebouwen();
+  // The buildings of the input: those before the dummy buildings.
+  int AantalEchteGebouwen() const { return std::max(0, Gebouwen.Count() - AantalThreads); }
 
   // Index of the first object of the kind that contains the point and whose
   // height there is not below z; -1 when none does.

@@ -216,14 +216,10 @@ void Tinitialisatie::ToonVoortgang(const std::string& tekst) {
   if (fvoortgang) fvoortgang(tekst);
 }
 
-int Tinitialisatie::AantalEchteGebouwen() const {
-  return std::max(0, fmodel->Gebouwen.Count() - AantalThreads);
-}
-
 // The cached boxes of the objects of a kind, as the box tests read them.
 void Tinitialisatie::VulBoxindex(Tobjectsoort soort) {
   const TgkBasisLijst& lijst = fmodel->Lijst(soort);
-  const int n = soort == o_GEB ? AantalEchteGebouwen() : lijst.Count();
+  const int n = soort == o_GEB ? fmodel->AantalEchteGebouwen() : lijst.Count();
   std::vector<Tboxindex::Tbox> boxen(n);
   for (int i = 0; i < n; ++i) {
     const auto& object = dynamic_cast<const Tgkpolylijn&>(*lijst.Basis(i));
@@ -269,7 +265,7 @@ void Tinitialisatie::BereidSoortVoor(Tobjectsoort soort) {
     case o_WYK: BereidVlakkenVoor(m.Woonwijken); break;
     case o_AGB: BereidVlakkenVoor(m.Absorptie); break;
     case o_GEB:
-      for (int i = 0; i < AantalEchteGebouwen(); ++i) {
+      for (int i = 0; i < fmodel->AantalEchteGebouwen(); ++i) {
         Tgebouw& geb = *m.Gebouwen[i];
         geb.BerekenOppervlakte();
         geb.DIF_GB();
@@ -303,7 +299,7 @@ void Tinitialisatie::BepaalKader() {
   };
   for (int soort = 0; soort < AantalObjectsoorten; ++soort) {
     const TgkBasisLijst& lijst = fmodel->Lijst(static_cast<Tobjectsoort>(soort));
-    const int n = soort == o_GEB ? AantalEchteGebouwen() : lijst.Count();
+    const int n = soort == o_GEB ? fmodel->AantalEchteGebouwen() : lijst.Count();
     for (int i = 0; i < n; ++i) {
       const TGKbasis& object = *lijst.Basis(i);
       // A point object read without a coordinate has no place.
@@ -372,7 +368,7 @@ bool Tinitialisatie::ReflectieGedefinieerd(int nummer) const {
 
 void Tinitialisatie::TestSpectraBestaan() {
   constexpr const char* onbekend = "reflectiespectrum onbekend";
-  for (int i = 0; i < AantalEchteGebouwen(); ++i) {
+  for (int i = 0; i < fmodel->AantalEchteGebouwen(); ++i) {
     const Tgebouw& geb = *fmodel->Gebouwen[i];
     for (int spect : geb.spect) {
       if (!ReflectieGedefinieerd(spect)) SchrijfFout(onbekend, ft_invoer, o_GEB, geb.Zonn_Id);
@@ -500,7 +496,7 @@ void Tinitialisatie::PlaatsWaarneempuntenOpGevels() {
 void Tinitialisatie::PlaatsVrijveldWaarneempunt(Twaarneempunt& wnp, int index) const {
   Tgkcoord& p = wnp.crd(0);
   const float g = wnp.B_HMV ? Tmaaiveldhoogte::MaaiveldhoogteWaarneempunt(*fmodel, index) : p.m;
-  wnp.NRgeb = AantalEchteGebouwen();
+  wnp.NRgeb = fmodel->AantalEchteGebouwen();
   wnp.NRgev = 0;
   wnp.T_geb = 0;
   p.m = g;

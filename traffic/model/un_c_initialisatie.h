@@ -55,7 +55,6 @@ class Tinitialisatie {
   std::vector<int> fgevonden;
 
   void ToonVoortgang(const std::string& tekst);
-  int AantalEchteGebouwen() const;
   void VulBoxindex(Tobjectsoort soort);
   // Bebouwing areas whose box may lie within marge of p, in list order.
   std::vector<int> BebouwingRond(const Tgkcoord& p, double marge) const;

@@ -51,7 +51,7 @@ bool Tschakelen::ZijdenSnijden(const Tgebouw& i, const Tgebouw& j) {
 }
 
 void Tschakelen::Schakel_geb(Tgkmodel& model) {
-  const int n = std::max(0, model.Gebouwen.Count() - AantalThreads);
+  const int n = model.AantalEchteGebouwen();
   if (n == 0) return;
   Tdubbel raakt(static_cast<std::size_t>(n), Tenkel(static_cast<std::size_t>(n), false));
   for (int i = 0; i < n; ++i) {
