@@ -520,6 +520,13 @@ TEST_F(Objectmeldingen, Tabel) {
       {"weging mobiele bron",
        {"BRONNEN", bron, deel, "MOBIELEBRONNEN", Record({{1, "     1     2"}, {65, " 2"}, {121, "        12"}}), "   80.0"},
        {f2, Tot("  2804   code weging bronvermogen niet consistent,  bron      0")}},
+      // The pre-scan cannot read the fields it counts with.
+      {"schermknoop onleesbaar", {"SCHERMEN", Record({{1, "     1  1-2 "}, {121, "S1"}})},
+       {f1, Tot("  1001   fout bij inlezen invoerbestand,  invoerbestand       ,  regel nr     10"),
+        " " + Record({{1, "     1  1-2 "}, {121, "S1"}}), ""}},
+      {"aantal deelbronnen onleesbaar", {"BRONNEN", Record({{1, "     1"}, {51, "1x"}, {121, "B1"}}), deel},
+       {f1, Tot("  1001   fout bij inlezen invoerbestand,  invoerbestand       ,  regel nr     10"),
+        " " + Record({{1, "     1"}, {51, "1x"}, {121, "B1"}}), ""}},
       // The pre-scan cannot read the node number.
       {"knoopnummer onleesbaar", {"  1-2        1.0       1.0"},
        {f1, Tot("  1001   fout bij inlezen invoerbestand,  invoerbestand       ,  regel nr      9"),
