@@ -2,10 +2,9 @@
 
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
+#include "industrial/model/veldlezer.h"
 
 namespace {
-
-bool IsBlanko(std::string_view kolommen) { return kolommen.find_first_not_of(' ') == std::string_view::npos; }
 
 // Columns 1 to 6 of a data record hold only what a number field can start with.
 bool IsLeesbaar(std::string_view kolommen) { return kolommen.find_first_not_of(" +-.0123456789") == std::string_view::npos; }
@@ -27,7 +26,7 @@ void chkrec(std::int32_t& found, std::int32_t& kind) {
     kind = k;
     return;
   }
-  if (IsBlanko(r.substr(0, 36))) {
+  if (industrie::Veldlezer(r).Leeg(1, 36)) {
     kind = kBlanko;
   } else if (!IsLeesbaar(r.substr(0, 6))) {
     kind = kOnleesbaar;

@@ -17,7 +17,6 @@ class Invoerbestand {
   // Opened with exclusive access; false when that fails.
   bool Open(const std::string& naam);
   void Sluit();
-  bool IsOpen() const { return lezer_.IsOpen(); }
 
   // The next line as a record: a CR before the line end removed, cut or
   // filled with blanks to 160 columns. False at the end of the file.

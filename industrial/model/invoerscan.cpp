@@ -40,8 +40,9 @@ void NulTellingen() {
     *t = 0;
 }
 
-// A line or field that does not read ends the pre-scan.
-bool Leesfout() {
+// A line or field that does not read ends the pre-scan (message 1001);
+// always false.
+bool EindeBijLeesfout() {
   process_err(1, 1001, std::nullopt, icc);
   return false;
 }
@@ -53,7 +54,7 @@ bool TelKnopen() {
     if (blok != kCoordinaten) return true;
     industrie::Veldlezer v(record.sv());
     const std::int32_t m = v.I(1, 6);
-    if (!v.Goed()) return Leesfout();
+    if (!v.Goed()) return EindeBijLeesfout();
     ntknp = std::max(ntknp + 1, m);
     return true;
   });
@@ -73,7 +74,7 @@ bool TelRecord(std::int32_t blok) {
     ++*t;
   } else if (std::int32_t* t = Telling(std::begin(kPerSegment), std::end(kPerSegment), blok)) {
     const industrie::Knooplijst lijst = industrie::LeesKnooplijst(v);
-    if (!v.Goed()) return Leesfout();
+    if (!v.Goed()) return EindeBijLeesfout();
     *t += lijst.n - 1;
   } else if (blok == kBronnen) {
     // Node, type, name and three percentages come before the count.
@@ -81,7 +82,7 @@ bool TelRecord(std::int32_t blok) {
     v.I(7, 4);
     for (int i = 0; i < 3; ++i) v.F(33 + 6 * i, 6);
     const std::int32_t k = v.I(51, 2);
-    if (!v.Goed()) return Leesfout();
+    if (!v.Goed()) return EindeBijLeesfout();
     ntdb += k;
     if (!SlaVervolgregelsOver(k)) return false;
     ++ntbrn_i;

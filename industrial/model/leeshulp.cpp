@@ -12,7 +12,6 @@ namespace industrie {
 namespace {
 
 constexpr std::int32_t kHoogsteReflectie = 2000;
-constexpr float kGeenWaarde = -999.0f;
 // The A-weighting per octave band 31.5 Hz to 8 kHz, rounded to 0.1 dB.
 constexpr float kAWeging[9] = {-39.4f, -26.2f, -16.1f, -8.6f, -3.2f, 0.0f, 1.2f, 1.0f, -1.1f};
 constexpr int kSpectrumVeld = 7;

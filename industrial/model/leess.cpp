@@ -17,7 +17,7 @@ constexpr std::int32_t kTypeMetFactor = 3;
 bool LeesHoogten(industrie::Veldlezer& v, industrie::Reeks<float, 1, 5>& hvar) {
   for (int k = 1; k <= 5; ++k) {
     const int kolom = kEersteHoogte + kHoogteVeld * (k - 1);
-    hvar[k] = v.Leeg(kolom, kHoogteVeld) ? -999.0f : v.F(kolom, kHoogteVeld);
+    hvar[k] = v.Leeg(kolom, kHoogteVeld) ? industrie::kGeenWaarde : v.F(kolom, kHoogteVeld);
     if (industrie::Leesfout(v)) return false;
   }
   return true;

@@ -13,7 +13,7 @@ namespace {
 constexpr std::int32_t kMinimaleVersie = 8;
 
 // The first value of a record in free format: values are separated by
-// blanks or commas.
+// blanks, tabs or commas.
 bool EersteWaarde(std::string_view r, std::int32_t& waarde) {
   constexpr std::string_view kScheiding = " ,\t";
   const std::size_t begin = r.find_first_not_of(kScheiding);

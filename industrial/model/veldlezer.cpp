@@ -23,23 +23,17 @@ std::int32_t Veldlezer::I(int kolom, int breedte) {
   return w;
 }
 
-float Veldlezer::F(int kolom, int breedte, int decimalen) {
-  float w = 0;
-  if (!platform::LeesFwd(Tekst(kolom, breedte), decimalen, w)) {
-    goed_ = false;
-    return 0;
-  }
-  return w;
+template <class T>
+T Veldlezer::Fwd(int kolom, int breedte, int decimalen) {
+  T w = 0;
+  if (platform::LeesFwd(Tekst(kolom, breedte), decimalen, w)) return w;
+  goed_ = false;
+  return 0;
 }
 
-double Veldlezer::D(int kolom, int breedte, int decimalen) {
-  double w = 0;
-  if (!platform::LeesFwd(Tekst(kolom, breedte), decimalen, w)) {
-    goed_ = false;
-    return 0;
-  }
-  return w;
-}
+float Veldlezer::F(int kolom, int breedte, int decimalen) { return Fwd<float>(kolom, breedte, decimalen); }
+
+double Veldlezer::D(int kolom, int breedte, int decimalen) { return Fwd<double>(kolom, breedte, decimalen); }
 
 std::string Opgevuld(std::string_view tekst, std::size_t breedte) {
   std::string s(tekst.substr(0, breedte));

@@ -23,6 +23,9 @@ class Veldlezer {
   bool Goed() const { return goed_; }
 
  private:
+  template <class T>
+  T Fwd(int kolom, int breedte, int decimalen);
+
   std::string_view record_;
   bool goed_ = true;
 };
