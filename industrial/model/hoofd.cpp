@@ -11,3 +11,10 @@ void hoofd() {
   for (int k = 1; k <= titels; ++k) lu_uit.SchrijfRegel(" " + itext[k].str());
   lu_uit.SchrijfRegel("");
 }
+
+void NieuwePaginaAlsVol() {
+  using namespace gkn_wri_mod;
+  if (npreg < nprmx) return;
+  hoofd();
+  npreg = 0;
+}

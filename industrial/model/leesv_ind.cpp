@@ -30,10 +30,7 @@ std::int32_t Item2(industrie::Veldlezer& v, int k) {
 
 void SchrijfListingregel(std::string_view regel) {
   using namespace gkn_wri_mod;
-  if (npreg >= nprmx) {
-    hoofd();
-    npreg = 0;
-  }
+  NieuwePaginaAlsVol();
   lu_uit.SchrijfRegel(regel);
   ++npreg;
 }

@@ -85,10 +85,7 @@ bool Eenmalig(int nr) { return nr == 6006 || nr == 6007; }
 bool ZetFoutvlag(int type) { return type == 1 || type == 2 || type == 5; }
 
 void SchrijfListing(int type, int nr, const std::string& regel) {
-  if (npreg >= nprmx) {
-    hoofd();
-    npreg = 0;
-  }
+  NieuwePaginaAlsVol();
   NaarListingEnConsole(Typeregel(type));
   NaarListingEnConsole(regel);
   if (MetRecord(nr)) {
