@@ -388,4 +388,10 @@ std::string FortranOpmaak(std::string_view formaat, std::initializer_list<Opmaak
   return schrijver.Resultaat();
 }
 
+std::string KleineLetters(std::string tekst) {
+  for (char& c : tekst)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return tekst;
+}
+
 }  // namespace platform

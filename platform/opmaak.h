@@ -40,4 +40,8 @@ std::string Formatteer(std::string_view formaat, std::initializer_list<OpmaakWaa
 // last top-level group. Records are separated by '\n'.
 std::string FortranOpmaak(std::string_view formaat, std::initializer_list<OpmaakWaarde> waarden);
 
+// The text with A to Z as a to z; other bytes as they are, whatever the
+// locale.
+std::string KleineLetters(std::string tekst);
+
 }  // namespace platform

@@ -1,11 +1,12 @@
 #include "industrial/model/gkn_strings.h"
 
+#include <utility>
+
+#include "platform/opmaak.h"
+
 namespace gkn_strings {
 
-void downcase(std::string& tekst) {
-  for (char& c : tekst)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-}
+void downcase(std::string& tekst) { tekst = platform::KleineLetters(std::move(tekst)); }
 
 void upcase(std::string& tekst) {
   for (char& c : tekst)

@@ -6,6 +6,7 @@
 
 using platform::Formatteer;
 using platform::FortranOpmaak;
+using platform::KleineLetters;
 using platform::VastGetal;
 
 TEST(VastGetal, RondtExacteWaardeAfMetHalveVanNulAf) {
@@ -98,4 +99,9 @@ TEST(FortranOpmaak, OngeldigFormaatOfWaardeIsEenFout) {
   EXPECT_THROW(FortranOpmaak("(I5)", {1.0}), std::invalid_argument);
   EXPECT_THROW(FortranOpmaak("(Q5)", {1}), std::invalid_argument);
   EXPECT_THROW(FortranOpmaak("(F5)", {1.0}), std::invalid_argument);
+}
+
+TEST(KleineLetters, AlleenAtotZ) {
+  EXPECT_EQ(KleineLetters("/S --CALC=No"), "/s --calc=no");
+  EXPECT_EQ(KleineLetters("\xC9\xE9[@Z]"), "\xC9\xE9[@z]");  // bytes beyond ASCII stay
 }

@@ -1,7 +1,6 @@
 #include "traffic/calc/un_f_main.h"
 
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -10,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/opmaak.h"
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 #include "traffic/calc/un_c_bestandsnamen.h"
@@ -52,11 +52,6 @@ constexpr std::array<Trekensoorttekst, 4> Rekensoortteksten = {{
     {"railverkeerslawaai", "Omgevingsregeling (1-1-2024)"},
     {"industrielawaai", "-"},
 }};
-
-std::string KleineLetters(std::string tekst) {
-  for (char& c : tekst) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tekst;
-}
 
 // The input must be a file that can be read before any result file next to
 // it is touched, and no file of the run may be the input itself: the run
@@ -132,7 +127,7 @@ void TfrmMain::FormShow() {
   Versietekst = std::string(Banner) + BepaalVersie();
   Label2.ZetCaption(Versietekst);
   fparambestand = fargumenten.empty() ? std::string() : fargumenten[0];
-  fstillemodus = fargumenten.size() > 1 && KleineLetters(fargumenten[1]) == "/s";
+  fstillemodus = fargumenten.size() > 1 && platform::KleineLetters(fargumenten[1]) == "/s";
   sbStart.Enabled = true;
 }
 
