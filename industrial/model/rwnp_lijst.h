@@ -9,6 +9,6 @@
 using RwnpLijst = industrie::Reeks<std::int32_t, 1, 6>;
 
 inline void NeemOp(RwnpLijst& LIST, int& N, int nr) {
-  N = std::min(N + 1, RwnpLijst::boven);
+  N = std::min(N + 1, RwnpLijst::Hoog());
   LIST[N] = nr;
 }

@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "traffic/model/un_reeks.h"
+
 namespace industrie {
 
 template <std::size_t N>
@@ -69,22 +71,9 @@ bool operator==(const Tekst<N>& a, std::string_view b) { return GelijkeTekst(a.s
 template <std::size_t N, std::size_t M>
 bool operator==(const Tekst<N>& a, const Tekst<M>& b) { return GelijkeTekst(a.sv(), b.sv()); }
 
+// Fixed arrays indexed L..H: the same array as the traffic core's.
 template <class T, int L, int H>
-struct Reeks {
-  static_assert(H >= L);
-  static constexpr int onder = L;
-  static constexpr int boven = H;
-  T& operator[](int i) {
-    assert(i >= L && i <= H);
-    return w[static_cast<std::size_t>(i - L)];
-  }
-  const T& operator[](int i) const {
-    assert(i >= L && i <= H);
-    return w[static_cast<std::size_t>(i - L)];
-  }
-  void Vul(const T& v) { w.fill(v); }
-  std::array<T, static_cast<std::size_t>(H - L + 1)> w{};
-};
+using Reeks = TReeks<T, L, H>;
 
 namespace detail {
 // A new array of n value-initialised entries, or nothing when the memory is

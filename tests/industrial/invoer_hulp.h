@@ -48,11 +48,11 @@ inline constexpr float kGeen = -999.0f;
 // The values of a fixed array, to compare as a whole.
 template <class R>
 std::vector<float> Waarden(const R& reeks) {
-  return std::vector<float>(reeks.w.begin(), reeks.w.end());
+  return std::vector<float>(reeks.begin(), reeks.end());
 }
 template <class R>
 std::vector<int> Gehelen(const R& reeks) {
-  return std::vector<int>(reeks.w.begin(), reeks.w.end());
+  return std::vector<int>(reeks.begin(), reeks.end());
 }
 
 // A count of the reader with the value worked out for it.
