@@ -2,8 +2,8 @@
 // Text files as bytes: no transcoding, lines split on LF with a trailing CR
 // removed on reading, CR LF written after every line of a result, listing or
 // message file. Exclusive access is an advisory lock taken on open; a file
-// that cannot be locked counts as a file that cannot be opened, and so does a
-// directory.
+// that cannot be locked counts as a file that cannot be opened, and so do a
+// directory, a pipe and a socket.
 #include <cstdio>
 #include <ios>
 #include <string>
