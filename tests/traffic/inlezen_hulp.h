@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/bestand_hulp.h"
+#include "tests/traffic/instellingen_hulp.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_inlezenmodel.h"
 #include "traffic/model/un_globaal.h"
@@ -18,9 +19,6 @@
 class InleesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bewaard = Stuurvariabelen;
-    threads = AantalThreads;
-    eenThread = EenThread;
     naam = testhulp::TestBestand("inlezen_");
     ASSERT_TRUE(FoutBestand.Open(naam + ".wnh_fout", platform::SchrijfModus::Herschrijven));
     FoutGevonden = false;
@@ -29,11 +27,6 @@ class InleesTest : public ::testing::Test {
     FoutBestand.Sluit();
     std::remove((naam + ".wnh_fout").c_str());
     std::remove((naam + ".inv").c_str());
-    Stuurvariabelen = bewaard;
-    AantalThreads = threads;
-    EenThread = eenThread;
-    FoutGevonden = false;
-    Rekensoort = 0;
   }
 
   // The three title lines of a file written by a test.
@@ -84,8 +77,6 @@ class InleesTest : public ::testing::Test {
   std::vector<std::string> labels;
 
  private:
-  TStuurvariabelen bewaard;
-  int threads = 0;
-  bool eenThread = false;
+  verkeerstest::BewaardeInstellingen bewaard;
   std::string naam;
 };

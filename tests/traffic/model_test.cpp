@@ -6,6 +6,7 @@
 #include "traffic/model/un_c_baanbelasting.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_globaal.h"
+#include "tests/traffic/instellingen_hulp.h"
 
 namespace {
 
@@ -23,19 +24,8 @@ T& MetOmtrek(T& object, std::initializer_list<Hoek> hoeken, float z = 0) {
 }
 
 class Model : public ::testing::Test {
- protected:
-  void SetUp() override {
-    bewaardeInstellingen = Stuurvariabelen;
-    bewaardeThreads = AantalThreads;
-  }
-  void TearDown() override {
-    Stuurvariabelen = bewaardeInstellingen;
-    AantalThreads = bewaardeThreads;
-  }
-
  private:
-  TStuurvariabelen bewaardeInstellingen;
-  int bewaardeThreads = 0;
+  verkeerstest::BewaardeInstellingen bewaard;
 };
 
 TEST_F(Model, NieuwModelZetDeVoorinstellingen) {

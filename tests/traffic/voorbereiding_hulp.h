@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/bestand_hulp.h"
+#include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
 #include "traffic/model/un_c_blokken.h"
 #include "traffic/model/un_c_fout.h"
@@ -38,8 +39,6 @@ T& Nieuw(TgkLijst<T>& lijst, int id, std::initializer_list<Punt> punten) {
 class Voorbereiding : public ::testing::Test {
  protected:
   void SetUp() override {
-    bewaard = Stuurvariabelen;
-    bewaardeThreads = AantalThreads;
     naam = testhulp::TestBestand("voorbereiding_") + ".wnh_fout";
     ASSERT_TRUE(FoutBestand.Open(naam, platform::SchrijfModus::Herschrijven));
     FoutGevonden = false;
@@ -54,11 +53,6 @@ class Voorbereiding : public ::testing::Test {
   void TearDown() override {
     FoutBestand.Sluit();
     std::remove(naam.c_str());
-    Stuurvariabelen = bewaard;
-    AantalThreads = bewaardeThreads;
-    EenThread = AantalThreads == 1;
-    FoutGevonden = false;
-    Rekensoort = 0;
   }
 
   void Lees(const std::string& bestand) {
@@ -92,8 +86,7 @@ class Voorbereiding : public ::testing::Test {
   std::vector<std::string> voortgang;
 
  private:
-  TStuurvariabelen bewaard;
-  int bewaardeThreads = 0;
+  verkeerstest::BewaardeInstellingen bewaard;
   std::string naam;
 };
 
