@@ -1,12 +1,14 @@
 #pragma once
 // File helpers that the test programs share: whole files as bytes, texts
 // padded to a width, lines with their line ends, and files and directories of
-// a test's own in the temporary folder.
+// a test's own in the temporary folder; and the text of the error a call
+// raises.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,6 +95,17 @@ inline std::set<std::string> Bestandsnamen(const std::filesystem::path& map) {
   std::set<std::string> namen;
   for (const auto& e : std::filesystem::directory_iterator(map)) namen.insert(e.path().filename().string());
   return namen;
+}
+
+// The text of the error that f raises; empty when it raises none.
+template <class F>
+std::string Fouttekst(F f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
 }
 
 }  // namespace testhulp

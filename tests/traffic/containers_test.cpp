@@ -8,6 +8,7 @@
 #include "traffic/model/un_c_mijnarray.h"
 #include "traffic/model/un_c_mijnobjectarray.h"
 #include "traffic/model/un_c_mijnobjectlist.h"
+#include "tests/bestand_hulp.h"
 
 namespace {
 
@@ -34,15 +35,7 @@ std::vector<int> Waarden(const C& c, int van, int tot) {
   return w;
 }
 
-template <class F>
-std::string Fouttekst(F f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "";
-}
+using testhulp::Fouttekst;
 
 // ---- TmijnObjectArray --------------------------------------------------
 

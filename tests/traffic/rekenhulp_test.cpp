@@ -9,6 +9,7 @@
 #include "traffic/model/un_c_gklijnvg.h"
 #include "traffic/model/un_c_rekenhulp.h"
 #include "traffic/model/un_oktaaf.h"
+#include "tests/bestand_hulp.h"
 
 namespace {
 
@@ -19,15 +20,7 @@ constexpr double pi = std::numbers::pi;
 constexpr double eps = 0.01;
 constexpr double kwart = 0.25;
 
-template <class F>
-std::string Fouttekst(F f) {
-  try {
-    f();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "geen fout";
-}
+using testhulp::Fouttekst;
 
 struct Lijn {
   double a;
