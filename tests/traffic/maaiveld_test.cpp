@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,6 +126,84 @@ TEST_F(Maaiveld, ScreenWithoutGroundLinesWarnsOnce) {
                              "6,\"WNP melding:Onvoldoende bodemlijnen voor bepaling gemiddelde "
                              "maaiveldhoogte\",scherm,31"});
   EXPECT_TRUE(model.schermen[0]->l_ft);
+}
+
+// The mean ground height from every segment of every ground line, without
+// the block grid: the search that the cell lists must reproduce.
+float OverAlleLijnen(const Tgkmodel& model, double x, double y, int object, int segment, float hoogte) {
+  const Tgklijnvg& eigen = model.Bodemlijnen[object]->lvg(segment);
+  Tgklijnvg zoeklijn;
+  double xv = x;
+  double yv = y;
+  Trekenhulp::LOODL(eigen, x, y, zoeklijn, xv, yv, 0.01);
+  std::vector<TSNIJP_HZL> kanten[2] = {{{0, hoogte, 0}}, {{0, hoogte, 0}}};
+  for (int l = 0; l < model.Bodemlijnen.Count(); ++l) {
+    const Tbodemlijn& lijn = *model.Bodemlijnen[l];
+    for (int k = 0; k + 1 < lijn.AantalPunten(); ++k) {
+      if (l == object && k == segment) continue;
+      double xs = 0;
+      double ys = 0;
+      const Tgkcoord& p1 = lijn.crd(k);
+      const Tgkcoord& p2 = lijn.crd(k + 1);
+      if (!Trekenhulp::ISNPNT(zoeklijn, lijn.lvg(k), xs, ys, 0.01)) continue;
+      if (!Trekenhulp::KNOTSS(xs, ys, p1.x, p1.y, p2.x, p2.y, 0.01)) continue;
+      TSNIJP_HZL s{static_cast<float>(Trekenhulp::PlanAfstand(x, y, xs, ys)), 0, 0};
+      Trekenhulp::HGTSNP(p1.x, p1.y, p1.z, p2.x, p2.y, p2.z, xs, ys, s.HMV, 0.01);
+      std::vector<TSNIJP_HZL>& kant = kanten[Trekenhulp::IRLSNP(xs, ys, eigen, 0.01) == 0 ? 0 : 1];
+      kant.push_back(s);
+    }
+  }
+  float gemiddeld[2];
+  for (int z = 0; z < 2; ++z) {
+    std::vector<TSNIJP_HZL>& kant = kanten[z];
+    std::stable_sort(kant.begin(), kant.end(), [](const TSNIJP_HZL& a, const TSNIJP_HZL& b) { return a.AFST < b.AFST; });
+    // Every crossing within the reach and the nearest one beyond it.
+    auto voorbij = std::find_if(kant.begin(), kant.end(), [](const TSNIJP_HZL& s) { return s.AFST > MvReikwijdte; });
+    if (voorbij != kant.end()) kant.erase(voorbij + 1, kant.end());
+    TmijnArray<TSNIJP_HZL> a;
+    for (const TSNIJP_HZL& s : kant) a.Nieuw(s);
+    gemiddeld[z] = MvOppervlak(a, MvReikwijdte);
+  }
+  return std::min(gemiddeld[0], gemiddeld[1]) / MvReikwijdte;
+}
+
+// Random ground lines inside a frame of 1000 m (cells of about 24 m): at
+// points on random segments, the search through the cells, which stops
+// after the point's own cell when that settles both sides, gives what a
+// search over all segments gives.
+TEST_F(Maaiveld, CellSearchMatchesSearchOverAllLines) {
+  std::mt19937 gen(16);
+  std::uniform_real_distribution<double> plek(1, 999);
+  std::uniform_real_distribution<double> stap(-30, 30);
+  std::uniform_real_distribution<float> hoogte(-2, 6);
+  for (int l = 0; l < 400; ++l) {
+    Tbodemlijn& lijn = Bodemlijn(l % 2, {});
+    double x = plek(gen);
+    double y = plek(gen);
+    for (int k = 0; k < 4; ++k) {
+      lijn.VoegPuntToe(x, y, hoogte(gen), 0);
+      x = std::clamp(x + stap(gen), 1.0, 999.0);
+      y = std::clamp(y + stap(gen), 1.0, 999.0);
+    }
+    lijn.MaakLijnVergelijkingen();
+  }
+  Rooster(0, 0, 1000, 1000);
+  std::uniform_int_distribution<int> welke(0, 399);
+  std::uniform_int_distribution<int> segment(0, 2);
+  std::uniform_real_distribution<double> deel(0.05, 0.95);
+  for (int n = 0; n < 3000; ++n) {
+    const int l = welke(gen);
+    const int k = segment(gen);
+    const Tgkcoord& p1 = model.Bodemlijnen[l]->crd(k);
+    const Tgkcoord& p2 = model.Bodemlijnen[l]->crd(k + 1);
+    if (Trekenhulp::PlanAfstand(p1.x, p1.y, p2.x, p2.y) < 1) continue;
+    const double t = deel(gen);
+    const double x = p1.x + t * (p2.x - p1.x);
+    const double y = p1.y + t * (p2.y - p1.y);
+    float uitkomst = 0;
+    mv_hgt1(model, blokken, data, ontvanger, TmvSoort::bodemlijn, x, y, l, k, 1.5F, uitkomst);
+    ASSERT_EQ(uitkomst, OverAlleLijnen(model, x, y, l, k, 1.5F)) << n;
+  }
 }
 
 class Rasterhoogte : public Bodem {

@@ -36,39 +36,92 @@ void NeemOp(TmijnArray<TSNIJP_HZL>& kant, TSNIJP_HZL nieuw, float reikwijdte) {
   kant.Nieuw(nieuw);
 }
 
-// Every ground-line crossing of the search line, listed by side; candidates
-// come from the cells along the whole search line, the point's own cell
-// first.
-void ZoekKruisingen(const Tgkmodel& model, const Tblokken& blokken, Tmvhgtdata& data,
-                    const Tgklijnvg& zoeklijn, const Tgklijnvg& objectlijn, TmvSoort soort, double x,
-                    double y, int object, int segment) {
-  blokken.blokken_op_lijn(blokken.fxmin, blokken.fymin, blokken.fxmax, blokken.fymax, zoeklijn,
-                          data.cobjlijst);
-  int ij0 = 0;
-  int ij1 = 0;
-  int ij2 = 0;
-  blokken.sorteer_blokken(x, y, ij0, ij1, ij2, data.cobjlijst);
+// The search line, the object's line and the point: what sorts the
+// crossings of a candidate segment.
+struct TZoektocht {
+  const Tgklijnvg& zoeklijn;
+  const Tgklijnvg& objectlijn;
+  TmvSoort soort;
+  double x;
+  double y;
+  int object;
+  int segment;
+};
+
+// The crossings of the ground-line segments listed in the cells of
+// data.cobjlijst, by side.
+void NeemKandidatenOp(const Tgkmodel& model, const Tblokken& blokken, Tmvhgtdata& data,
+                      const TZoektocht& z) {
   blokken.maak_obj_in_blokken_loc(o_BDL, data.cobjlijst, data.coollijst);
   for (int c = 0; c < data.coollijst.aantal(); ++c) {
     const Tcool& cool = data.coollijst[c];
     const Tbodemlijn& lijn = *model.Bodemlijnen[cool.objnr];
     if (!lijn.doetmee) continue;
-    if (soort == TmvSoort::bodemlijn && cool.objnr == object && cool.crdnr == segment) continue;
+    if (z.soort == TmvSoort::bodemlijn && cool.objnr == z.object && cool.crdnr == z.segment) continue;
     const Tgkcoord& p1 = lijn.crd(cool.crdnr);
     const Tgkcoord& p2 = lijn.crd(cool.crdnr + 1);
     double xs = 0;
     double ys = 0;
-    if (!Trekenhulp::ISNPNT(zoeklijn, lijn.lvg(cool.crdnr), xs, ys, Tolerantie)) continue;
+    if (!Trekenhulp::ISNPNT(z.zoeklijn, lijn.lvg(cool.crdnr), xs, ys, Tolerantie)) continue;
     if (!Trekenhulp::KNOTSS(xs, ys, p1.x, p1.y, p2.x, p2.y, Tolerantie)) continue;
     bool inCel = false;
     blokken.linblok(xs, ys, cool.plaats, inCel);
     if (!inCel) continue;
     TSNIJP_HZL k;
-    k.AFST = static_cast<float>(Trekenhulp::afst(x, y, 0, xs, ys, 0));
+    k.AFST = static_cast<float>(Trekenhulp::afst(z.x, z.y, 0, xs, ys, 0));
     Trekenhulp::HGTSNP(p1.x, p1.y, p1.z, p2.x, p2.y, p2.z, xs, ys, k.HMV, Tolerantie);
-    const bool links = Trekenhulp::IRLSNP(xs, ys, objectlijn, Tolerantie) == LinkerKant;
+    const bool links = Trekenhulp::IRLSNP(xs, ys, z.objectlijn, Tolerantie) == LinkerKant;
     NeemOp(links ? data.LDIST : data.RDIST, k, MvReikwijdte);
   }
+}
+
+bool VoorbijReik(const TmijnArray<TSNIJP_HZL>& kant) {
+  for (int i = 0; i < kant.aantal(); ++i) {
+    if (kant[i].AFST > MvReikwijdte) return true;
+  }
+  return false;
+}
+
+// Each side holds only the point itself.
+void BeginKanten(Tmvhgtdata& data, float hoogte) {
+  for (TmijnArray<TSNIJP_HZL>* kant : {&data.LDIST, &data.RDIST}) {
+    kant->leeglijst();
+    kant->Nieuw(TSNIJP_HZL{0, hoogte, 0});
+  }
+}
+
+// Every ground-line crossing of the search line, by side, from the cells
+// along the whole search line, the point's own cell first. When the own
+// cell already gives both sides a crossing beyond the reach, the other
+// cells cannot change the result: along each side they lie beyond the own
+// cell, so their crossings are farther than the one found.
+void ZoekKruisingen(const Tgkmodel& model, const Tblokken& blokken, Tmvhgtdata& data,
+                    const TZoektocht& z, float hoogte) {
+  int i = 0;
+  int j = 0;
+  blokken.isinblok(z.x, z.y, i, j);
+  const int eigen = i > 0 ? blokken.getIJ(i, j) + 1 : 0;
+  if (eigen > 0) {
+    data.cobjlijst.leeglijst();
+    data.cobjlijst.Nieuw(eigen);
+    NeemKandidatenOp(model, blokken, data, z);
+    if (VoorbijReik(data.LDIST) && VoorbijReik(data.RDIST)) return;
+  }
+  blokken.blokken_op_lijn(blokken.fxmin, blokken.fymin, blokken.fxmax, blokken.fymax, z.zoeklijn,
+                          data.cobjlijst);
+  int ij0 = 0;
+  int ij1 = 0;
+  int ij2 = 0;
+  blokken.sorteer_blokken(z.x, z.y, ij0, ij1, ij2, data.cobjlijst);
+  const int n = data.cobjlijst.aantal();
+  if (eigen > 0 && n > 0 && data.cobjlijst[0] == eigen) {
+    // The own cell is done: the others follow in their order.
+    for (int k = 1; k < n; ++k) data.cobjlijst[k - 1] = data.cobjlijst[k];
+    data.cobjlijst.aantal(n - 1);
+  } else {
+    BeginKanten(data, hoogte);
+  }
+  NeemKandidatenOp(model, blokken, data, z);
 }
 
 // Sets the screen's warning flag; true for the one caller that set it.
@@ -133,11 +186,8 @@ void mv_hgt1(const Tgkmodel& model, const Tblokken& blokken, Tmvhgtdata& mvhgtda
   double yv = y;
   Trekenhulp::LOODL(objectlijn, x, y, zoeklijn, xv, yv, Tolerantie);
 
-  for (TmijnArray<TSNIJP_HZL>* kant : {&mvhgtdata.LDIST, &mvhgtdata.RDIST}) {
-    kant->leeglijst();
-    kant->Nieuw(TSNIJP_HZL{0, hoogte, 0});
-  }
-  ZoekKruisingen(model, blokken, mvhgtdata, zoeklijn, objectlijn, soort, x, y, object, segment);
+  BeginKanten(mvhgtdata, hoogte);
+  ZoekKruisingen(model, blokken, mvhgtdata, {zoeklijn, objectlijn, soort, x, y, object, segment}, hoogte);
   SorteerStabiel(mvhgtdata.LDIST, 0, mvhgtdata.LDIST.aantal(), NaderBij);
   SorteerStabiel(mvhgtdata.RDIST, 0, mvhgtdata.RDIST.aantal(), NaderBij);
 
