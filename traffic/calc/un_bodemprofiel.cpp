@@ -319,16 +319,18 @@ void ZetFactoren(const Tgkmodel& model, const TBodemSector& sector, const TmijnA
   }
 }
 
-// Calls doe(p, q) for each stretch between consecutive listed ground-profile
-// points, p nearer the source.
+// Calls doe(p, q) for each stretch between consecutive listed points of
+// the kinds that telt accepts, p nearer the source; other points are passed
+// over.
 template <class Doe>
 void VoorElkeStrook(const TBodemprofiel& dstn, const TmijnArray<int>& lijst, int aantal, bool (*telt)(int),
                     Doe doe) {
-  int vorig = 0;
-  for (int i = 1; i <= aantal; ++i) {
-    if (!telt(dstn[lijst[i]]->tiepe)) continue;
-    doe(*dstn[lijst[vorig]], *dstn[lijst[i]]);
-    vorig = i;
+  const Tafst_hz* vorig = nullptr;
+  for (int i = 0; i <= aantal; ++i) {
+    const Tafst_hz& p = *dstn[lijst[i]];
+    if (!telt(p.tiepe)) continue;
+    if (vorig != nullptr) doe(*vorig, p);
+    vorig = &p;
   }
 }
 
