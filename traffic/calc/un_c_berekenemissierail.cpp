@@ -12,9 +12,9 @@
 namespace {
 
 using emissiewaarde::AantalBanden;
+using emissiewaarde::AantalPerioden;
 using emissiewaarde::Geen;
 
-constexpr int AantalPerioden = 3;
 constexpr int AantalHoogten = 5;
 constexpr int AantalGolflengten = 29;
 constexpr int TertsenPerOctaaf = 3;

@@ -14,9 +14,9 @@
 namespace {
 
 using emissiewaarde::AantalBanden;
+using emissiewaarde::AantalPerioden;
 using emissiewaarde::Geen;
 
-constexpr int AantalPerioden = 3;
 constexpr int AantalCategorieen = 4;
 constexpr int HoogsteType = 99;
 constexpr int Wegrijlijn = 1;  // tiepe of a road driving line

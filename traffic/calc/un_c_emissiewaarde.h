@@ -16,6 +16,7 @@ constexpr std::int16_t Geen = -9999;
 // level becomes -32000.
 constexpr double Hoogste = 32000;
 constexpr double LaagsteVoorAfronding = -32000.5;
+constexpr int AantalPerioden = 3;
 constexpr int AantalBanden = 8;
 constexpr int Totaal = 9;  // the ninth entry: the energetic sum of the bands
 

@@ -12,8 +12,8 @@
 namespace {
 
 using emissiewaarde::AantalBanden;
+using emissiewaarde::AantalPerioden;
 
-constexpr int AantalPerioden = 3;
 constexpr int AantalWegcategorieen = 4;
 constexpr int AantalBronhoogten = 5;
 constexpr int Brugbronlijn = 1;  // brontiepe of a bridge's own source line
