@@ -237,6 +237,27 @@ TEST_F(Emissie, WegEmissierecordEnPerioden) {
   VergelijkLijn(rln, {{"periode uitgeschakeld", 1, 1, {8000, 8000, 8000, 8000, 8000, 8000, 8000, G, G}}});
 }
 
+// The input's own surface types. Type 95, never defined: no correction and
+// no profile check, 63 Hz 10 + 69.8 + 15.2·lg(100/80) = 81.27 → 8127. Type
+// 96 (sigma 0, tauw 10, profile 30..120): 120.005 km/h lies within the
+// margin of 0.01; at 150 km/h the speed term is not capped at the profile:
+// 10·lg(1000/150) + 69.8 + 15.2·lg(150/80) + 10·lg(150/80) = 84.92 → 8492.
+TEST_F(Emissie, WegEigenWegdektypen) {
+  Weg();
+  Twegdekcorrectie& wdc = *model->Wdc[96];
+  wdc.doetmee[1] = true;
+  wdc.tauw[1] = 10;
+  model->vmin_wdc[1][96] = 30;
+  model->vmax_wdc[1][96] = 120;
+  const Trijlijn& onbekend = Wegvak(10, 95, {{1, 1, 1000, 100}});
+  Wegvak(11, 96, {{1, 1, 1000, 120.005f}});
+  const Trijlijn& snel = Wegvak(12, 96, {{1, 1, 1000, 150}});
+  BerekenEmissieWeg(*model);
+  EXPECT_EQ(onbekend.emis[1][1][1], 8127);
+  EXPECT_EQ(snel.emis[1][1][1], 8492);
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{"2,\"snelheid hoger dan opgegeven profiel\",wegvak,12"}));
+}
+
 // A surface type 18 to 89 with traffic stops the emission with the error; a
 // line on it without traffic does not.
 TEST_F(Emissie, WegOngebruiktWegdektype) {
@@ -355,6 +376,49 @@ TEST_F(RailEmissie, Hoogtecorrecties) {
             "voertuigcategorie:13 onbekend in routine BS_correctie");
   EXPECT_EQ(testhulp::Fouttekst([] { Rail::AS_correctie(0, 100); }),
             "voertuigcategorie:0 onbekend in routine AS_correctie");
+}
+
+// The coefficient tables switch at the category's threshold, with Q = 1:
+// category 3, 125 Hz, below 60 km/h 50 + 10·lg V, from 60 on 15 + 30·lg V;
+// its AS extra term 88 − 10·lg V below 60, 35 + 20·lg V from 60; category 9
+// switches at 120 km/h: 78 + 1·lg V, then 69 + 5·lg V.
+TEST_F(RailEmissie, DrempelsVanDeTabellen) {
+  struct Geval {
+    const char* term;
+    float waarde;
+    double verwacht;
+  };
+  const Geval gevallen[] = {
+      {"basis cat 3 op 59", Rail::Emissie_basis(3, 2, 59, 1), 67.709},
+      {"basis cat 3 op 60", Rail::Emissie_basis(3, 2, 60, 1), 68.345},
+      {"AS extra cat 3 op 59", Rail::Emissie_AS_extra(3, 2, 59, 1), 70.291},
+      {"AS extra cat 3 op 60", Rail::Emissie_AS_extra(3, 2, 60, 1), 70.563},
+      {"basis cat 9 op 119", Rail::Emissie_basis(9, 2, 119, 1), 80.076},
+      {"basis cat 9 op 120", Rail::Emissie_basis(9, 2, 120, 1), 79.396},
+  };
+  for (const Geval& g : gevallen) EXPECT_NEAR(g.waarde, g.verwacht, 0.0005) << g.term;
+}
+
+// Given values alone: the bands keep them (plus cc), the total is their
+// energy sum: 80 + 10·lg 8 = 89.03, with cc 1 90.03. A section without loads
+// and given values stays empty; one that does not take part gets no totals
+// and keeps its bands.
+TEST_F(RailEmissie, GegevenWaarden) {
+  Trijlijn& gegeven = Baanvak(1201, 1, 1, rr_geen, {});
+  Trijlijn& metCc = Baanvak(1202, 1, 1, rr_geen, {});
+  Trijlijn& leeg = Baanvak(1203, 1, 1, rr_geen, {});
+  Trijlijn& uit = Baanvak(1204, 1, 1, rr_geen, {});
+  for (Trijlijn* rln : {&gegeven, &metCc, &uit}) {
+    for (int b = 1; b <= 8; ++b) rln->emis[1][hBS][b] = 8000;
+  }
+  metCc.cc = 1;
+  uit.doetmee = false;
+  uit.emis[1][hBS][9] = 8903;
+  BerekenEmissieRail(*model);
+  VergelijkLijn(gegeven, {{"gegeven", 1, hBS, {8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8903}}});
+  VergelijkLijn(metCc, {{"met cc", 1, hBS, {8100, 8100, 8100, 8100, 8100, 8100, 8100, 8100, 9003}}});
+  VergelijkLijn(leeg, {{"leeg", 1, hBS, Leeg}});
+  VergelijkLijn(uit, {{"doet niet mee", 1, hBS, {8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, G}}});
 }
 
 }  // namespace
