@@ -8,8 +8,8 @@
 #include "industrial/model/ind_tolerantie.h"
 #include "industrial/model/knoop_xy.h"
 #include "industrial/model/lvg_idif_r.h"
-#include "industrial/model/process_err.h"
 #include "industrial/model/tst_pt.h"
+#include "industrial/prep/knoopcontrole.h"
 #include "industrial/prep/omtrek.h"
 #include "industrial/prep/prep_hulp.h"
 #include "traffic/model/un_c_rekenhulp.h"
@@ -37,8 +37,7 @@ void Lijnen(Tabel<Seg>& tabel, const Tabel<bool>& actief, int van, int tot, Meld
   for (int i = van; i <= tot; ++i) {
     if (!actief[i]) continue;
     if (EindenSamen(tabel[i])) {
-      gkn_wri_mod::id_wnh = tabel[i].kenmerk;
-      process_err(2, melding(i), i);
+      MeldObject(2, melding(i), tabel[i].kenmerk, i);
     } else {
       LijnVan(tabel[i]);
     }

@@ -10,7 +10,10 @@
 #include "industrial/model/datum.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/vrije_regel.h"
+#include "industrial/prep/a_dat.h"
+#include "industrial/prep/blok.h"
 #include "industrial/prep/c_dat1.h"
+#include "industrial/prep/schakel_keten.h"
 #include "industrial/prep/voortgang.h"
 #include "industrial/prep/x_dat.h"
 
@@ -33,11 +36,13 @@ bool Controle1() {
 
 // The block grid ends the process itself when it fails: no error test.
 bool Blokken() {
+  setblok();
   Gereed("  25: Blokkenstructuur aangemaakt", 9);
   return true;
 }
 
 bool Lijnvergelijkingen() {
+  a_dat();
   if (swits.lfout) return false;
   Gereed("  30: Lijnvergelijkingen opgesteld", 12);
   return true;
@@ -52,6 +57,7 @@ bool Controle2() {
 // The chains of touching objects write their own progress lines; the
 // spectra follow them without an error test in between.
 bool KetensEnSpectra() {
+  schakel_keten();
   x_dat();
   if (swits.lfout) return false;
   Gereed("  85: Voorbewerkingen", 31);

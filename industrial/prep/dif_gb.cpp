@@ -5,7 +5,7 @@
 #include "industrial/model/ind_tolerantie.h"
 #include "industrial/model/knoop_xy.h"
 #include "industrial/model/lvg_idif_r.h"
-#include "industrial/model/process_err.h"
+#include "industrial/prep/knoopcontrole.h"
 #include "industrial/prep/omtrek.h"
 #include "industrial/prep/vierhoek.h"
 #include "traffic/model/un_c_rekenhulp.h"
@@ -16,11 +16,6 @@ namespace {
 
 constexpr int kNokEen = 5;  // ridge crossing nearer to the first ridge end
 constexpr int kNokTwee = 6;
-
-void Meld(int nr, int ig) {
-  gkn_wri_mod::id_wnh = gkn_wri_mod::geb[ig].kenmerk;
-  process_err(2, nr, ig);
-}
 
 // Where the ridge crosses side k: 0 not, else the ridge end nearer to the
 // crossing (equal distances give the second).
@@ -81,6 +76,6 @@ void dif_gb() {
   using namespace gkn_wri_mod;
   for (int ig = 1; ig <= ntalg; ++ig) {
     if (!lgeb[ig]) continue;
-    if (int nr = Gebouw(geb[ig]); nr != 0) Meld(nr, ig);
+    if (int nr = Gebouw(geb[ig]); nr != 0) MeldObject(2, nr, geb[ig].kenmerk, ig);
   }
 }

@@ -1,5 +1,5 @@
 #include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/process_err.h"
+#include "industrial/prep/knoopcontrole.h"
 #include "industrial/prep/omtrek.h"
 #include "industrial/prep/vierhoek.h"
 
@@ -27,8 +27,7 @@ void dif_kk() {
   for (int i = 1; i <= ntalkd; ++i) {
     if (!lkad[i]) continue;
     if (int nr = Kader(kad[i]); nr != 0) {
-      id_wnh = kad[i].kenmerk;
-      process_err(2, nr, i);
+      MeldObject(2, nr, kad[i].kenmerk, i);
       return;
     }
   }

@@ -9,9 +9,6 @@ inline bool KnoopInBereik(int k) {
   return cord.Bestaat() && k >= cord.Onder() && k <= cord.Boven();
 }
 
-// Node k is in the table and the input gave it coordinates.
-inline bool KnoopGedefinieerd(int k) { return k >= 1 && KnoopInBereik(k) && gkn_wri_mod::cord[k].ldef; }
-
 // The point at distance D (single precision) from the midpoint of P1-P2 on
 // the perpendicular, on the side of the line (A, B, C) that the flag DIF
 // names; when the first candidate lies on the other side, the point at -D,

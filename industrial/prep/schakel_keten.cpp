@@ -1,7 +1,6 @@
 #include "industrial/prep/schakel_keten.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -14,7 +13,7 @@
 #include "industrial/model/process_err.h"
 #include "industrial/model/tst_pt.h"
 #include "industrial/prep/buren.h"
-#include "industrial/prep/prep_hulp.h"
+#include "industrial/prep/voortgang.h"
 #include "traffic/model/un_c_rekenhulp.h"
 
 using namespace industrie;
@@ -30,7 +29,6 @@ constexpr double kContact = 0.5;
 // little more keeps rounding on the safe side.
 constexpr double kNabij = 2 * kContact + 0.1;
 constexpr int kStartKolommen = 10;
-constexpr int kBalkLengte = 36;
 
 struct GroeiMislukt {};
 
@@ -349,14 +347,6 @@ void schkl_beb_beb(const Model& m, const Zoekers& z) {
   }
 }
 
-void Voortgang(int procent, const char* tekst) {
-  int n = static_cast<int>(procent * kBalkLengte / 100.0 + 0.5);
-  char balk[kBalkLengte + 1];
-  for (int j = 0; j < kBalkLengte; ++j) balk[j] = j < n ? '=' : '_';
-  balk[kBalkLengte] = '\0';
-  std::printf(" %4d: %s\n %s\n", procent, tekst, balk);
-}
-
 // The chains: connected groups of linked elements, numbered by their lowest
 // element, members ascending.
 void schkl_tot(const Model& m, int n) {
@@ -418,22 +408,22 @@ void Actief() {
 void Testen(const Model& m, const Zoekers& z) {
   if (m.ngeb > 0) {
     schkl_geb_geb(m, z);
-    Voortgang(43, "Aansluiting gebouwen onderling");
+    Voortgang("  43: Aansluiting gebouwen onderling", 15);
     if (m.nsch > 0) {
       schkl_geb_sch(m, z);
-      Voortgang(45, "Aansluiting gebouwen en schermen");
+      Voortgang("  45: Aansluiting gebouwen en schermen", 16);
     }
     if (gkn_wri_mod::ntalbb > 0) schkl_geb_beb(m, z);
   }
-  Voortgang(50, "Aansluiting gebouwen en samengestelde bebouwing");
+  Voortgang("  50: Aansluiting gebouwen en samengestelde bebouwing", 18);
   if (m.nsch > 0) {
     schkl_sch_sch(m, z);
-    Voortgang(55, "Test op aansluiting schermen onderling");
+    Voortgang("  55: Test op aansluiting schermen onderling", 20);
     if (gkn_wri_mod::ntalbb > 0) schkl_beb_sch(m, z);
   }
-  Voortgang(60, "Test op aansluiting schermen en samengestelde bebouwing");
+  Voortgang("  60: Test op aansluiting schermen en samengestelde bebouwing", 22);
   if (gkn_wri_mod::ntalbb > 0) schkl_beb_beb(m, z);
-  Voortgang(65, "Test op aansluiting aansluiting bebouwing onderling");
+  Voortgang("  65: Test op aansluiting aansluiting bebouwing onderling", 23);
 }
 
 void Schakel(bool alle) {
