@@ -13,6 +13,7 @@
 #include "industrial/prep/a_dat.h"
 #include "industrial/prep/blok.h"
 #include "industrial/prep/c_dat1.h"
+#include "industrial/prep/c_dat2.h"
 #include "industrial/prep/schakel_keten.h"
 #include "industrial/prep/voortgang.h"
 #include "industrial/prep/x_dat.h"
@@ -49,6 +50,7 @@ bool Lijnvergelijkingen() {
 }
 
 bool Controle2() {
+  c_dat2();
   if (swits.lfout) return false;
   Gereed("  40: Controle", 14);
   return true;
