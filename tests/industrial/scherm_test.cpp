@@ -49,6 +49,7 @@ class EenPad : public SchermModel {
 // both ends 50 m aside: detours 2 √(50² + 50²) − 100 = 41.42136.
 TEST_F(EenPad, OneScreenFromCrossingToBands) {
   Scherm(1, 50, -50, 50, 50, 6.0f);
+  Rooster();
   ov_sch_wk(1);
   ASSERT_EQ(indus_mod::nps, 1);
   const auto& s = snp[1];
@@ -73,6 +74,7 @@ TEST_F(EenPad, OneScreenFromCrossingToBands) {
   EXPECT_NEAR(ovd.hb_bod, 1.96875f, 1e-5);
   EXPECT_NEAR(ovd.hw_bod, 4.96875f, 1e-5);
   // A second path past the same screen reports nothing more.
+  Rooster();
   ov_sch_wk(1);
   EXPECT_EQ(Gemeld(6006), 1);
 }
@@ -80,6 +82,7 @@ TEST_F(EenPad, OneScreenFromCrossingToBands) {
 // The same crossing with one figure changed at a time.
 TEST_F(EenPad, SchwrkOfAlteredCrossings) {
   Scherm(1, 50, -50, 50, 50, 6.0f);
+  Rooster();
   ov_sch_wk(1);
   const auto basis = snp[1];
   struct Geval {
@@ -112,6 +115,7 @@ TEST_F(EenPad, SchwrkOfAlteredCrossings) {
 // dz = A + C − 2 (√(1.5² + 50²) + √(1.5² + 50²)) with the top in A.
 TEST_F(EenPad, ScreenBelowTheRay) {
   Scherm(1, 50, -50, 50, 50, 1.5f);
+  Rooster();
   ov_sch_wk(1);
   ASSERT_EQ(indus_mod::nps, 1);
   EXPECT_NEAR(snp[1].dz, -0.068721f, 1e-5);
@@ -125,6 +129,7 @@ TEST_F(EenPad, ScreenBelowTheRay) {
 TEST_F(EenPad, TwoScreensNearBothEnds) {
   Scherm(1, 10, -20, 10, 20, 6.0f);
   Scherm(2, 90, -20, 90, 20, 6.0f);
+  Rooster();
   ov_sch_wk(1);
   ASSERT_EQ(indus_mod::nps, 2);
   EXPECT_NEAR(snp[1].dz, 1.140054f, 1e-5);
@@ -156,6 +161,7 @@ TEST_F(EenPad, TwoScreensNearBothEnds) {
 TEST_F(EenPad, TwoScreensCloseTogether) {
   Scherm(1, 45, -20, 45, 20, 6.0f);
   Scherm(2, 55, -20, 55, 20, 6.0f);
+  Rooster();
   ov_sch_wk(1);
   Banden(ovd.dsch, {2.73f, 5.63f, 6.99f, 8.77f, 10.96f, 13.49f, 16.23f, 19.04f, 20.00f}, 0.005, "dsch");
 }
@@ -166,6 +172,7 @@ TEST_F(EenPad, TwoScreensCloseTogether) {
 // the point's number, the path flagged, and the larger single value.
 TEST_F(EenPad, ReplacementScreenThatCannotBeFormed) {
   Scherm(1, 50, -50, 50, 50, 6.0f);
+  Rooster();
   ov_sch_wk(1);
   snp[1].zlijn = 10.0f;
   snp[2] = snp[1];
