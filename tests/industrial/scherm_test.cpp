@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "industrial/engine/delth.h"
 #include "industrial/engine/ov_sch_wk.h"
@@ -184,6 +186,29 @@ TEST_F(EenPad, ReplacementScreenThatCannotBeFormed) {
   EXPECT_NE(sectie.find("\"3\",\"  3020\""), std::string::npos) << sectie;
   EXPECT_NE(sectie.find("\"     7\""), std::string::npos) << sectie;
   Banden(ovd.dsch, {3.1764f, 6.0414f, 7.1568f, 8.7507f, 10.8215f, 13.2703f, 15.9693f, 18.7492f, 20}, 1e-4, "dsch");
+}
+
+// Every thread works on its own path records: the same path on four threads
+// gives the terms of one thread, bit for bit.
+TEST_F(EenPad, SameTermsOnEveryThread) {
+  Scherm(1, 10, -20, 10, 20, 6.0f);
+  Scherm(2, 90, -20, 90, 20, 6.0f);
+  Rooster();
+  ov_sch_wk(1);
+  const auto enkel = ovd;
+  constexpr int kDraden = 4;
+  std::vector<indus_mod::Overdr_bp> per_draad(kDraden);
+#pragma omp parallel num_threads(kDraden)
+  {
+    DirectPad(0, 0, 1.0f, 100, 0, 4.0f);
+    for (int herhaal = 0; herhaal < 50; ++herhaal) ov_sch_wk(1);
+    per_draad[static_cast<std::size_t>(omp_get_thread_num())] = indus_mod::ovd;
+  }
+  for (const auto& o : per_draad) {
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(o.dsch[k], enkel.dsch[k]) << k;
+    EXPECT_EQ(o.hb_bod, enkel.hb_bod);
+    EXPECT_EQ(o.hw_bod, enkel.hw_bod);
+  }
 }
 
 // Hand-set crossings on a level path (both ends 10 m high, 100 m): tops 6 m
