@@ -39,6 +39,29 @@ struct Wp_bron {
   float dwerk = 0.0f;
 };
 
+// The three ground regions of the current path: lengths (m) and the
+// absorbing fraction (0 hard .. 1 absorbing) of each.
+struct Bodem_abs {
+  float lbr = 0.0f;  // source region
+  float lmd = 0.0f;  // middle region, 0 when the other two cover the path
+  float lwp = 0.0f;  // receiver region
+  float abr = 0.0f;
+  float amd = 0.0f;
+  float awp = 0.0f;
+};
+
+// One crossing of the current path with a vegetation strip or a terrain
+// boundary.
+struct Snijpunten {
+  std::int32_t nr = 0;  // the crossed segment
+  float xafst = 0.0f;   // distance from the source along the unfolded path
+  double x = 0.0;
+  double y = 0.0;
+  float zknp = 0.0f;   // height of the segment at the crossing
+  float dhtop = 0.0f;  // that height above the bent ray
+};
+inline constexpr int kMaxVegetatieSnijpunten = 100;
+
 // Level sums: row 3·(group − 1) + period, values the nine bands and the
 // A-weighted total.
 using Niveausom = Reeks<Reeks<float, 1, 10>, 1, 12>;
@@ -64,5 +87,7 @@ inline thread_local std::int32_t nps{};
 inline thread_local std::int32_t npt{};
 inline thread_local std::int32_t ntpss{};
 inline thread_local std::int32_t nofmetaketens{};
+inline thread_local Bodem_abs bodem{};
+inline thread_local Reeks<Snijpunten, 1, kMaxVegetatieSnijpunten> vgtsch{};
 
 }  // namespace indus_mod
