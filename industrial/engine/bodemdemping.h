@@ -36,3 +36,7 @@ float BodemVerhouding(const BodemPad& pad);
 
 // The ground attenuation of a path with its regions.
 void BodemDemping(const BodemPad& pad, const indus_mod::Bodem_abs& regio, industrie::Spectrum9& dbod);
+
+// The ground attenuation of the thread's current path into ovd.dbod, from
+// wpi, the heights for the ground term in ovd and the regions in bodem.
+void ovbod();

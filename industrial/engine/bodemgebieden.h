@@ -17,11 +17,11 @@ inline constexpr std::int32_t kGrensWoonwijk = 5;
 inline constexpr std::int32_t kGrensOpgeheven = 9;  // one of a pair that cancel
 
 // Fills `bodem`, `dstn` and `nhz` for the path; clears the path-error flag.
-void percz(const PadGeometrie& pad);
+void percz(int ipad);
 
 // Entries 1..nhz of `dstn`: the crossings and the point's end, sorted from the
 // source to the point, with the pairs of a mere touch of an outline cancelled.
-void hzbro(const PadGeometrie& pad);
+void hzbro(int ipad);
 
 // Entry 0 (the source's end, at distance d from the point) and the absorbing
 // fraction of every entry.
@@ -32,7 +32,7 @@ float percz2(float a, float b);
 
 // Source-region length of a radiating roof source: the distance from the
 // source to where the path leaves its roof.
-float f_rbron(const PadGeometrie& pad);
+float f_rbron(int ipad);
 
 // The lengths of the regions on a path of length d: the source region lbr as
 // given, the receiver region 30 hr at most, the middle region what is left.

@@ -30,9 +30,9 @@ bool LaatsteZijde(const PadBeen& been, float& l) {
 
 }  // namespace
 
-float f_rbron(const PadGeometrie& pad) {
+float f_rbron(int ipad) {
   float l = 0.0f;
-  for (const auto& been : BenenVanafBron(pad))
+  for (const auto& been : BenenVanafBron(ipad))
     if (LaatsteZijde(been, l)) return l;
-  return pad.d1 + pad.d2;
+  return indus_mod::padi[ipad].d1 + indus_mod::padi[ipad].d2;
 }

@@ -96,13 +96,14 @@ void HefAanrakingenOp() {
 
 }  // namespace
 
-void hzbro(const PadGeometrie& pad) {
-  using namespace gkn_wri_mod;
+void hzbro(int ipad) {
   const auto& w = indus_mod::wpi;
-  id_wnh = w.itype == 5 ? bl_wnh : wnp[w.nr].kenmerk;
+  KenmerkVanPunt();
   indus_mod::nhz = 0;
-  const int reflectorWyk = pad.isoort == 5 ? pad.iobj : 0;
-  for (const auto& been : BenenVanafWaarnemer(pad)) {
+  const auto& pad = indus_mod::padi[ipad];
+  constexpr int kWijkgevel = 5;  // a path reflected by a district facade
+  const int reflectorWyk = pad.isoort == kWijkgevel ? pad.iobj : 0;
+  for (const auto& been : BenenVanafWaarnemer(ipad)) {
     if (!GrenzenVanBeen(been, reflectorWyk)) {
       // The list could not grow: the path goes on without boundaries.
       indus_mod::nhz = 0;

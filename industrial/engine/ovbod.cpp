@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "industrial/engine/bodemdemping.h"
+#include "industrial/model/gkn_wri_mod.h"
 
 // The sum is of the absolute heights: the path mirrored in the height datum.
 float BodemVerhouding(const BodemPad& pad) {
@@ -18,4 +19,15 @@ void BodemDemping(const BodemPad& pad, const indus_mod::Bodem_abs& regio, indust
   dbbr(pad.hw_bod, pad.d, regio.awp, ar);
   dbmd(pad.hs, pad.hr, pad.d, regio.lmd, regio.amd, am);
   for (int k = 1; k <= 9; ++k) dbod[k] = as[k] + ar[k] + am[k];
+}
+
+void ovbod() {
+  using indus_mod::ovd;
+  const auto& w = indus_mod::wpi;
+  gkn_wri_mod::swits_wnp_err = 0;
+  BodemPad pad;
+  pad.z = w.z, pad.zb = w.zb, pad.hr = w.hgt, pad.hs = w.hb;
+  pad.hw_bod = ovd.hw_bod, pad.hb_bod = ovd.hb_bod;
+  pad.d = w.dhor, pad.r = w.dwerk;
+  BodemDemping(pad, indus_mod::bodem, ovd.dbod);
 }

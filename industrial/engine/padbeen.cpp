@@ -17,19 +17,31 @@ PadBeen Been(double xa, double ya, double xb, double yb, const industrie::Lijnvg
   return b;
 }
 
+industrie::Lijnvg Lijn(double a, int b, double c, int dif) {
+  industrie::Lijnvg l;
+  l.a = a, l.b = b, l.c = c, l.dif = dif;
+  return l;
+}
+
 }  // namespace
 
-PadBenen BenenVanafWaarnemer(const PadGeometrie& pad) {
+PadBenen BenenVanafWaarnemer(int ipad) {
   const auto& w = indus_mod::wpi;
-  if (!pad.gereflecteerd) return {{Been(w.x, w.y, w.xb, w.yb, pad.lijn1, 1, 0.0f)}, 1};
-  return {{Been(w.x, w.y, pad.xr, pad.yr, pad.lijn1, 1, 0.0f), Been(pad.xr, pad.yr, w.xb, w.yb, pad.lijn2, 2, pad.d1)},
+  const auto& pad = indus_mod::padi[ipad];
+  const auto lijn1 = Lijn(pad.a1, pad.b1, pad.c1, pad.idif1);
+  const auto lijn2 = Lijn(pad.a2, pad.b2, pad.c2, pad.idif2);
+  if (!IsGereflecteerd(ipad)) return {{Been(w.x, w.y, w.xb, w.yb, lijn1, 1, 0.0f)}, 1};
+  return {{Been(w.x, w.y, pad.xr, pad.yr, lijn1, 1, 0.0f), Been(pad.xr, pad.yr, w.xb, w.yb, lijn2, 2, pad.d1)},
           2};
 }
 
-PadBenen BenenVanafBron(const PadGeometrie& pad) {
+PadBenen BenenVanafBron(int ipad) {
   const auto& w = indus_mod::wpi;
-  if (!pad.gereflecteerd) return {{Been(w.xb, w.yb, w.x, w.y, pad.lijn1, 1, 0.0f)}, 1};
-  return {{Been(w.xb, w.yb, pad.xr, pad.yr, pad.lijn2, 2, 0.0f), Been(pad.xr, pad.yr, w.x, w.y, pad.lijn1, 1, pad.d2)},
+  const auto& pad = indus_mod::padi[ipad];
+  const auto lijn1 = Lijn(pad.a1, pad.b1, pad.c1, pad.idif1);
+  const auto lijn2 = Lijn(pad.a2, pad.b2, pad.c2, pad.idif2);
+  if (!IsGereflecteerd(ipad)) return {{Been(w.xb, w.yb, w.x, w.y, lijn1, 1, 0.0f)}, 1};
+  return {{Been(w.xb, w.yb, pad.xr, pad.yr, lijn2, 2, 0.0f), Been(pad.xr, pad.yr, w.x, w.y, lijn1, 1, pad.d2)},
           2};
 }
 
@@ -58,4 +70,11 @@ bool TeltBijKnoop(const PadBeen& been, int k1, int k2, double x, double y, std::
     return andereAanKant(k1);
   }
   return true;
+}
+
+void KenmerkVanPunt() {
+  using namespace gkn_wri_mod;
+  constexpr int kRasterpunt = 5;
+  const auto& w = indus_mod::wpi;
+  id_wnh = w.itype == kRasterpunt ? bl_wnh : wnp[w.nr].kenmerk;
 }

@@ -5,22 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "industrial/model/indus_mod.h"
 #include "industrial/model/objectrecords.h"
-
-// What these steps read of a path record: the line of each leg with its side
-// flag (leg 1 at the point, leg 2 at the source of a reflected path), the leg
-// lengths, the reflection point and the reflecting object.
-struct PadGeometrie {
-  industrie::Lijnvg lijn1;
-  industrie::Lijnvg lijn2;
-  float d1 = 0.0f;  // point to reflection point, or the whole direct path
-  float d2 = 0.0f;  // reflection point to source, 0 on the direct path
-  double xr = 0.0;
-  double yr = 0.0;
-  std::int32_t iobj = 0;
-  std::int32_t isoort = 0;
-  bool gereflecteerd = false;
-};
 
 // One leg walked from (xa, ya) to (xb, yb) on a line with its side flag.
 // Distances along the path are the distance from the leg's start plus
@@ -41,10 +27,14 @@ struct PadBenen {
   const PadBeen* end() const { return been.data() + n; }
 };
 
-// Legs measured from the point (the current point and source of wpi).
-PadBenen BenenVanafWaarnemer(const PadGeometrie& pad);
-// Legs measured from the source, source leg first.
-PadBenen BenenVanafBron(const PadGeometrie& pad);
+// Path 1 of the store is the direct path, every later one reflected.
+inline bool IsGereflecteerd(int ipad) { return ipad != 1; }
+
+// The legs of path ipad of the thread's path store (1 the direct path)
+// between the current point and source of wpi: measured from the point, or
+// from the source with the source leg first.
+PadBenen BenenVanafWaarnemer(int ipad);
+PadBenen BenenVanafBron(int ipad);
 
 // Distance along the path of a point X on the leg.
 float AfstandOpBeen(const PadBeen& been, double x, double y);
@@ -58,3 +48,7 @@ bool SnijdtBeen(const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int 
 // flag names, so that a pass through the vertex of an outline is one crossing
 // and a touch none or two. knp1, knp2: the node the leg passes through.
 bool TeltBijKnoop(const PadBeen& been, int k1, int k2, double x, double y, std::int32_t& knp1, std::int32_t& knp2);
+
+// The identifier that a message about the current point carries: the
+// receiver's, blanks for a grid point.
+void KenmerkVanPunt();

@@ -37,14 +37,14 @@ void Gebiedslengten(float lbr, float hr, float d, indus_mod::Bodem_abs& regio) {
   regio.lmd = std::max(d - regio.lwp - regio.lbr, 0.0f);
 }
 
-void percz(const PadGeometrie& pad) {
+void percz(int ipad) {
   gkn_wri_mod::swits_wnp_err = 0;
-  const float d = pad.d1 + pad.d2;
+  const float d = indus_mod::padi[ipad].d1 + indus_mod::padi[ipad].d2;
   const float hs = indus_mod::wpi.hb;
   auto& regio = indus_mod::bodem;
   const bool dakKortPad = gkn_wri_mod::bronn[indus_mod::wpi.ibron].itype == kDakbron && 10.0f * hs > d;
-  Gebiedslengten(dakKortPad ? f_rbron(pad) : std::min(30.0f * hs, d), indus_mod::wpi.hgt, d, regio);
-  hzbro(pad);
+  Gebiedslengten(dakKortPad ? f_rbron(ipad) : std::min(30.0f * hs, d), indus_mod::wpi.hgt, d, regio);
+  hzbro(ipad);
   hz_abs(d);
   Fracties(d, regio);
 }

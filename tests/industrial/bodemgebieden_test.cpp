@@ -118,10 +118,7 @@ TEST_F(IndBodemgebieden, WeerkaatsendeWijkgevel) {
   dynar_mod::lwyk[2] = false;  // only the one segment
   gkn_wri_mod::ntalwk = 1;
   for (int soort : {5, 2}) {
-    PadGeometrie pad = Gereflecteerd(0, 50, 20, 1, 1);
-    pad.isoort = soort;
-    pad.iobj = 1;
-    percz(pad);
+    percz(Gereflecteerd(0, 50, 20, 1, 1, soort, 1));
     EXPECT_EQ(Aantal(kGrensWoonwijk), soort == 5 ? 0 : 2) << soort;
   }
 }

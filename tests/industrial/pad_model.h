@@ -35,40 +35,44 @@ class PadModel : public GeoModel {
     GeoModel::TearDown();
   }
 
-  // The direct path from the source (xb, 0) at height hs to the point
-  // (100, 0) at height hr, both on ground at height mv.
-  static PadGeometrie Direct(double xb, float hs, float hr, float mv = 0.0f) {
+  // Path 1, the direct path from the source (xb, 0) at height hs to the
+  // point (100, 0) at height hr, both on ground at height mv, as the path
+  // search stores it. Returns its number.
+  static int Direct(double xb, float hs, float hr, float mv = 0.0f) {
     auto& w = indus_mod::wpi;
     w.x = 100, w.y = 0, w.xb = xb, w.yb = 0;
     w.hb = hs, w.hgt = hr, w.zb = mv + hs, w.z = mv + hr;
     w.dhor = static_cast<float>(100 - xb);
-    PadGeometrie pad;
-    pad.lijn1 = Lijn(w.x, w.y, w.xb, w.yb);
+    w.dwerk = std::sqrt(w.dhor * w.dhor + (hr - hs) * (hr - hs));
+    auto& pad = indus_mod::padi[1];
+    pad = {};
+    Lijn(w.x, w.y, w.xb, w.yb, pad.a1, pad.b1, pad.c1, pad.idif1);
     pad.d1 = w.dhor;
-    return pad;
+    return 1;
   }
 
-  // The path from the source (xb, 0) to the point (100, 0) by the reflection
-  // point (xr, yr).
-  static PadGeometrie Gereflecteerd(double xb, double xr, double yr, float hs, float hr) {
-    PadGeometrie pad = Direct(xb, hs, hr);
+  // Path 2, from the source (xb, 0) to the point (100, 0) by the reflection
+  // point (xr, yr), reflected by object iobj of kind isoort.
+  static int Gereflecteerd(double xb, double xr, double yr, float hs, float hr, int isoort = 0, int iobj = 0) {
+    Direct(xb, hs, hr);
     auto& w = indus_mod::wpi;
-    pad.gereflecteerd = true;
+    auto& pad = indus_mod::padi[2];
+    pad = {};
     pad.xr = xr, pad.yr = yr;
-    pad.lijn1 = Lijn(w.x, w.y, xr, yr);
-    pad.lijn2 = Lijn(xr, yr, w.xb, w.yb);
+    pad.isoort = isoort, pad.iobj = iobj;
+    Lijn(w.x, w.y, xr, yr, pad.a1, pad.b1, pad.c1, pad.idif1);
+    Lijn(xr, yr, w.xb, w.yb, pad.a2, pad.b2, pad.c2, pad.idif2);
     pad.d1 = static_cast<float>(std::hypot(w.x - xr, w.y - yr));
     pad.d2 = static_cast<float>(std::hypot(xr - w.xb, yr - w.yb));
     w.dhor = pad.d1 + pad.d2;
-    return pad;
+    w.dwerk = std::sqrt(w.dhor * w.dhor + (hr - hs) * (hr - hs));
+    return 2;
   }
 
   // A leg's line from P1 toward P2 with its side flag.
-  static industrie::Lijnvg Lijn(double x1, double y1, double x2, double y2) {
-    industrie::Lijnvg l;
-    Trekenhulp::lijnvg(x1, y1, x2, y2, l.a, l.b, l.c, ind_eps);
-    l.dif = idif_r(x1, y1, x2, y2, l.a, l.b, l.c, ind_pi, 0.0, ind_eps);
-    return l;
+  static void Lijn(double x1, double y1, double x2, double y2, double& a, int& b, double& c, int& dif) {
+    Trekenhulp::lijnvg(x1, y1, x2, y2, a, b, c, ind_eps);
+    dif = idif_r(x1, y1, x2, y2, a, b, c, ind_pi, 0.0, ind_eps);
   }
 
   // Absorption area nr (its outline through the points, clockwise) with the
