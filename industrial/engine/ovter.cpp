@@ -67,7 +67,7 @@ void ovter(int ipad) {
   dter = {};
   if (ntaltr <= 0) return;
   int n = 0;
-  vgtsnp(kTerreingrenzen, ipad, n);
+  vgtsnp(kKruisTerrein, ipad, n);
   if (swits_wnp_err != 0) return;
   const auto& bron = bronn[w.ibron];
   if (n == 0) {
@@ -75,7 +75,7 @@ void ovter(int ipad) {
     if (t != nullptr) TelOp(*t, w.dhor, dter);
     return;
   }
-  vgtgeg(kTerreingrenzen, n);
+  vgtgeg(kKruisTerrein, n);
   for (int u = bron.iter != 0 ? 0 : 1; u <= n; u += 2) {
     const Terrein& t = fter[indus_mod::vgtsch[u == n ? n : u + 1].nr];
     if (t.nrket == bron.iter && bron.l81) continue;

@@ -62,9 +62,9 @@ void ovveg(int ipad) {
   indus_mod::ovd.dveg = {};
   if (ntalvg <= 0) return;
   int n = 0;
-  vgtsnp(kVegetatiestroken, ipad, n);
+  vgtsnp(kKruisVegetatie, ipad, n);
   if (swits_wnp_err != 0 || n == 0) return;
-  vgtgeg(kVegetatiestroken, n);
+  vgtgeg(kKruisVegetatie, n);
   thread_local std::vector<Kenmerk> hoog, genomen;
   thread_local std::vector<Spectrum9> stroken;
   try {

@@ -7,8 +7,8 @@
 
 #include "industrial/model/objectrecords.h"
 
-inline constexpr int kVegetatiestroken = 1;
-inline constexpr int kTerreingrenzen = 2;
+inline constexpr int kKruisVegetatie = 1;
+inline constexpr int kKruisTerrein = 2;
 
 // The crossings 1..n of path ipad with the active segments of one kind,
 // sorted by distance from the source, in indus_mod::vgtsch. More than the

@@ -16,7 +16,7 @@ void vgtgeg(int isoort, int n) {
   const auto& w = indus_mod::wpi;
   for (int j = 1; j <= n; ++j) {
     auto& s = indus_mod::vgtsch[j];
-    const industrie::Lijnstuk& seg = isoort == kVegetatiestroken ? static_cast<const industrie::Lijnstuk&>(veg[s.nr])
+    const industrie::Lijnstuk& seg = isoort == kKruisVegetatie ? static_cast<const industrie::Lijnstuk&>(veg[s.nr])
                                                                  : fter[s.nr];
     const int k1 = seg.knp[1], k2 = seg.knp[2];
     hgtsnp(knoop_x(k1), knoop_y(k1), knoop_z(k1), knoop_x(k2), knoop_y(k2), knoop_z(k2), s.x, s.y, s.zknp, ind_eps);

@@ -14,11 +14,11 @@ constexpr int kMeldingVol = 4016;
 // Segment i of the kind's table when it takes part, else nothing.
 const industrie::Lijnstuk* Segment(int isoort, int i) {
   using namespace gkn_wri_mod;
-  if (isoort == kVegetatiestroken) return lveg[i] ? &veg[i] : nullptr;
+  if (isoort == kKruisVegetatie) return lveg[i] ? &veg[i] : nullptr;
   return lter[i] ? &fter[i] : nullptr;
 }
 
-int Aantal(int isoort) { return isoort == kVegetatiestroken ? gkn_wri_mod::ntalvg : gkn_wri_mod::ntaltr; }
+int Aantal(int isoort) { return isoort == kKruisVegetatie ? gkn_wri_mod::ntalvg : gkn_wri_mod::ntaltr; }
 
 // A crossing at the point's end of a direct path, or at the reflection
 // point (found on both legs), is left out.
@@ -50,7 +50,7 @@ void vgtsnp(int isoort, int ipad, int& n) {
       double x = 0.0, y = 0.0;
       std::int32_t knp1 = 0, knp2 = 0;
       if (seg == nullptr || !SnijdtBeen(been, *seg, seg->knp[1], seg->knp[2], x, y)) continue;
-      if (isoort == kTerreingrenzen && !TeltBijKnoop(been, seg->knp[1], seg->knp[2], x, y, knp1, knp2)) continue;
+      if (isoort == kKruisTerrein && !TeltBijKnoop(been, seg->knp[1], seg->knp[2], x, y, knp1, knp2)) continue;
       const float xafst = AfstandOpBeen(been, x, y);
       if (Weglaten(xafst, d, pad.d2, IsGereflecteerd(ipad))) continue;
       if (n == indus_mod::kMaxVegetatieSnijpunten) {
