@@ -1,5 +1,8 @@
 #include "industrial/engine/padbeen.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "industrial/model/afst.h"
 #include "industrial/model/ind_tolerantie.h"
 #include "industrial/model/indus_mod.h"
@@ -35,14 +38,18 @@ PadBenen BenenVanafWaarnemer(int ipad) {
           2};
 }
 
+// The same legs walked the other way: the source leg first from the source,
+// the point's leg from the reflection point on.
 PadBenen BenenVanafBron(int ipad) {
-  const auto& w = indus_mod::wpi;
-  const auto& pad = indus_mod::padi[ipad];
-  const auto lijn1 = Lijn(pad.a1, pad.b1, pad.c1, pad.idif1);
-  const auto lijn2 = Lijn(pad.a2, pad.b2, pad.c2, pad.idif2);
-  if (!IsGereflecteerd(ipad)) return {{Been(w.xb, w.yb, w.x, w.y, lijn1, 1, 0.0f)}, 1};
-  return {{Been(w.xb, w.yb, pad.xr, pad.yr, lijn2, 2, 0.0f), Been(pad.xr, pad.yr, w.x, w.y, lijn1, 1, pad.d2)},
-          2};
+  PadBenen benen = BenenVanafWaarnemer(ipad);
+  std::reverse(benen.been.begin(), benen.been.begin() + benen.n);
+  for (int i = 0; i < benen.n; ++i) {
+    auto& b = benen.been[static_cast<std::size_t>(i)];
+    std::swap(b.xa, b.xb);
+    std::swap(b.ya, b.yb);
+    b.offset = i == 0 ? 0.0f : indus_mod::padi[ipad].d2;
+  }
+  return benen;
 }
 
 float AfstandOpBeen(const PadBeen& been, double x, double y) {

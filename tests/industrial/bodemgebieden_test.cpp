@@ -120,6 +120,8 @@ TEST_F(IndBodemgebieden, WeerkaatsendeWijkgevel) {
   for (int soort : {5, 2}) {
     percz(Gereflecteerd(0, 50, 20, 1, 1, soort, 1));
     EXPECT_EQ(Aantal(kGrensWoonwijk), soort == 5 ? 0 : 2) << soort;
+    // Both legs meet it at the reflection point, d1 = sqrt(50^2 + 20^2) from the point.
+    for (int k = 1; soort == 2 && k <= 2; ++k) EXPECT_NEAR(dynar_mod::dstn[k].afst, 53.85165f, 1e-4f);
   }
 }
 

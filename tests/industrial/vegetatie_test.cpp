@@ -110,24 +110,30 @@ TEST_F(IndVegetatie, HoogteBovenStraal) {
 
 // Direct path of 100 m: a boundary 99.99 m from the source (at the point's
 // end) is left out, one 0.01 m from it is kept. Reflected by (50, 20): a
-// boundary through the reflection point is on neither leg, one at x = 45 on
-// the source leg only.
+// boundary through the reflection point is on neither leg; one at x = 45 is
+// on the source leg, 48.46648 m from the source (45 * sqrt(1 + 0.4^2)); one
+// at x = 75 on the point's leg, d2 = 53.85165 plus 26.92582 from (50, 20).
 TEST_F(IndVegetatie, GrenzenAanDeEinden) {
   struct Geval {
     const char* naam;
     bool gereflecteerd;
     double x;
     int n;
-  } gevallen[] = {{"point end", false, 99.99, 0},
-                  {"source end", false, 0.01, 1},
-                  {"reflection point", true, 50, 0},
-                  {"source leg", true, 45, 1}};
+    float xafst;
+  } gevallen[] = {{"point end", false, 99.99, 0, 0},
+                  {"source end", false, 0.01, 1, 0.01f},
+                  {"reflection point", true, 50, 0, 0},
+                  {"source leg", true, 45, 1, 48.46648f},
+                  {"point's leg", true, 75, 1, 80.77747f}};
   for (const auto& g : gevallen) {
     Strook(1, g.x, 20, "S", Vlak(1));
     const int ipad = g.gereflecteerd ? Gereflecteerd(0, 50, 20, 1, 4) : Direct(0, 1, 4);
     int n = -1;
     vgtsnp(kKruisVegetatie, ipad, n);
     EXPECT_EQ(n, g.n) << g.naam;
+    if (n == 1) {
+      EXPECT_NEAR(indus_mod::vgtsch[1].xafst, g.xafst, 1e-4f) << g.naam;
+    }
   }
 }
 
