@@ -17,11 +17,13 @@ bool LaatsteZijde(const PadBeen& been, float& l) {
     gevonden = true;
   };
   if (bron.isoort == 2) {
+    if (bron.igeb < 1 || bron.igeb > polygon_beb.Boven1()) return false;
     for (int j = 1; j <= polygon_beb(bron.igeb, 0); ++j) {
       const auto& s = dynar_mod::beb[polygon_beb(bron.igeb, j)];
       zijde(s, s.knp[1], s.knp[2]);
     }
   } else {
+    if (bron.igeb < 1 || bron.igeb > geb.Boven()) return false;
     const auto& g = geb[bron.igeb];
     for (int k = 1; k <= 4; ++k) zijde(g.zlvg[k], g.knp[k], g.knp[industrie::VolgendeHoek(k)]);
   }

@@ -182,6 +182,13 @@ TEST_F(IndBodemgebieden, DakbronGebied) {
     percz(Direct(g.xb, 8, 1));
     EXPECT_FLOAT_EQ(bodem.lbr, g.lbr) << g.xb << " " << g.gebouw;
   }
+  // The same roof as a built-up area, its facade segments listed in its chain.
+  Keten(gkn_wri_mod::polygon_beb, 1,
+        Omtrek(dynar_mod::beb, dynar_mod::lbeb, 1, Knopen(11, {{35, -5}, {35, 5}, {45, 5}, {45, -5}}), 1));
+  bronn[1].isoort = 2;
+  bronn[1].igeb = 1;
+  percz(Direct(40, 8, 1));
+  EXPECT_FLOAT_EQ(bodem.lbr, 5);
 }
 
 }  // namespace
