@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <omp.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "industrial/engine/bodemdemping.h"
+#include "industrial/engine/bodemgebieden.h"
 #include "industrial/engine/overdr.h"
 #include "industrial/engine/vegetatie.h"
 #include "industrial/model/process_err.h"
@@ -243,3 +247,55 @@ TEST_F(IndVegetatie, RuitTerreinDoorHoekpunten) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Termen {
+  indus_mod::Bodem_abs bodem;
+  Spectrum9 dveg, dter, dbod;
+};
+
+// Ground regions, vegetation, terrain and ground of the thread's own path.
+Termen RekenPad(int ipad) {
+  percz(ipad);
+  ovveg(ipad);
+  ovter(ipad);
+  indus_mod::ovd.hb_bod = indus_mod::wpi.hb;
+  indus_mod::ovd.hw_bod = indus_mod::wpi.hgt;
+  ovbod();
+  return {indus_mod::bodem, ovd.dveg, ovd.dter, ovd.dbod};
+}
+
+bool Gelijk(const Termen& a, const Termen& b) { return std::memcmp(&a, &b, sizeof(Termen)) == 0; }
+
+}  // namespace
+
+// Every thread computes its own path with its own working data: the figures
+// are the same to the bit as on the main thread.
+TEST_F(IndVegetatie, ElkeDraadDezelfdeTermen) {
+  Absorptiegebied(1, 70, 1, 101, {{20, -10}, {20, 10}, {60, 10}, {60, -10}});
+  Strook(1, 30, 12, "A", Vlak(1.5f));
+  Strook(2, 55, 12, "B", Vlak(2.5f));
+  Terrein(1, 1, 111, {{40, 0}, {50, 10}, {60, 0}, {50, -10}}, 8, Vlak(0.1f), 5);
+  const Termen hoofd = RekenPad(Gereflecteerd(-20, 50, 5, 1, 1));
+  constexpr int kDraden = 4;
+  std::vector<int> gelijk(kDraden, 0);
+#pragma omp parallel num_threads(kDraden)
+  {
+    const int d = omp_get_thread_num();
+    if (d != 0) {
+      dynar_mod::deallocate_geluidspad();
+      dynar_mod::allocate_geluidspad();
+      indus_mod::wpi.ibron = 1;
+      indus_mod::wpi.nr = 1;
+      indus_mod::wpi.itype = 1;
+    }
+    const Termen t = RekenPad(Gereflecteerd(-20, 50, 5, 1, 1));
+    gelijk[static_cast<std::size_t>(d)] = Gelijk(t, hoofd);
+    if (d != 0) dynar_mod::deallocate_geluidspad();
+  }
+  EXPECT_EQ(gelijk, std::vector<int>(kDraden, 1));
+  EXPECT_GT(hoofd.dveg[1], 0.0f);
+  EXPECT_GT(hoofd.dter[1], 0.0f);
+  EXPECT_GT(hoofd.bodem.amd, 0.0f);
+}
