@@ -26,17 +26,15 @@ void Tank(const Omwegvraag& v, int it) {
   const int k = tank[it].knp;
   const double xc = knoop_x(k), yc = knoop_y(k);
   const float r = 0.5f * tank[it].diam;
-  const bool been1 = v.s.ipoot == 1;
-  const double a = been1 ? v.pad.a1 : v.pad.a2;
-  const int b = been1 ? v.pad.b1 : v.pad.b2;
+  const Beenlijn l = LijnVanBeen(v.pad, v.s.ipoot);
   double al = 0.0, cl = 0.0, xf = xc, yf = yc;
   int bl = 0;
-  Trekenhulp::LOODL(a, b, been1 ? v.pad.c1 : v.pad.c2, xc, yc, al, bl, cl, xf, yf, ind_eps);
-  const double door_midden = -(a * xc + b * yc);
+  Trekenhulp::LOODL(l.a, l.b, l.c, xc, yc, al, bl, cl, xf, yf, ind_eps);
+  const double door_midden = -(l.a * xc + l.b * yc);
   for (float d : {-r, r}) {
     double cp = 0.0, x = 0.0, y = 0.0;
-    par_lyn(a, b, door_midden, d, cp);
-    if (Trekenhulp::ISNPNT(a, b, cp, al, bl, cl, x, y, ind_eps)) horom1(x, y, v.s, v.pad, v.ends, v.o);
+    par_lyn(l.a, l.b, door_midden, d, cp);
+    if (Trekenhulp::ISNPNT(l.a, l.b, cp, al, bl, cl, x, y, ind_eps)) horom1(x, y, v.s, v.pad, v.ends, v.o);
   }
 }
 
@@ -76,21 +74,21 @@ Omweg horom(const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad, const 
   Omweg o;
   const Omwegvraag v{s, pad, ends, o};
   switch (s.isrt) {
-    case 1:
+    case kObstGebouw:
       omweg_gebouw(s.nr, s, pad, ends, o);
       omweg_keten(geb[s.nr].glket, s, pad, ends, o);
       break;
-    case 2:
+    case kObstScherm:
       omweg_scherm(s.nr, s, pad, ends, o);
       omweg_keten(sch[s.nr].glket, s, pad, ends, o);
       break;
-    case 3:
+    case kObstTank:
       Tank(v, s.nr);
       break;
-    case 5:
+    case kObstWijk:
       Wijkgevel(v, s.nr);
       break;
-    case 6:
+    case kObstBebouwing:
       omweg_bebouwing(dynar_mod::beb[s.nr].nrket, s, pad, ends, o);
       omweg_keten(dynar_mod::beb[s.nr].glket, s, pad, ends, o);
       break;

@@ -16,17 +16,14 @@ float Vlak(double x1, double y1, double x2, double y2) { return afst(x1, y1, 0.0
 void horom1(double px, double py, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad,
             const Schermpad& ends, Omweg& o) {
   const bool been1 = s.ipoot == 1;
-  const double a = been1 ? pad.a1 : pad.a2;
-  const int b = been1 ? pad.b1 : pad.b2;
-  const double c = been1 ? pad.c1 : pad.c2;
-  const int vlag = been1 ? pad.idif1 : pad.idif2;
+  const Beenlijn been = LijnVanBeen(pad, s.ipoot);
   if (Trekenhulp::VGLKP(px, py, ends.xs, ends.ys, ind_eps) ||
       Trekenhulp::VGLKP(px, py, ends.xw, ends.yw, ind_eps))
     return;
   double al = 0.0, cl = 0.0, xf = px, yf = py;
   int bl = 0;
-  Trekenhulp::LOODL(a, b, c, px, py, al, bl, cl, xf, yf, ind_eps);
-  const float h = static_cast<float>(Trekenhulp::DLL(px, py, a, b, c, ind_eps));
+  Trekenhulp::LOODL(been.a, been.b, been.c, px, py, al, bl, cl, xf, yf, ind_eps);
+  const float h = static_cast<float>(Trekenhulp::DLL(px, py, been.a, been.b, been.c, ind_eps));
   const int kant = Trekenhulp::IVGLG(h, 0.0, ind_eps);
   const bool direct = pad.isoort == 0;
   float t = 0.0f, u = 0.0f;
@@ -41,8 +38,8 @@ void horom1(double px, double py, const indus_mod::Schermdata& s, const indus_mo
     u = Vlak(xf, yf, ends.xs, ends.ys);
   }
   const float l = std::sqrt(u * u + h * h) + std::sqrt(t * t + h * h);
-  float& lz = kant == vlag ? o.l2 : o.l1;
-  float& bz = kant == vlag ? o.b2 : o.b1;
+  float& lz = kant == been.dif ? o.l2 : o.l1;
+  float& bz = kant == been.dif ? o.b2 : o.b1;
   lz = std::max(lz, l);
   bz = std::max(bz, std::fabs(h));
 }

@@ -13,13 +13,12 @@ using namespace gkn_wri_mod;
 
 constexpr int kGeenGeheugen = 5012;
 constexpr int kStop = 5;
-enum Soort { kGebouw = 1, kScherm = 2, kBebouwing = 6 };
 
 int EigenGroep(const indus_mod::Schermdata& s, const Ketenvlaggen& vlag) {
   const auto nr = static_cast<std::size_t>(s.nr);
-  if (s.isrt == kGebouw) return vlag.geb[nr].groep;
-  if (s.isrt == kScherm) return vlag.sch[nr].groep;
-  return s.isrt == kBebouwing ? vlag.beb[nr].groep : 0;
+  if (s.isrt == kObstGebouw) return vlag.geb[nr].groep;
+  if (s.isrt == kObstScherm) return vlag.sch[nr].groep;
+  return s.isrt == kObstBebouwing ? vlag.beb[nr].groep : 0;
 }
 
 void Lid(int e, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad, const Schermpad& ends, Omweg& o) {

@@ -101,6 +101,11 @@ void ovsch(int ipad, indus_mod::Schermlijst& snp) {
   indus_mod::nps = n;
   if (n == 0) return;
   schgeg(ipad, n, snp);
+  ovsch_kruisingen(ipad, snp, n);
+}
+
+void ovsch_kruisingen(int ipad, indus_mod::Schermlijst& snp, int n) {
+  auto& dsch = indus_mod::ovd.dsch;
   if (n == 1) {
     dsch = Begrensd(schwrk(snp[1]), kEnkel);
     return;

@@ -9,3 +9,7 @@
 #include "industrial/model/indus_mod.h"
 
 void ovsch(int ipad, indus_mod::Schermlijst& snp);
+
+// The same from the n crossings of the list whose diffraction figures are
+// worked out.
+void ovsch_kruisingen(int ipad, indus_mod::Schermlijst& snp, int n);

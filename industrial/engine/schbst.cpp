@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kMaximaleAfscherming = 40.0f;
 
-double Weg(double dz, double dx) { return std::sqrt(dz * dz + dx * dx); }
-
 // Record s (top t_ander, at distance e from the end of height z_eind) seen from
 // the dominating top t_dom, delta nearer the middle: dz and dhtop over the
 // shortened path of length e + delta.
@@ -23,9 +21,9 @@ void OverDominerendeTop(indus_mod::Schermdata& s, double t_dom, double t_ander, 
   const double t = t_dom + (z_eind - t_dom) * delta / dd;
   const double b = t + delth(dd, delta);
   s.dhtop = static_cast<float>(t_ander - b);
-  const double a = Weg(t_ander - z_eind, e) + Weg(t_ander - t_dom, delta);
-  const double c = Weg(b - z_eind, e) + Weg(b - t_dom, delta);
-  s.dz = static_cast<float>(t <= t_ander ? a - c : 2.0 * (Weg(t - z_eind, e) + Weg(t - t_dom, delta)) - (a + c));
+  const double a = Schuin(t_ander - z_eind, e) + Schuin(t_ander - t_dom, delta);
+  const double c = Schuin(b - z_eind, e) + Schuin(b - t_dom, delta);
+  s.dz = static_cast<float>(t <= t_ander ? a - c : 2.0 * (Schuin(t - z_eind, e) + Schuin(t - t_dom, delta)) - (a + c));
 }
 
 // The end (x, y) brought to the fraction f of its distance from the other

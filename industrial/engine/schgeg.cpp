@@ -13,17 +13,15 @@ int Schermcorrectie(int itype) {
   return itype == 1 || itype == 2 ? correctie[itype] : 0;
 }
 
-double Weg(double dz, double dx) { return std::sqrt(dz * dz + dx * dx); }
-
 }  // namespace
 
 void diffractie_over_top(indus_mod::Schermdata& s, const Schermpad& p, float top, int correctie) {
   const double d = p.d, x = s.xafst, zs = p.zs, zr = p.zr;
   const double v = zs + (zr - zs) * x / d;
   const double b = v + delth(d, x);
-  const double a = Weg(top - zs, x) + Weg(top - zr, d - x);
-  const double c = Weg(b - zs, x) + Weg(b - zr, d - x);
-  s.dz = static_cast<float>(top >= v ? a - c : 2.0 * (Weg(v - zs, x) + Weg(v - zr, d - x)) - (a + c));
+  const double a = Schuin(top - zs, x) + Schuin(top - zr, d - x);
+  const double c = Schuin(b - zs, x) + Schuin(b - zr, d - x);
+  s.dz = static_cast<float>(top >= v ? a - c : 2.0 * (Schuin(v - zs, x) + Schuin(v - zr, d - x)) - (a + c));
   s.dhtop = static_cast<float>(top - b);
   s.ztop = top;
   s.dcorr = correctie;
@@ -43,10 +41,10 @@ void schgeg(int ipad, int n, indus_mod::Schermlijst& snp) {
     auto& s = snp[i];
     float top = 0.0f;
     int correctie = 0;
-    if (s.isrt == 2) {
+    if (s.isrt == kObstScherm) {
       top = sch[s.nr].hvar[isvr] + s.zknp;
       correctie = Schermcorrectie(sch[s.nr].itype);
-    } else if (s.isrt == 1 || s.isrt == 3 || s.isrt == 5 || s.isrt == 6) {
+    } else if (s.isrt == kObstGebouw || s.isrt == kObstTank || s.isrt == kObstWijk || s.isrt == kObstBebouwing) {
       top = s.zknp;
     }
     diffractie_over_top(s, p, top, correctie);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "industrial/engine/blokvraag.h"
+#include "industrial/engine/schermpad.h"
 #include "industrial/model/afst.h"
 #include "industrial/model/dynar_mod.h"
 #include "industrial/model/gkn_wri_mod.h"
@@ -22,10 +23,6 @@ using indus_mod::Schermdata;
 
 constexpr int kTeVeelSnijpunten = 2526;
 constexpr int kModelfout = 2;
-constexpr float kAfwezig = -999.0f;
-
-// Kinds of crossed objects, as the path store names its reflectors too.
-enum Soort { kGebouw = 1, kScherm = 2, kTank = 3, kWijk = 5, kBebouwing = 6 };
 
 // One leg of the path: from (x1, y1), the point or the reflection point, to
 // its far end (x2, y2), the source or the reflection point.
@@ -57,15 +54,15 @@ struct Zoeker {
     const auto& w = indus_mod::wpi;
     const auto& br = bronn[w.ibron];
     if (been.bijBron) {
-      if (soort == kGebouw && br.isoort == 1 && br.igeb == nr) return true;
-      if (soort == kBebouwing && br.isoort == 2 && br.igeb == dynar_mod::beb[nr].nrket) return true;
-      if (soort == kWijk && br.isoort == 3 && br.izijde == nr) return true;
-      if (soort == kTank && br.itype == 6 && br.itank == nr) return true;
+      if (soort == kObstGebouw && br.isoort == 1 && br.igeb == nr) return true;
+      if (soort == kObstBebouwing && br.isoort == 2 && br.igeb == dynar_mod::beb[nr].nrket) return true;
+      if (soort == kObstWijk && br.isoort == 3 && br.izijde == nr) return true;
+      if (soort == kObstTank && br.itype == 6 && br.itank == nr) return true;
     }
     if (been.bijPunt) {
-      if (soort == kGebouw && w.isoort == 1 && w.iobj == nr && !var.lregels) return true;
-      if (soort == kBebouwing && w.isoort == 2 && w.izijde == nr) return true;
-      if (soort == kWijk && w.isoort == 3 && w.izijde == nr) return true;
+      if (soort == kObstGebouw && w.isoort == 1 && w.iobj == nr && !var.lregels) return true;
+      if (soort == kObstBebouwing && w.isoort == 2 && w.izijde == nr) return true;
+      if (soort == kObstWijk && w.isoort == 3 && w.izijde == nr) return true;
     }
     return false;
   }
@@ -110,7 +107,7 @@ struct Zoeker {
     const auto& w = indus_mod::wpi;
     hgtsnp(0.0, 0.0, w.zb, w.dhor, 0.0, w.z, s.xafst, 0.0, s.zlijn, ind_eps);
     s.zmv = zmv;
-    if (soort == kScherm) mv_hgt1(nr > ntals ? 'b' : 's', x, y, nr, zknp, s.zmv);
+    if (soort == kObstScherm) mv_hgt1(nr > ntals ? 'b' : 's', x, y, nr, zknp, s.zmv);
     return true;
   }
 
@@ -141,7 +138,7 @@ struct Zoeker {
       double x = 0.0, y = 0.0;
       const auto u = Snijpunt(nok ? g.noklvg : g.zlvg[k], k1, k2, blok, x, y);
       if (u == Uitkomst::kSamen) return;
-      if (u == Uitkomst::kRaak) BewaarSegment(kGebouw, ig, k, k1, k2, x, y);
+      if (u == Uitkomst::kRaak) BewaarSegment(kObstGebouw, ig, k, k1, k2, x, y);
     }
   }
 
@@ -161,25 +158,25 @@ struct Zoeker {
       par_lyn(al, bl, cl, s, cp);
       if (!Trekenhulp::ISNPNT(been.a, been.b, been.c, al, bl, cp, x, y, ind_eps) || !InBeen(x, y)) continue;
       if (OpEindpunt(x, y)) return;
-      if (!Bewaar(kTank, it, 0, x, y, cord[k].z, cord[k].zmv)) return;
+      if (!Bewaar(kObstTank, it, 0, x, y, cord[k].z, cord[k].zmv)) return;
     }
   }
 
   void Zoek() {
     for (const auto& e : objecten_op_lijn(1, kBlokGebouwen, been.a, been.b, been.c)) {
       if (vol) return;
-      if (lgeb[e.obj] && !Uitgesloten(kGebouw, e.obj)) Gebouw(e.obj, e.blok);
+      if (lgeb[e.obj] && !Uitgesloten(kObstGebouw, e.obj)) Gebouw(e.obj, e.blok);
     }
     for (int i = 1; i <= ntals_b && !vol; ++i)
-      if (lsch[i] && sch[i].hvar[isvr] > kAfwezig && !Uitgesloten(kScherm, i)) Segment(kScherm, i, sch[i], 0);
+      if (lsch[i] && sch[i].hvar[isvr] > kSchermAfwezig && !Uitgesloten(kObstScherm, i)) Segment(kObstScherm, i, sch[i], 0);
     for (int i = 1; i <= ntalt && !vol; ++i)
-      if (ltnk[i] && !Uitgesloten(kTank, i)) Tank(i);
+      if (ltnk[i] && !Uitgesloten(kObstTank, i)) Tank(i);
     for (int i = 1; i <= ntalwk && !vol; ++i)
-      if (dynar_mod::lwyk[i] && !Uitgesloten(kWijk, i)) Segment(kWijk, i, dynar_mod::wyk[i], 0);
+      if (dynar_mod::lwyk[i] && !Uitgesloten(kObstWijk, i)) Segment(kObstWijk, i, dynar_mod::wyk[i], 0);
     for (const auto& e : objecten_op_lijn(1, kBlokBebouwing, been.a, been.b, been.c)) {
       if (vol) return;
-      if (dynar_mod::lbeb[e.obj] && !Uitgesloten(kBebouwing, e.obj))
-        Segment(kBebouwing, e.obj, dynar_mod::beb[e.obj], e.blok);
+      if (dynar_mod::lbeb[e.obj] && !Uitgesloten(kObstBebouwing, e.obj))
+        Segment(kObstBebouwing, e.obj, dynar_mod::beb[e.obj], e.blok);
     }
   }
 };

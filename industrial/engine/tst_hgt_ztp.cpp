@@ -6,9 +6,6 @@ namespace {
 
 using namespace gkn_wri_mod;
 
-constexpr float kAfwezig = -999.0f;
-enum Soort { kGebouw = 1, kScherm = 2, kBebouwing = 6 };
-
 void Leeg(std::vector<Ketenvlag>& t, int n) { t.assign(static_cast<std::size_t>(n) + 1, Ketenvlag{}); }
 
 }  // namespace
@@ -19,17 +16,17 @@ void tst_hgt_ztp(const indus_mod::Schermdata& s, int v, Ketenvlaggen& vlag) {
   Leeg(vlag.sch, ntals_b);
   const float zlijn = s.zlijn;
   for (int i = 1; i <= ntalg; ++i) {
-    const bool zelf = s.isrt == kGebouw && s.nr == i;
+    const bool zelf = s.isrt == kObstGebouw && s.nr == i;
     vlag.geb[i].telt = zelf || (lgeb[i] && geb[i].glket == v && geb[i].hmax > zlijn);
   }
   for (int i = 1; i <= ntals_b; ++i) {
-    const bool zelf = s.isrt == kScherm && s.nr == i;
-    vlag.sch[i].telt = zelf || (lsch[i] && sch[i].glket == v && sch[i].hvar[isvr] > kAfwezig && sch[i].htop > zlijn);
+    const bool zelf = s.isrt == kObstScherm && s.nr == i;
+    vlag.sch[i].telt = zelf || (lsch[i] && sch[i].glket == v && sch[i].hvar[isvr] > kSchermAfwezig && sch[i].htop > zlijn);
   }
   // A built-up area counts as a whole, by any of its segments.
   const auto& beb = dynar_mod::beb;
   for (int i = 1; i <= ntalbb; ++i) {
-    const bool zelf = s.isrt == kBebouwing && s.nr == i;
+    const bool zelf = s.isrt == kObstBebouwing && s.nr == i;
     if (!dynar_mod::lbeb[i] || beb[i].glket != v || !(zelf || beb[i].hmax > zlijn)) continue;
     const int a = beb[i].nrket;
     for (int j = 1; j <= polygon_beb(a, 0); ++j)

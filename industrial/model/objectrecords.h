@@ -44,6 +44,8 @@ struct Gebouwen {
   Reeks<Lijnvg, 1, 4> zlvg;  // side k from corner k to corner k + 1
   Lijnvg noklvg;             // the ridge
   Reeks<std::int32_t, 1, 4> irfl;
+  // Per side: 5 or 6, the ridge end (corner slot) nearer to where the ridge
+  // crosses the side, 0 when it does not cross it; lgevel: it crosses it.
   Reeks<std::int32_t, 1, 4> nokp;
   std::int32_t nrket = 0;
   Reeks<bool, 1, 4> lgevel;
@@ -51,8 +53,6 @@ struct Gebouwen {
   Tekst<10> kenmerk;
   // Working fields of the checks and the calculation.
   float hmax = 0.0f;
-  Reeks<std::int32_t, 1, 4> nokcode;
-  Reeks<std::int32_t, 1, 4> noksnij;
   std::int32_t glket = 0;
   std::int32_t lakt = 0;
 };
@@ -235,7 +235,7 @@ struct Waarnp {
   // Facade the receiver stands on (object, side or segment), set by the checks.
   std::int32_t iobj = 0;
   std::int32_t izijde = 0;
-  std::int32_t gknp = 0;
+  Reeks<Knoop, 1, 2> gknp;  // the two nodes of that side or segment
   std::int32_t isoort = 0;
   std::int32_t nhgt_act = 0;
   std::int32_t nhgt = 0;

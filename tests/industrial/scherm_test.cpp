@@ -160,6 +160,25 @@ TEST_F(EenPad, TwoScreensCloseTogether) {
   Banden(ovd.dsch, {2.73f, 5.63f, 6.99f, 8.77f, 10.96f, 13.49f, 16.23f, 19.04f, 20.00f}, 0.005, "dsch");
 }
 
+// The one-screen crossing twice, at 50 and 70 m, with the straight ray put at
+// 10 m: both tops count as above the bent ray (dhtop 1.9375) but lie below
+// it for the replacement screen, which cannot be formed: warning 3020 with
+// the point's number, the path flagged, and the larger single value.
+TEST_F(EenPad, ReplacementScreenThatCannotBeFormed) {
+  Scherm(1, 50, -50, 50, 50, 6.0f);
+  ov_sch_wk(1);
+  snp[1].zlijn = 10.0f;
+  snp[2] = snp[1];
+  snp[2].xafst = 70.0f;
+  ovsch_kruisingen(1, snp, 2);
+  EXPECT_EQ(gkn_wri_mod::swits_wnp_err, 1);
+  EXPECT_EQ(Gemeld(3020), 1);
+  const std::string sectie = testhulp::LeesStroom(gkn_wri_mod::lu_scratch);
+  EXPECT_NE(sectie.find("\"3\",\"  3020\""), std::string::npos) << sectie;
+  EXPECT_NE(sectie.find("\"     7\""), std::string::npos) << sectie;
+  Banden(ovd.dsch, {3.1764f, 6.0414f, 7.1568f, 8.7507f, 10.8215f, 13.2703f, 15.9693f, 18.7492f, 20}, 1e-4, "dsch");
+}
+
 // Hand-set crossings on a level path (both ends 10 m high, 100 m): tops 6 m
 // with the straight ray put 1 m lower than the top's bent-ray height, so
 // that o = 0 and the effective top is 6: slopes −0.2 and −0.05 from either

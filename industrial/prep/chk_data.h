@@ -1,0 +1,8 @@
+#pragma once
+// The check and preparation of the industrial model, run once on the main
+// thread after the input has been read and before any calculation. It checks
+// and prepares the model in stages, shows their progress on the console and
+// stops after the first stage that sets the error flag; the caller tests
+// `swits.lfout` afterwards. On success it sets the progress totals of the
+// calculation loops.
+void chk_data();
