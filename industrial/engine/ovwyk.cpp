@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "industrial/engine/bodemgebieden.h"
 #include "industrial/engine/delth.h"
 #include "industrial/engine/horom.h"
 #include "industrial/engine/padbeen.h"
@@ -21,11 +22,8 @@ namespace {
 
 using indus_mod::Schermdata;
 
-constexpr int kWijk = 3;         // a facade object that is a district
-constexpr int kWijkgevel = 5;    // kind of a crossing with a district facade
+constexpr int kWijk = 3;  // a facade object that is a district
 constexpr float kLn10 = 2.3025851f;
-
-double Weg(double dz, double dx) { return std::sqrt(dz * dz + dx * dx); }
 
 // Top, path difference over it and height above the bent ray of a facade row
 // with its top at the crossing's node height; the straight and the bent ray
@@ -34,9 +32,9 @@ void Diffractie(Schermdata& s, const Schermpad& p) {
   const double d = p.d, x = s.xafst, zs = p.zs, zr = p.zr, top = s.zknp;
   const float v = static_cast<float>(zs + (zr - zs) * x / d);
   const float b = static_cast<float>(v + delth(d, x));
-  const double a = Weg(top - zs, x) + Weg(top - zr, d - x);
-  const double c = Weg(b - zs, x) + Weg(b - zr, d - x);
-  s.dz = static_cast<float>(top >= v ? a - c : 2.0 * (Weg(v - zs, x) + Weg(v - zr, d - x)) - (a + c));
+  const double a = Schuin(top - zs, x) + Schuin(top - zr, d - x);
+  const double c = Schuin(b - zs, x) + Schuin(b - zr, d - x);
+  s.dz = static_cast<float>(top >= v ? a - c : 2.0 * (Schuin(v - zs, x) + Schuin(v - zr, d - x)) - (a + c));
   s.dhtop = s.zknp - b;
   s.ztop = s.zknp;
   s.dcorr = 0;
@@ -56,14 +54,13 @@ Schermdata Kruising(const industrie::Afst_hz& g, const indus_mod::Rflpad& pad, c
   Schermdata s;
   s.nr = g.nr_bd;
   s.ipoot = g.poot;
-  s.isrt = kWijkgevel;
+  s.isrt = kObstWijk;
   s.xafst = p.d - g.afst;
   const auto& seg = dynar_mod::wyk[g.nr_bd];
   const int k1 = seg.knp[1], k2 = seg.knp[2];
   double x = 0.0, y = 0.0;
-  const bool been1 = g.poot == 1;
-  Trekenhulp::ISNPNT(been1 ? pad.a1 : pad.a2, been1 ? pad.b1 : pad.b2, been1 ? pad.c1 : pad.c2, seg.a, seg.b, seg.c,
-                     x, y, ind_eps);
+  const Beenlijn been = LijnVanBeen(pad, g.poot);
+  Trekenhulp::ISNPNT(been.a, been.b, been.c, seg.a, seg.b, seg.c, x, y, ind_eps);
   const auto& cord = gkn_wri_mod::cord;
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].z, knoop_x(k2), knoop_y(k2), cord[k2].z, x, y, s.zknp, ind_eps);
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].zmv, knoop_x(k2), knoop_y(k2), cord[k2].zmv, x, y, s.zmv, ind_eps);
@@ -73,7 +70,7 @@ Schermdata Kruising(const industrie::Afst_hz& g, const indus_mod::Rflpad& pad, c
 
 int WijkGrenzen() {
   int n = 0;
-  for (int j = 1; j <= indus_mod::nhz; ++j) n += dynar_mod::dstn[j].tiepe == kWijkgevel;
+  for (int j = 1; j <= indus_mod::nhz; ++j) n += dynar_mod::dstn[j].tiepe == kGrensWoonwijk;
   return n;
 }
 
@@ -99,7 +96,7 @@ void ovwyk(int ipad, std::span<Schermdata> lijst) {
   std::size_t n = 0;
   for (int j = 1; j <= indus_mod::nhz && n < lijst.size(); ++j) {
     const auto& g = dynar_mod::dstn[j];
-    if (g.tiepe == kWijkgevel && !EigenGevel(g, bronpoot)) lijst[n++] = Kruising(g, pad, p);
+    if (g.tiepe == kGrensWoonwijk && !EigenGevel(g, bronpoot)) lijst[n++] = Kruising(g, pad, p);
   }
   for (auto& s : lijst.first(n)) {
     Diffractie(s, p);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "industrial/engine/schermpad.h"
 #include "industrial/model/afst.h"
 #include "industrial/model/ind_tolerantie.h"
 #include "industrial/model/indus_mod.h"
@@ -20,9 +21,10 @@ PadBeen Been(double xa, double ya, double xb, double yb, const industrie::Lijnvg
   return b;
 }
 
-industrie::Lijnvg Lijn(double a, int b, double c, int dif) {
+industrie::Lijnvg Lijn(const indus_mod::Rflpad& pad, int poot) {
+  const Beenlijn b = LijnVanBeen(pad, poot);
   industrie::Lijnvg l;
-  l.a = a, l.b = b, l.c = c, l.dif = dif;
+  l.a = b.a, l.b = b.b, l.c = b.c, l.dif = b.dif;
   return l;
 }
 
@@ -31,8 +33,8 @@ industrie::Lijnvg Lijn(double a, int b, double c, int dif) {
 PadBenen BenenVanafWaarnemer(int ipad) {
   const auto& w = indus_mod::wpi;
   const auto& pad = indus_mod::padi[ipad];
-  const auto lijn1 = Lijn(pad.a1, pad.b1, pad.c1, pad.idif1);
-  const auto lijn2 = Lijn(pad.a2, pad.b2, pad.c2, pad.idif2);
+  const auto lijn1 = Lijn(pad, 1);
+  const auto lijn2 = Lijn(pad, 2);
   if (!IsGereflecteerd(ipad)) return {{Been(w.x, w.y, w.xb, w.yb, lijn1, 1, 0.0f)}, 1};
   return {{Been(w.x, w.y, pad.xr, pad.yr, lijn1, 1, 0.0f), Been(pad.xr, pad.yr, w.xb, w.yb, lijn2, 2, pad.d1)},
           2};
