@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "industrial/engine/bodemgebieden.h"
+#include "industrial/engine/schermpad.h"
 #include "industrial/model/dynar_mod.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/hgtsnp.h"
@@ -101,8 +102,7 @@ void hzbro(int ipad) {
   KenmerkVanPunt();
   indus_mod::nhz = 0;
   const auto& pad = indus_mod::padi[ipad];
-  constexpr int kWijkgevel = 5;  // a path reflected by a district facade
-  const int reflectorWyk = pad.isoort == kWijkgevel ? pad.iobj : 0;
+  const int reflectorWyk = pad.isoort == kObstWijk ? pad.iobj : 0;
   for (const auto& been : BenenVanafWaarnemer(ipad)) {
     if (!GrenzenVanBeen(been, reflectorWyk)) {
       // The list could not grow: the path goes on without boundaries.
