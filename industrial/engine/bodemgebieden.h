@@ -16,7 +16,8 @@ inline constexpr std::int32_t kGrensAbsorptie = 4;
 inline constexpr std::int32_t kGrensWoonwijk = 5;
 inline constexpr std::int32_t kGrensOpgeheven = 9;  // one of a pair that cancel
 
-// Fills `bodem`, `dstn` and `nhz` for the path; clears the path-error flag.
+// Fills `bodem`, `dstn` and `nhz` for path ipad of the thread's path store
+// (1 the direct path); clears the path-error flag.
 void percz(int ipad);
 
 // Entries 1..nhz of `dstn`: the crossings and the point's end, sorted from the

@@ -126,6 +126,7 @@ void hz_abs(float d) {
   bron.afst = d;
   bron.hgt = w.zb - w.hb;
   bron.abs = gkn_wri_mod::bronn[w.ibron].bodabs;
+  bron.tiepe = kGrensPadeinde;
   dstn[0] = bron;
   for (int k = 1; k < indus_mod::nhz; ++k) dstn[k].abs = gkn_wri_mod::var.bodabs;
   if (gkn_wri_mod::ntalag <= 0) return;

@@ -112,6 +112,7 @@ void hzbro(int ipad) {
   }
   Afst_hz eind;
   eind.hgt = w.z - w.hgt;
+  eind.tiepe = kGrensPadeinde;
   if (!Voegtoe(eind)) {
     indus_mod::nhz = 0;
     Voegtoe(eind);
