@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "industrial/engine/bodemgebieden.h"
 #include "industrial/engine/schermpad.h"
@@ -49,18 +48,17 @@ bool GrenzenVanBeen(const PadBeen& been, int reflectorWyk) {
     if (lbod[i] && Grens(been, bod[i], i, kGrensBodemlijn, g) && !Voegtoe(g)) return false;
   // Within one area in segment order: the crossings of all segments, then
   // stably ordered by area.
-  thread_local std::vector<Afst_hz> gebieden;
-  gebieden.clear();
+  const int eerste = indus_mod::nhz + 1;
   for (int i = 1; i <= ntalag; ++i) {
     const auto& s = dynar_mod::agb[i];
-    if (dynar_mod::lagb[i] && s.nrket >= 1 && s.nrket <= nt_agb && Grens(been, s, i, kGrensAbsorptie, g))
-      gebieden.push_back(g);
+    if (dynar_mod::lagb[i] && s.nrket >= 1 && s.nrket <= nt_agb && Grens(been, s, i, kGrensAbsorptie, g) &&
+        !Voegtoe(g))
+      return false;
   }
-  std::stable_sort(gebieden.begin(), gebieden.end(), [](const Afst_hz& a, const Afst_hz& b) {
-    return dynar_mod::agb[a.nr_bd].nrket < dynar_mod::agb[b.nr_bd].nrket;
-  });
-  for (const auto& a : gebieden)
-    if (!Voegtoe(a)) return false;
+  std::stable_sort(&dynar_mod::dstn[0] + eerste, &dynar_mod::dstn[0] + indus_mod::nhz + 1,
+                   [](const Afst_hz& a, const Afst_hz& b) {
+                     return dynar_mod::agb[a.nr_bd].nrket < dynar_mod::agb[b.nr_bd].nrket;
+                   });
   for (int i = 1; i <= ntalwk; ++i)
     if (dynar_mod::lwyk[i] && i != reflectorWyk && Grens(been, dynar_mod::wyk[i], i, kGrensWoonwijk, g) &&
         !Voegtoe(g))
