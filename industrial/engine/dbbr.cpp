@@ -21,19 +21,21 @@ Hoogtefuncties Op5Meter(float e1, float e2) {
   return {1.0f + 3.0f * (1.0f - e1) + 0.6f * (1.0f - e2), 1.0f + 0.9f * (1.0f - e1), 1.0f, 1.0f};
 }
 
+// The squares are formed first, then scaled.
 Hoogtefuncties Algemeen(float h, float e1, float e2) {
+  const float h2 = h * h;
   const float dh5 = h - 5.0f;
-  const float e09 = ExpMin(0.09f * h * h);
-  return {1.0f + 3.0f * ExpMin(0.12f * dh5 * dh5) * (1.0f - e1) + 5.7f * e09 * (1.0f - e2),
-          1.0f + 8.6f * e09 * (1.0f - e1), 1.0f + 14.0f * ExpMin(0.46f * h * h) * (1.0f - e1),
-          1.0f + 5.0f * ExpMin(0.9f * h * h) * (1.0f - e1)};
+  const float e09 = ExpMin(0.09f * h2);
+  return {1.0f + 3.0f * ExpMin(0.12f * (dh5 * dh5)) * (1.0f - e1) + 5.7f * e09 * (1.0f - e2),
+          1.0f + 8.6f * e09 * (1.0f - e1), 1.0f + 14.0f * ExpMin(0.46f * h2) * (1.0f - e1),
+          1.0f + 5.0f * ExpMin(0.9f * h2) * (1.0f - e1)};
 }
 
 }  // namespace
 
 void dbbr(float h, float dp, float g, industrie::Spectrum9& a) {
   const float e1 = ExpMin(0.02f * dp);
-  const float e2 = ExpMin(0.0000028f * dp * dp);
+  const float e2 = ExpMin(0.0000028f * (dp * dp));
   const Hoogtefuncties f = Trekenhulp::IVGLG(h, 5.0, ind_eps) == 0 ? Op5Meter(e1, e2) : Algemeen(h, e1, e2);
   a[1] = a[2] = -3.0f;
   a[3] = g * f.a - 1.0f;

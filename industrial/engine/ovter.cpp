@@ -49,7 +49,7 @@ float LengteBovenStraal(const Terreinstuk& t, float zs, float zr, float d) {
   float k = 0.0f;
   do {
     x = x + 1.0;
-    const float h = static_cast<float>(t.h0 + (x - t.a0) / (static_cast<double>(t.a1) - t.a0) * (t.h1 - t.h0));
+    const float h = static_cast<float>(t.h0 + (x - t.a0) / static_cast<double>(t.a1 - t.a0) * (t.h1 - t.h0));
     if (p > 0.0f) k = k + 1.0f;
     p = BovenStraal(h, zs, zr, d, x);
   } while (!(x > t.a1));
