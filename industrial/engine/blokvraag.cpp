@@ -1,43 +1,51 @@
 #include "industrial/engine/blokvraag.h"
 
-#include <vector>
-
-#include "industrial/model/gkn_wri_mod.h"
-
 namespace {
 
-constexpr int kEnigBlok = 1;
+// The blocks the line crosses inside the grid into block list ilst.
+int BlokkenOpLijn(int ilst, double a, int b, double c) {
+  int nblk = 0;
+  blokken_op_lijn(blok.xmin, blok.ymin, blok.xmax, blok.ymax, a, b, c, ilst, nblk);
+  return nblk;
+}
 
-thread_local std::vector<ObjInBlok> lijsten[2];
+std::span<const industrie::ObjInBlok> Objecten(int ilst, int nblk, int soort) {
+  int nobj = 0;
+  maak_obj_in_blokken_loc(ilst, nblk, soort, nobj);
+  return {cool[ilst].data(), static_cast<std::size_t>(nobj)};
+}
 
-int Aantal(int soort) {
-  using namespace gkn_wri_mod;
-  switch (soort) {
-    case kBlokGebouwen:
-      return ntalg;
-    case kBlokBodemlijnen:
-      return ntalb;
-    case kBlokBebouwing:
-      return ntalbb;
-    default:
-      return 0;
+// Entries at the head of the list that lie in the first m blocks of it.
+int Vooraan(std::span<const industrie::ObjInBlok> lijst, int ilst, int nblk, int m) {
+  int n = 0;
+  for (const auto& e : lijst) {
+    bool vooraan = false;
+    for (int k = 1; k <= m && k <= nblk; ++k) vooraan = vooraan || e.iblk == cobjlijst[ilst][k];
+    if (!vooraan) break;
+    ++n;
   }
+  return n;
 }
 
 }  // namespace
 
-std::span<const ObjInBlok> objecten_op_lijn(int ilst, int soort, double /*a*/, int /*b*/, double /*c*/) {
-  auto& lijst = lijsten[ilst - 1];
-  lijst.clear();
-  for (int i = 1; i <= Aantal(soort); ++i) lijst.push_back({i, kEnigBlok});
+std::span<const industrie::ObjInBlok> objecten_op_lijn(int ilst, int soort, double a, int b, double c) {
+  return Objecten(ilst, BlokkenOpLijn(ilst, a, b, c), soort);
+}
+
+std::span<const industrie::ObjInBlok> objecten_rond_punt(int ilst, int soort, double a, int b, double c,
+                                                         double x, double y, int& c1, int& c3) {
+  const int nblk = BlokkenOpLijn(ilst, a, b, c);
+  int iblk = 0, iblk2 = 0, iblk3 = 0;
+  sorteer_blokken(x, y, ilst, nblk, iblk, iblk2, iblk3);
+  const auto lijst = Objecten(ilst, nblk, soort);
+  c1 = Vooraan(lijst, ilst, nblk, 1);
+  c3 = Vooraan(lijst, ilst, nblk, 3);
   return lijst;
 }
 
-std::span<const ObjInBlok> objecten_rond_punt(int ilst, int soort, double a, int b, double c, double /*x*/,
-                                              double /*y*/, int& c1, int& c3) {
-  const auto lijst = objecten_op_lijn(ilst, soort, a, b, c);
-  c1 = c3 = static_cast<int>(lijst.size());
-  return lijst;
+bool in_blok(double x, double y, int nr) {
+  int i = 0, j = 0;
+  isinblok(x, y, i, j);
+  return i > 0 && i + blok.nbx * (j - 1) == nr;
 }
-
-bool in_blok(double /*x*/, double /*y*/, int blok) { return blok == kEnigBlok; }

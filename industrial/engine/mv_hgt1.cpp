@@ -89,12 +89,12 @@ void ZoekBodemlijnen(char mode, double x, double y, int scherm, Kant kanten[2]) 
   int bl = 0;
   Trekenhulp::LOODL(s.a, s.b, s.c, x, y, al, bl, cl, xf, yf, ind_eps);
   int c1 = 0, c3 = 0;
-  const auto lijst = objecten_rond_punt(2, kBlokBodemlijnen, al, bl, cl, x, y, c1, c3);
+  const auto lijst = objecten_rond_punt(2, industrie::kSoortBodemlijn, al, bl, cl, x, y, c1, c3);
   for (int e = 1; e <= static_cast<int>(lijst.size()); ++e) {
     if ((e == c1 + 1 || e == c3 + 1) && kanten[0].ver >= 0 && kanten[1].ver >= 0) return;
     const auto& ent = lijst[static_cast<std::size_t>(e - 1)];
-    if (!lbod[ent.obj] || (mode == 'b' && bod[ent.obj].isch == scherm)) continue;
-    Bodemlijn(ent.obj, ent.blok, al, bl, cl, x, y, s, kanten);
+    if (!lbod[ent.nr] || (mode == 'b' && bod[ent.nr].isch == scherm)) continue;
+    Bodemlijn(ent.nr, ent.iblk, al, bl, cl, x, y, s, kanten);
   }
 }
 

@@ -163,9 +163,9 @@ struct Zoeker {
   }
 
   void Zoek() {
-    for (const auto& e : objecten_op_lijn(1, kBlokGebouwen, been.a, been.b, been.c)) {
+    for (const auto& e : objecten_op_lijn(1, industrie::kSoortGebouw, been.a, been.b, been.c)) {
       if (vol) return;
-      if (lgeb[e.obj] && !Uitgesloten(kObstGebouw, e.obj)) Gebouw(e.obj, e.blok);
+      if (lgeb[e.nr] && !Uitgesloten(kObstGebouw, e.nr)) Gebouw(e.nr, e.iblk);
     }
     for (int i = 1; i <= ntals_b && !vol; ++i)
       if (lsch[i] && sch[i].hvar[isvr] > kSchermAfwezig && !Uitgesloten(kObstScherm, i)) Segment(kObstScherm, i, sch[i], 0);
@@ -173,10 +173,10 @@ struct Zoeker {
       if (ltnk[i] && !Uitgesloten(kObstTank, i)) Tank(i);
     for (int i = 1; i <= ntalwk && !vol; ++i)
       if (dynar_mod::lwyk[i] && !Uitgesloten(kObstWijk, i)) Segment(kObstWijk, i, dynar_mod::wyk[i], 0);
-    for (const auto& e : objecten_op_lijn(1, kBlokBebouwing, been.a, been.b, been.c)) {
+    for (const auto& e : objecten_op_lijn(1, industrie::kSoortBebouwing, been.a, been.b, been.c)) {
       if (vol) return;
-      if (dynar_mod::lbeb[e.obj] && !Uitgesloten(kObstBebouwing, e.obj))
-        Segment(kObstBebouwing, e.obj, dynar_mod::beb[e.obj], e.blok);
+      if (dynar_mod::lbeb[e.nr] && !Uitgesloten(kObstBebouwing, e.nr))
+        Segment(kObstBebouwing, e.nr, dynar_mod::beb[e.nr], e.iblk);
     }
   }
 };

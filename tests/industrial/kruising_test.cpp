@@ -21,6 +21,7 @@ class Kruising : public SchermModel {
   }
   int Zoek(int ipad = 1) {
     int n = -1;
+    Rooster();
     schsnp(ipad, n, snp);
     EXPECT_EQ(n, indus_mod::nps);
     return n;
@@ -30,6 +31,7 @@ class Kruising : public SchermModel {
 TEST_F(Kruising, NoObstacleNoCrossing) {
   Blok(1, {{40, 10}, {40, 20}, {60, 20}, {60, 10}});
   Scherm(1, 50, 1, 50, 10, 6.0f);
+  Rooster();
   ov_sch_wk(1);
   EXPECT_EQ(indus_mod::nps, 0);
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(indus_mod::ovd.dsch[k], 0.0f);
@@ -72,6 +74,24 @@ TEST_F(Kruising, CrossingOnTheSourceEndsTheBuilding) {
   ASSERT_EQ(Zoek(), 1);
   EXPECT_EQ(snp[1].kant, 1);
   EXPECT_NEAR(snp[1].xafst, 10.0f, 1e-4);
+}
+
+// Nodes spanning (0, 0)-(82, 82): the frame (-1, -1)-(83, 83) holds 42
+// columns 2 m wide with edges at odd x. Both facades of the building at
+// x = 41 and x = 51 lie on block edges; each counts once, in the block that
+// holds the point.
+TEST_F(Kruising, FacadesOnBlockEdges) {
+  NieuweKnoop(0, 0);
+  NieuweKnoop(82, 82);
+  DirectPad(0, 15, 1.0f, 82, 15, 4.0f);
+  Blok(1, {{41, 10}, {41, 20}, {51, 20}, {51, 10}});
+  ASSERT_EQ(Zoek(), 2);
+  EXPECT_EQ(blok.nbx, 42);
+  EXPECT_DOUBLE_EQ(blok.dx, 2.0);
+  EXPECT_NEAR(snp[1].xafst, 41.0f, 1e-4);
+  EXPECT_EQ(snp[1].kant, 1);
+  EXPECT_NEAR(snp[2].xafst, 51.0f, 1e-4);
+  EXPECT_EQ(snp[2].kant, 3);
 }
 
 TEST_F(Kruising, ScreenAbsentInTheVariant) {
@@ -131,6 +151,7 @@ TEST_F(Kruising, ReflectedPath) {
 TEST_F(Kruising, TheFiveHundredAndFirstCrossing) {
   for (int i = 1; i <= 501; ++i) Scherm(i, 0.1 + 0.19 * i, -1, 0.1 + 0.19 * i, 1, 2.0f);
   gkn_wri_mod::swits.lmulticore = false;
+  Rooster();
   ::testing::internal::CaptureStdout();
   overdr(1);
   const std::string console = ::testing::internal::GetCapturedStdout();
@@ -186,6 +207,7 @@ class Maaiveld : public SchermModel {
     int j = 0;
     for (auto [x, h] : lijnen) Bodemlijn(++j, x, -3, x, 3, h);
     float hgem = -1;
+    Rooster();
     mv_hgt1(mode, 0, 0, 1, hdef, hgem);
     return hgem;
   }
@@ -215,6 +237,7 @@ TEST_F(Maaiveld, MeanGroundHeightOverFiveMetres) {
     int j = 0;
     for (auto [x, h] : g.lijnen) Bodemlijn(++j, x, -3, x, 3, h);
     float hgem = -1;
+    Rooster();
     mv_hgt1(g.mode, 0, 0, 1, g.hdef, hgem);
     EXPECT_NEAR(hgem, g.verwacht, 1e-5) << g.lijnen.size() << g.mode;
   }

@@ -14,6 +14,7 @@
 #include "industrial/model/idif_r.h"
 #include "industrial/model/indus_mod.h"
 #include "industrial/model/lvg_idif_r.h"
+#include "industrial/prep/blok.h"
 #include "invoer_hulp.h"
 
 class SchermModel : public GeoModel {
@@ -31,7 +32,7 @@ class SchermModel : public GeoModel {
     ASSERT_TRUE(sch.Maak(1, kSchermen) && lsch.Maak(1, kSchermen));
     ASSERT_TRUE(bod.Maak(1, objecten) && lbod.Maak(1, objecten));
     ASSERT_TRUE(bronn.Maak(1, 2));
-    ntals = ntals_b = ntalb = 0;
+    ntals = ntals_b = ntalb = ntalk = 0;
     isvr = 1;
     var.lregels = false;
     indus_mod::lmvmeld.Vrij();
@@ -45,7 +46,7 @@ class SchermModel : public GeoModel {
     indus_mod::polygon_elt0.Vrij(), indus_mod::globketens.Vrij();
     indus_mod::nofglobketens = indus_mod::max_metalen = 0;
     indus_mod::lmvmeld.Vrij();
-    ntals = ntals_b = ntalb = 0;
+    ntals = ntals_b = ntalb = ntalk = 0;
     swits.lmulticore = false;
     GeoModel::TearDown();
   }
@@ -54,8 +55,13 @@ class SchermModel : public GeoModel {
     const int k = volgendeKnoop_++;
     Knoop(k, x, y, z);
     gkn_wri_mod::cord[k].zmv = zmv;
+    gkn_wri_mod::cord[k].ldef = true;
+    gkn_wri_mod::ntalk = k;
     return k;
   }
+
+  // The block grid over the model as it stands, as the check stage builds it.
+  static void Rooster() { setblok(); }
 
   // Screen i from (x1, y1) to (x2, y2) on ground 0, height h in variant 1.
   void Scherm(int i, double x1, double y1, double x2, double y2, float h, int type = 0) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "industrial/engine/delth.h"
 #include "industrial/engine/ov_sch_wk.h"
@@ -49,6 +51,7 @@ class EenPad : public SchermModel {
 // both ends 50 m aside: detours 2 √(50² + 50²) − 100 = 41.42136.
 TEST_F(EenPad, OneScreenFromCrossingToBands) {
   Scherm(1, 50, -50, 50, 50, 6.0f);
+  Rooster();
   ov_sch_wk(1);
   ASSERT_EQ(indus_mod::nps, 1);
   const auto& s = snp[1];
@@ -73,6 +76,7 @@ TEST_F(EenPad, OneScreenFromCrossingToBands) {
   EXPECT_NEAR(ovd.hb_bod, 1.96875f, 1e-5);
   EXPECT_NEAR(ovd.hw_bod, 4.96875f, 1e-5);
   // A second path past the same screen reports nothing more.
+  Rooster();
   ov_sch_wk(1);
   EXPECT_EQ(Gemeld(6006), 1);
 }
@@ -80,6 +84,7 @@ TEST_F(EenPad, OneScreenFromCrossingToBands) {
 // The same crossing with one figure changed at a time.
 TEST_F(EenPad, SchwrkOfAlteredCrossings) {
   Scherm(1, 50, -50, 50, 50, 6.0f);
+  Rooster();
   ov_sch_wk(1);
   const auto basis = snp[1];
   struct Geval {
@@ -112,6 +117,7 @@ TEST_F(EenPad, SchwrkOfAlteredCrossings) {
 // dz = A + C − 2 (√(1.5² + 50²) + √(1.5² + 50²)) with the top in A.
 TEST_F(EenPad, ScreenBelowTheRay) {
   Scherm(1, 50, -50, 50, 50, 1.5f);
+  Rooster();
   ov_sch_wk(1);
   ASSERT_EQ(indus_mod::nps, 1);
   EXPECT_NEAR(snp[1].dz, -0.068721f, 1e-5);
@@ -125,6 +131,7 @@ TEST_F(EenPad, ScreenBelowTheRay) {
 TEST_F(EenPad, TwoScreensNearBothEnds) {
   Scherm(1, 10, -20, 10, 20, 6.0f);
   Scherm(2, 90, -20, 90, 20, 6.0f);
+  Rooster();
   ov_sch_wk(1);
   ASSERT_EQ(indus_mod::nps, 2);
   EXPECT_NEAR(snp[1].dz, 1.140054f, 1e-5);
@@ -156,6 +163,7 @@ TEST_F(EenPad, TwoScreensNearBothEnds) {
 TEST_F(EenPad, TwoScreensCloseTogether) {
   Scherm(1, 45, -20, 45, 20, 6.0f);
   Scherm(2, 55, -20, 55, 20, 6.0f);
+  Rooster();
   ov_sch_wk(1);
   Banden(ovd.dsch, {2.73f, 5.63f, 6.99f, 8.77f, 10.96f, 13.49f, 16.23f, 19.04f, 20.00f}, 0.005, "dsch");
 }
@@ -166,6 +174,7 @@ TEST_F(EenPad, TwoScreensCloseTogether) {
 // the point's number, the path flagged, and the larger single value.
 TEST_F(EenPad, ReplacementScreenThatCannotBeFormed) {
   Scherm(1, 50, -50, 50, 50, 6.0f);
+  Rooster();
   ov_sch_wk(1);
   snp[1].zlijn = 10.0f;
   snp[2] = snp[1];
@@ -177,6 +186,29 @@ TEST_F(EenPad, ReplacementScreenThatCannotBeFormed) {
   EXPECT_NE(sectie.find("\"3\",\"  3020\""), std::string::npos) << sectie;
   EXPECT_NE(sectie.find("\"     7\""), std::string::npos) << sectie;
   Banden(ovd.dsch, {3.1764f, 6.0414f, 7.1568f, 8.7507f, 10.8215f, 13.2703f, 15.9693f, 18.7492f, 20}, 1e-4, "dsch");
+}
+
+// Every thread works on its own path records: the same path on four threads
+// gives the terms of one thread, bit for bit.
+TEST_F(EenPad, SameTermsOnEveryThread) {
+  Scherm(1, 10, -20, 10, 20, 6.0f);
+  Scherm(2, 90, -20, 90, 20, 6.0f);
+  Rooster();
+  ov_sch_wk(1);
+  const auto enkel = ovd;
+  constexpr int kDraden = 4;
+  std::vector<indus_mod::Overdr_bp> per_draad(kDraden);
+#pragma omp parallel num_threads(kDraden)
+  {
+    DirectPad(0, 0, 1.0f, 100, 0, 4.0f);
+    for (int herhaal = 0; herhaal < 50; ++herhaal) ov_sch_wk(1);
+    per_draad[static_cast<std::size_t>(omp_get_thread_num())] = indus_mod::ovd;
+  }
+  for (const auto& o : per_draad) {
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(o.dsch[k], enkel.dsch[k]) << k;
+    EXPECT_EQ(o.hb_bod, enkel.hb_bod);
+    EXPECT_EQ(o.hw_bod, enkel.hw_bod);
+  }
 }
 
 // Hand-set crossings on a level path (both ends 10 m high, 100 m): tops 6 m
