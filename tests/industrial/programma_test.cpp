@@ -12,6 +12,7 @@
 
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
+#include "tests/industrial/programma_hulp.h"
 
 namespace {
 
@@ -19,66 +20,13 @@ namespace fs = std::filesystem;
 using testhulp::LeesBytes;
 using testhulp::SchrijfBytes;
 using testhulp::Tot;
-
-struct Uitkomst {
-  int code = -1;
-  std::string uit;
-  std::string fout;
-};
-
-std::string Fixture(const std::string& naam) { return std::string(FIXTURE_DIR) + "/industrie/" + naam; }
-
-// The lines of a result file, each of which must end with CR LF.
-std::vector<std::string> Regels(const fs::path& naam) {
-  const testhulp::CrLfTekst tekst = testhulp::SplitsCrLf(LeesBytes(naam));
-  EXPECT_EQ(tekst.rest, "") << naam << ": last line without CR LF";
-  return tekst.regels;
-}
-
-// Free-format console lines: one blank before each text.
-std::string Console(const std::vector<std::string>& teksten) {
-  std::string s;
-  for (const std::string& t : teksten) s += " " + t + "\n";
-  return s;
-}
-
-const std::string kKolommenMeldingen =
-    "\"type\",\"foutcode\",\"foutmelding\"" + std::string(94, ' ') + ",\"bloknaam\",\"nr_element\",\"ID\"";
-
-// One line of the message section: 140 characters, padded to 160.
-std::string Meldregel(const std::string& kern) { return Tot(kern, 160); }
-
-class Programma : public ::testing::Test {
- protected:
-  void SetUp() override { map_ = testhulp::TijdelijkeMap("galmkern_programma_"); }
-  void TearDown() override { fs::remove_all(map_); }
-
-  // Goes on in a new, empty directory.
-  void NieuweMap() {
-    fs::remove_all(map_);
-    map_ = testhulp::TijdelijkeMap("galmkern_programma_");
-  }
-
-  void Kopieer(const std::string& fixture, const std::string& naam) {
-    fs::create_directories((map_ / naam).parent_path());
-    fs::copy_file(Fixture(fixture), map_ / naam, fs::copy_options::overwrite_existing);
-  }
-
-  Uitkomst Draai(const std::string& argumenten) {
-    const std::string opdracht = "cd '" + map_.string() + "' && GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
-                                 "' " + argumenten + " >stdout.txt 2>stderr.txt </dev/null";
-    const int status = std::system(opdracht.c_str());
-    Uitkomst u;
-    u.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    u.uit = LeesBytes(map_ / "stdout.txt");
-    u.fout = LeesBytes(map_ / "stderr.txt");
-    return u;
-  }
-
-  bool Bestaat(const std::string& naam) const { return fs::exists(map_ / naam); }
-
-  fs::path map_;
-};
+using programmatest::Console;
+using programmatest::Fixture;
+using programmatest::kKolommenMeldingen;
+using programmatest::Meldregel;
+using programmatest::Regels;
+using programmatest::Uitkomst;
+using Programma = programmatest::Programma;
 
 void VerwachtSlotteksten(const std::string& uit) {
   EXPECT_TRUE(std::regex_search(uit, std::regex("\n\n Berekening geeindigd om \\d\\d-\\d\\d-\\d{4} === "

@@ -12,6 +12,7 @@
 #include "industrial/prep/schakl_g.h"
 #include "tests/bestand_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
+#include "tests/industrial/programma_hulp.h"
 
 namespace {
 
@@ -20,15 +21,7 @@ using namespace dynar_mod;
 using industrie::Tabel;
 using testhulp::Tot;
 
-// The message line of the receiver result file's message section.
-std::string Melding(int type, int nr, const std::string& tekst, const std::string& label, const std::string& waarde,
-                    const std::string& kenmerk) {
-  char nummer[8];
-  std::snprintf(nummer, sizeof nummer, "%6d", nr);
-  return Tot("\"" + std::to_string(type) + "\",\"" + nummer + "\",\"" + Tot(tekst, 80) + "\",\"" + Tot(label, 20) +
-                 "\",\"" + waarde + "\",\"" + Tot(kenmerk, 10) + "\"",
-             160);
-}
+using programmatest::Meldregel;
 
 std::vector<std::string> Sectie() {
   std::vector<std::string> regels;
@@ -243,7 +236,7 @@ TEST_F(Schakelen, TakEnLosSegment) {
   EXPECT_FALSE(lbeb[5]);
   EXPECT_FALSE(lbeb[6]);
   const std::vector<std::string> verwacht = {
-      Melding(6, 2025, "Punten polygon te dicht opeen. Afgekeurd", "bebouwing", "     1", "0000000000")};
+      Meldregel(6, 2025, "Punten polygon te dicht opeen. Afgekeurd", "bebouwing", "     1", "0000000000")};
   EXPECT_EQ(Sectie(), verwacht);
 }
 
@@ -278,8 +271,8 @@ TEST_F(Schakelen, WijkwaardenVerschillen) {
   schklw();
   EXPECT_TRUE(swits.lfout);
   const std::vector<std::string> verwacht = {
-      Melding(2, 2514, "kenmerken van woonwijk niet consistent", "woonwijk", "     1", "5"),
-      Melding(2, 2516, "vrije weglengte van woonwijk niet consistent", "gevel woonwijk", "     1", "5"),
+      Meldregel(2, 2514, "kenmerken van woonwijk niet consistent", "woonwijk", "     1", "5"),
+      Meldregel(2, 2516, "vrije weglengte van woonwijk niet consistent", "gevel woonwijk", "     1", "5"),
   };
   EXPECT_EQ(Sectie(), verwacht);
 }
@@ -296,7 +289,7 @@ TEST_F(Schakelen, TerreinVormfoutStopt) {
   EXPECT_EQ(nt_ter, 2);
   EXPECT_EQ(ntaltr, 5);
   const std::vector<std::string> verwacht = {
-      Melding(2, 2463, "controleer vorm/grenslijnen fabrieksterrein", "fabrieksterrein", "     1", "1")};
+      Meldregel(2, 2463, "controleer vorm/grenslijnen fabrieksterrein", "fabrieksterrein", "     1", "1")};
   EXPECT_EQ(Sectie(), verwacht);
 }
 
