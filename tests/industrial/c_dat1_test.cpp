@@ -156,6 +156,50 @@ TEST_F(EersteControle, SchermenLangsBodemlijnen) {
   EXPECT_NE(sch[12].nrket, sch[13].nrket);
 }
 
+// Screen types 0 to 2 stand, 3 and 5 become 0 (warning), 4 switches the
+// screen off (warning), anything else is an error; -1 too, which the reader
+// cannot give.
+TEST_F(EersteControle, Schermtypen) {
+  struct Geval {
+    int type;
+    std::vector<int> meldingen;
+    int wordt;
+    bool actief;
+  };
+  const std::vector<Geval> gevallen = {
+      {0, {}, 0, true},     {2, {}, 2, true},     {3, {2317}, 0, true}, {4, {2316}, 4, false},
+      {5, {2317}, 0, true}, {6, {2313}, 6, true}, {-1, {2313}, -1, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.type);
+    SetUp();
+    ntals = 1;
+    ASSERT_TRUE(sch.Maak(1, 1) && lsch.Maak(1, 1));
+    lsch[1] = true;
+    sch[1].knp[1] = 1;
+    sch[1].knp[2] = 2;
+    sch[1].itype = g.type;
+    c_dat1();
+    EXPECT_EQ(Nummers(), g.meldingen);
+    EXPECT_EQ(sch[1].itype, g.wordt);
+    EXPECT_EQ(lsch[1], g.actief);
+  }
+}
+
+// Spectrum numbers outside 0..2000 are tested before a flag is read; a
+// number in range must be in use.
+TEST_F(EersteControle, Spectrumnummers) {
+  Gebouw({1, 2, 3, 4, 0, 0});
+  geb[1].irfl[1] = 2001;
+  geb[1].irfl[2] = -1;
+  geb[1].irfl[3] = 201;
+  ltrc[202] = true;
+  geb[1].irfl[4] = 202;
+  c_dat1();
+  EXPECT_EQ(Nummers(), (std::vector<int>{2214, 2214, 2214}));
+  EXPECT_EQ(ntalf, 1);
+}
+
 // A radiating roof keeps height 0; a macro code no active macro source has
 // and an unknown operating state are cleared without a message.
 TEST_F(EersteControle, Bronnen) {
