@@ -199,7 +199,9 @@ std::int64_t AantalDelen(double lengte, double afstand) {
 float Periodedeel(std::int32_t voertuigen, double deellengte, double snelheid, int periode) {
   const double g = static_cast<double>(3.6f) / 3600.0 / kUren[periode - 1];
   const double deel = static_cast<double>(voertuigen) * deellengte * g / std::max(kKleinsteSnelheid, snelheid);
-  return static_cast<float>(std::clamp<double>(static_cast<double>(platform::RondVanNulAf(deel)), 0.0, 1.0));
+  // Limiting before rounding gives the same 0 or 1 and keeps the rounding
+  // within range.
+  return static_cast<float>(platform::RondVanNulAf(std::clamp(deel, 0.0, 1.0)));
 }
 
 void constr_mobbr() {

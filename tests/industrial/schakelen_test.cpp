@@ -240,6 +240,31 @@ TEST_F(Schakelen, TakEnLosSegment) {
   EXPECT_EQ(Sectie(), verwacht);
 }
 
+// Three facade segments from one corner in a pool of negative group: the
+// first branch is reported with the group as ten asterisks, the second, of
+// the same group, not. A pool of group -1 reports none: the group of the
+// previous branch starts as -1.
+TEST_F(Schakelen, TakInNegatieveGroep) {
+  struct Geval {
+    std::string groep;
+    std::vector<std::string> meldingen;
+  };
+  const std::vector<Geval> gevallen = {
+      {"-5", {Meldregel(6, 2025, "Punten polygon te dicht opeen. Afgekeurd", "bebouwing", "     1", "**********")}},
+      {"-1", {}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.groep);
+    invoertest::VrijAlleTabellen();
+    invoertest::NieuweRun();
+    ASSERT_TRUE(cord.Maak(0, ntknp));
+    Vierkant(1);
+    Vul(beb, lbeb, ntalbb, ntbeb, {{1, 2, g.groep}, {1, 3, g.groep}, {1, 4, g.groep}});
+    schklbb();
+    EXPECT_EQ(Sectie(), g.meldingen);
+  }
+}
+
 // A zero-length segment of an area becomes an outline of one segment,
 // which is switched off; the area stays closed.
 TEST_F(Schakelen, NulLengteInGebiedUitgeschakeld) {
