@@ -162,19 +162,20 @@ int Herlink(Kseg& naar, std::int32_t r, std::int32_t door) {
   return 0;
 }
 
-// Cuts zero-length record r out of its chain; false when it has no
-// neighbour that links back to it.
-bool SnijUit(Tabel<Kseg>& k, std::int32_t r, std::int32_t& nketen) {
+// Cuts zero-length record r out of its chain; returns the neighbour whose
+// end moved to the far node, 0 when r has no neighbour that links back to
+// it.
+std::int32_t SnijUit(Tabel<Kseg>& k, std::int32_t r, std::int32_t& nketen) {
   Kseg& s = k[r];
   const bool vanEind1 = s.nb[1] != 0;
   const std::int32_t eerste = vanEind1 ? s.nb[1] : s.nb[2];
   const std::int32_t tweede = vanEind1 ? s.nb[2] : 0;
-  if (eerste <= 0) return false;
+  if (eerste <= 0) return 0;
   Kseg& f = k[eerste];
   int e = 0;
   for (int t = 1; t <= 2 && e == 0; ++t)
     if (f.nb[t] == r) e = t;
-  if (e == 0) return false;
+  if (e == 0) return 0;
   f.knp[e] = s.knp[1] == f.knp[e] ? s.knp[2] : s.knp[1];
   f.nb[e] = tweede;
   if (tweede > 0)
@@ -183,17 +184,24 @@ bool SnijUit(Tabel<Kseg>& k, std::int32_t r, std::int32_t& nketen) {
   s.nb[1] = 0;
   s.nb[2] = 0;
   s.keten = ++nketen;
-  return true;
+  return eerste;
 }
 
+bool NulLengte(const Kseg& s) { return s.lakt && Zelfde(s.knp[1], s.knp[2]); }
+
+// Every zero-length record that takes part is switched off and, when it can
+// be, cut out. After a cut the scan starts again from the first record; of
+// the records before the cut only the neighbour whose node moved can have
+// become zero-length, so the scan goes on there or after the cut.
 void NulLengtes(Tabel<Kseg>& k, std::int32_t n, std::int32_t& nketen) {
-  for (bool opnieuw = true; opnieuw;) {
-    opnieuw = false;
-    for (std::int32_t i = 1; i <= n && !opnieuw; ++i) {
-      if (!k[i].lakt || !Zelfde(k[i].knp[1], k[i].knp[2])) continue;
-      k[i].lakt = false;
-      opnieuw = SnijUit(k, i, nketen);
+  for (std::int32_t i = 1; i <= n;) {
+    if (!NulLengte(k[i])) {
+      ++i;
+      continue;
     }
+    k[i].lakt = false;
+    const std::int32_t eerste = SnijUit(k, i, nketen);
+    i = eerste > 0 && eerste < i && NulLengte(k[eerste]) ? eerste : i + 1;
   }
 }
 

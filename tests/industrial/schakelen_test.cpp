@@ -162,6 +162,31 @@ TEST_F(Schakelen, NulLengteWordtUitgesneden) {
   EXPECT_EQ(k[3].nb[1], 1);
 }
 
+// Two zero-length segments in a row (B, B', B'' within 1 cm): both are cut
+// out, in order, and the neighbour ends at the last node.
+TEST_F(Schakelen, TweeNulLengtesAchterElkaar) {
+  Vierkant(1);
+  Knoop(5, 1, 1000);
+  Knoop(6, 0, 1001);
+  Tabel<Kseg> k;
+  ASSERT_TRUE(k.Maak(1, 4));
+  const int seg[4][2] = {{1, 2}, {2, 5}, {5, 6}, {6, 3}};
+  for (int i = 1; i <= 4; ++i) {
+    k[i].knp[1] = seg[i - 1][0];
+    k[i].knp[2] = seg[i - 1][1];
+    k[i].igrp = 4;
+    k[i].lakt = true;
+  }
+  std::int32_t nketen = 0;
+  schakl_g(4, nketen, k, kSoortAbsorptie);
+  EXPECT_EQ(nketen, 3);
+  EXPECT_EQ(Ketens(k, 4), (std::vector<int>{1, 2, 3, 1}));
+  EXPECT_EQ(k[1].knp[2], 6);
+  EXPECT_EQ(k[1].nb[2], 4);
+  EXPECT_EQ(k[4].nb[1], 1);
+  EXPECT_FALSE(k[2].lakt || k[3].lakt);
+}
+
 // An area as one record A B C D gets the closing segment D -> A, listed
 // last; given as A B C D A it gets none.
 TEST_F(Schakelen, SluitsegmentAchteraan) {
