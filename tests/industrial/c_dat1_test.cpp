@@ -12,19 +12,12 @@
 #include "industrial/prep/c_dat1.h"
 #include "tests/bestand_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
+#include "tests/industrial/meldingen_hulp.h"
 
 namespace {
 
 using namespace gkn_wri_mod;
 using namespace dynar_mod;
-
-// The message numbers of the section lines written so far.
-std::vector<int> Nummers() {
-  std::vector<int> r;
-  const std::string s = testhulp::LeesStroom(lu_scratch);
-  for (std::size_t b = 0, e; (e = s.find('\n', b)) != std::string::npos; b = e + 1) r.push_back(std::stoi(s.substr(b + 5, 6)));
-  return r;
-}
 
 // A model of nodes 1..20 at 10 m apart, one source on node 20 operating in
 // the day and one receiver on node 19, to which each test adds its objects.
@@ -84,7 +77,7 @@ TEST_F(EersteControle, Nok) {
     SetUp();
     Gebouw({1, 2, 3, 4, g.nok1, g.nok2});
     c_dat1();
-    EXPECT_EQ(Nummers(), g.meldingen);
+    EXPECT_EQ(meldingtest::Meldnummers(), g.meldingen);
     EXPECT_EQ(geb[1].knp[5], g.na1);
     EXPECT_EQ(geb[1].knp[6], g.na2);
     EXPECT_EQ(geb[1].hmax, g.hmax);
@@ -99,7 +92,7 @@ TEST_F(EersteControle, OngedefinieerdeKnopen) {
   Gebouw({1, 2, 3, 21, 0, 0});
   bronn[1].knp = 0;
   c_dat1();
-  EXPECT_EQ(Nummers(), (std::vector<int>{2211, 2211, 2811}));
+  EXPECT_EQ(meldingtest::Meldnummers(), (std::vector<int>{2211, 2211, 2811}));
   EXPECT_EQ(geb[1].hmax, 2.0f);
 }
 
@@ -137,7 +130,7 @@ TEST_F(EersteControle, SchermenLangsBodemlijnen) {
     bod[i].kenmerk = "BOD" + std::to_string(i);
   }
   c_dat1();
-  EXPECT_EQ(Nummers(), std::vector<int>{});
+  EXPECT_EQ(meldingtest::Meldnummers(), std::vector<int>{});
   EXPECT_EQ(ntals, 10);
   EXPECT_EQ(ntals_b, 13);
   EXPECT_EQ(sch[1].htop, 5.0f);  // node 2 at z 2, variant 2 at 3 m
@@ -180,7 +173,7 @@ TEST_F(EersteControle, Schermtypen) {
     sch[1].knp[2] = 2;
     sch[1].itype = g.type;
     c_dat1();
-    EXPECT_EQ(Nummers(), g.meldingen);
+    EXPECT_EQ(meldingtest::Meldnummers(), g.meldingen);
     EXPECT_EQ(sch[1].itype, g.wordt);
     EXPECT_EQ(lsch[1], g.actief);
   }
@@ -196,7 +189,7 @@ TEST_F(EersteControle, Spectrumnummers) {
   ltrc[202] = true;
   geb[1].irfl[4] = 202;
   c_dat1();
-  EXPECT_EQ(Nummers(), (std::vector<int>{2214, 2214, 2214}));
+  EXPECT_EQ(meldingtest::Meldnummers(), (std::vector<int>{2214, 2214, 2214}));
   EXPECT_EQ(ntalf, 1);
 }
 
@@ -222,7 +215,7 @@ TEST_F(EersteControle, Bronnen) {
   btst[1].code = "B1";
   lbt[1] = true;
   c_dat1();
-  EXPECT_EQ(Nummers(), std::vector<int>{});
+  EXPECT_EQ(meldingtest::Meldnummers(), std::vector<int>{});
   EXPECT_EQ(bronn[2].hbron, 0.0f);
   EXPECT_EQ(bronn[1].kmac, "M1");
   EXPECT_TRUE(bronn[2].kmac.IsBlanko());
@@ -245,7 +238,7 @@ TEST_F(EersteControle, NaFoutAlleenLuchtdemping) {
   lras[1] = true;
   c_dat1();
   // The source left after its error operates in no period.
-  EXPECT_EQ(Nummers(), (std::vector<int>{2812, 2815}));
+  EXPECT_EQ(meldingtest::Meldnummers(), (std::vector<int>{2812, 2815}));
   EXPECT_EQ(wnp[1].nhgt_act, 0);
   EXPECT_TRUE(lras[1]);
   EXPECT_EQ(alu[9], static_cast<double>(0.067f));

@@ -12,7 +12,7 @@
 #include "industrial/prep/schakl_g.h"
 #include "tests/bestand_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
-#include "tests/industrial/programma_hulp.h"
+#include "tests/industrial/meldingen_hulp.h"
 
 namespace {
 
@@ -21,14 +21,8 @@ using namespace dynar_mod;
 using industrie::Tabel;
 using testhulp::Tot;
 
-using programmatest::Meldregel;
-
-std::vector<std::string> Sectie() {
-  std::vector<std::string> regels;
-  const std::string s = testhulp::LeesStroom(lu_scratch);
-  for (std::size_t b = 0, e; (e = s.find('\n', b)) != std::string::npos; b = e + 1) regels.push_back(s.substr(b, e - b));
-  return regels;
-}
+using meldingtest::Meldingsregel;
+using meldingtest::Sectieregels;
 
 class Schakelen : public ::testing::Test {
  protected:
@@ -261,8 +255,8 @@ TEST_F(Schakelen, TakEnLosSegment) {
   EXPECT_FALSE(lbeb[5]);
   EXPECT_FALSE(lbeb[6]);
   const std::vector<std::string> verwacht = {
-      Meldregel(6, 2025, "Punten polygon te dicht opeen. Afgekeurd", "bebouwing", "     1", "0000000000")};
-  EXPECT_EQ(Sectie(), verwacht);
+      Meldingsregel(6, 2025, "Punten polygon te dicht opeen. Afgekeurd", "bebouwing", "     1", "0000000000")};
+  EXPECT_EQ(Sectieregels(), verwacht);
 }
 
 // Three facade segments from one corner in a pool of negative group: the
@@ -275,7 +269,7 @@ TEST_F(Schakelen, TakInNegatieveGroep) {
     std::vector<std::string> meldingen;
   };
   const std::vector<Geval> gevallen = {
-      {"-5", {Meldregel(6, 2025, "Punten polygon te dicht opeen. Afgekeurd", "bebouwing", "     1", "**********")}},
+      {"-5", {Meldingsregel(6, 2025, "Punten polygon te dicht opeen. Afgekeurd", "bebouwing", "     1", "**********")}},
       {"-1", {}},
   };
   for (const Geval& g : gevallen) {
@@ -286,7 +280,7 @@ TEST_F(Schakelen, TakInNegatieveGroep) {
     Vierkant(1);
     Vul(beb, lbeb, ntalbb, ntbeb, {{1, 2, g.groep}, {1, 3, g.groep}, {1, 4, g.groep}});
     schklbb();
-    EXPECT_EQ(Sectie(), g.meldingen);
+    EXPECT_EQ(Sectieregels(), g.meldingen);
   }
 }
 
@@ -303,7 +297,7 @@ TEST_F(Schakelen, NulLengteInGebiedUitgeschakeld) {
   EXPECT_EQ(agb[1].knp[2], 5);
   EXPECT_EQ(Rij(polygon_agb, 1), (std::vector<int>{1, 3, 4, 5}));
   EXPECT_EQ(Rij(polygon_agb, 2), (std::vector<int>{2}));
-  EXPECT_EQ(Sectie(), std::vector<std::string>{});
+  EXPECT_EQ(Sectieregels(), std::vector<std::string>{});
 }
 
 // District values: two records of one district with different house
@@ -321,10 +315,10 @@ TEST_F(Schakelen, WijkwaardenVerschillen) {
   schklw();
   EXPECT_TRUE(swits.lfout);
   const std::vector<std::string> verwacht = {
-      Meldregel(2, 2514, "kenmerken van woonwijk niet consistent", "woonwijk", "     1", "5"),
-      Meldregel(2, 2516, "vrije weglengte van woonwijk niet consistent", "gevel woonwijk", "     1", "5"),
+      Meldingsregel(2, 2514, "kenmerken van woonwijk niet consistent", "woonwijk", "     1", "5"),
+      Meldingsregel(2, 2516, "vrije weglengte van woonwijk niet consistent", "gevel woonwijk", "     1", "5"),
   };
-  EXPECT_EQ(Sectie(), verwacht);
+  EXPECT_EQ(Sectieregels(), verwacht);
 }
 
 // A terrain of three segments from one corner (A-B, A-C, A-D in one
@@ -339,8 +333,8 @@ TEST_F(Schakelen, TerreinVormfoutStopt) {
   EXPECT_EQ(nt_ter, 2);
   EXPECT_EQ(ntaltr, 5);
   const std::vector<std::string> verwacht = {
-      Meldregel(2, 2463, "controleer vorm/grenslijnen fabrieksterrein", "fabrieksterrein", "     1", "1")};
-  EXPECT_EQ(Sectie(), verwacht);
+      Meldingsregel(2, 2463, "controleer vorm/grenslijnen fabrieksterrein", "fabrieksterrein", "     1", "1")};
+  EXPECT_EQ(Sectieregels(), verwacht);
 }
 
 }  // namespace

@@ -18,20 +18,14 @@
 #include "industrial/prep/x_dat.h"
 #include "tests/bestand_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
-#include "tests/industrial/programma_hulp.h"
+#include "tests/industrial/meldingen_hulp.h"
 
 namespace {
 
 using namespace gkn_wri_mod;
 using namespace dynar_mod;
-using programmatest::Meldregel;
-
-std::vector<std::string> Sectie() {
-  std::vector<std::string> regels;
-  const std::string s = testhulp::LeesStroom(lu_scratch);
-  for (std::size_t b = 0, e; (e = s.find('\n', b)) != std::string::npos; b = e + 1) regels.push_back(s.substr(b, e - b));
-  return regels;
-}
+using meldingtest::Meldingsregel;
+using meldingtest::Sectieregels;
 
 class Voorbereiding : public ::testing::Test {
  protected:
@@ -283,9 +277,9 @@ TEST_F(Voorbereiding, Waarneempunthoogten) {
     EXPECT_EQ(wnp[1].irfl_w, 3);
   }
   // 2903 at each pass: the run never makes the second one after it.
-  const std::string m2903 = Meldregel(2, 2903, "opgegeven z-coordinaat ligt onder maaiveldhoogte", "waarneempunt",
+  const std::string m2903 = Meldingsregel(2, 2903, "opgegeven z-coordinaat ligt onder maaiveldhoogte", "waarneempunt",
                                       "     2", "WNP-3");
-  EXPECT_EQ(Sectie(), (std::vector<std::string>{m2903, m2903}));
+  EXPECT_EQ(Sectieregels(), (std::vector<std::string>{m2903, m2903}));
   // Without row points.
   wnp[4].isoort = 1;
   chk_wnp();
@@ -327,9 +321,7 @@ TEST_F(Voorbereiding, Rasters) {
     raster[1].dx = g.dx;
     raster[1].dy = 10.0f;
     chk_rst();
-    std::vector<int> nummers;
-    for (const std::string& r : Sectie()) nummers.push_back(std::stoi(r.substr(5, 6)));
-    EXPECT_EQ(nummers, g.meldingen);
+    EXPECT_EQ(meldingtest::Meldnummers(), g.meldingen);
     EXPECT_EQ(lras[1], g.meldingen.empty());
     EXPECT_EQ(raster[1].mv0, 3.5f);
   }
@@ -388,7 +380,7 @@ TEST_F(Voorbereiding, MobieleBronTeVeelDelen) {
   EXPECT_EQ(ianbr, 0);
   EXPECT_EQ(ntalk, 4);
   EXPECT_EQ(bronn.Boven(), 1);
-  EXPECT_EQ(Sectie(), (std::vector<std::string>{Meldregel(2, 2001, "aantal objecten ligt buiten bereik gescande waarde",
+  EXPECT_EQ(Sectieregels(), (std::vector<std::string>{Meldingsregel(2, 2001, "aantal objecten ligt buiten bereik gescande waarde",
                                                           "blok :", "    19", "1")}));
 }
 
