@@ -6,34 +6,19 @@
 #include "industrial/model/dynar_mod.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/prep/chk_br.h"
-#include "industrial/prep/generate_sch.h"
 #include "industrial/prep/chk_rst.h"
 #include "industrial/prep/chk_wnp.h"
+#include "industrial/prep/constr_mobbr.h"
+#include "industrial/prep/generate_sch.h"
 #include "industrial/prep/knoopcontrole.h"
 #include "industrial/prep/luchtdemping.h"
 #include "industrial/prep/platte_daken.h"
+#include "industrial/prep/schakl_g.h"
 
 namespace {
 
 using namespace gkn_wri_mod;
 using namespace dynar_mod;
-
-// Node use codes: the kind of object that refers to a node.
-enum Knoopcode : std::int32_t {
-  kCodeGebouw = 5,
-  kCodeTank = 6,
-  kCodeScherm = 7,
-  kCodeBodemlijn = 8,
-  kCodeVegetatie = 9,
-  kCodeTerrein = 10,
-  kCodeWijk = 11,
-  kCodeAbsorptie = 12,
-  kCodeBebouwing = 13,
-  kCodeKader = 18,
-  kCodeBron = 19,
-  kCodeRaster = 22,
-  kCodeWaarneempunt = 23,
-};
 
 constexpr float kGeenHoogte = -999999.0f;
 constexpr std::int32_t kHoogsteSpectrum = 2000;
@@ -172,6 +157,7 @@ void ControleerKaders() {
 
 // The sources that the mobile sources add are examined with the others.
 void ControleerBronnen() {
+  if (ntalmb > 0) constr_mobbr();
   if (ianbr < 1) {
     MeldAlgemeen(2, 2807);
     return;
@@ -213,6 +199,13 @@ void TelSpectra() {
 // it is present; then the flat roofs.
 void Schakelen() {
   if (lerr[2]) return;
+  if (ntals_b > 0) schkls_b();
+  if (ntalb > 0) schklh();
+  if (ntalwk > 0) schklw();
+  if (ntalag > 0) schkla();
+  if (ntalbb > 0) schklbb();
+  if (ntalvg > 0) schklv();
+  if (ntaltr > 0) schklt();
   if (ntalbb > 0) platte_daken();
 }
 
