@@ -196,6 +196,17 @@ TEST_F(Programma, MeldingenInOntvangerbestand) {
        {"\"3\",\"  2003" + k2003 + "\",\"    17\",\"          \"",
         "\"2\",\"  2201\",\"" + Tot("aantal hoekpunten gebouw onjuist", 80) + "\",\"" + Tot("gebouw", 20) +
             "\",\"      \",\"GEB003    \""}},
+      // Geometric warnings of the check stage: a ground line along a wall,
+      // a screen through a building (west and east wall); the run goes on.
+      {"geometrie_waarschuwing.inp",
+       0,
+       {"Geometrie waarschuwingen", "Scherm door gebouw, bodemlijn langs gevel", "Titel drie"},
+       {"\"6\",\"  2374\",\"" + Tot("bodemlijn valt samen met gevel gebouw", 80) + "\",\"" + Tot("bodemlijn", 20) +
+            "\",\"     1\",\"BOD001    \"",
+        "\"6\",\"  2322\",\"" + Tot("scherm snijdt gebouw", 80) + "\",\"" + Tot("scherm", 20) +
+            "\",\"     1\",\"SCH001    \"",
+        "\"6\",\"  2322\",\"" + Tot("scherm snijdt gebouw", 80) + "\",\"" + Tot("scherm", 20) +
+            "\",\"     1\",\"SCH001    \""}},
       // The version check stops the run before the input is read.
       {"versie7.inp",
        1,
