@@ -175,10 +175,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"},
         Modelfout{"aantal_velden.inv", "", TitelsVelden,
                   "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"},
-        // Receivers and a grid that this program cannot compute yet: the run
-        // says so and stops as on a model error instead of passing for done.
-        Modelfout{"rekenpunten.inv", "/s", TitelsRekenpunten,
-                  "2,\"geen rekenmodule: waarneempunten en rasters worden niet berekend\",,0"},
         // A worker's temporary file that cannot be made stops the run as a
         // model error, its message the plain text of the failure.
         Modelfout{"zonder_rekenpunten.inv", "/s", TitelsZonderRekenpunten,
@@ -250,6 +246,25 @@ TEST_F(Programma, RunZonderRekenpuntenEindigtGereed) {
   EXPECT_EQ(r.uit.find("alle processen"), std::string::npos);
   EXPECT_EQ(r.uit.find("invoerbestand:"), std::string::npos);
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// Receivers and a grid are computed by the workers: one line per receiver
+// height in receiver order. No level is computed yet, so every level is
+// -999; the grid's points write no line of their own yet.
+TEST_F(Programma, RekenpuntenWordenBerekend) {
+  Kopieer("rekenpunten.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+  const std::string geen = ", -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
+                           "-999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
+                           "-999.00000000, -999.00000000";
+  std::vector<std::string> verwacht = Wnh(TitelsRekenpunten, {});
+  const auto plek = verwacht.begin() + static_cast<std::ptrdiff_t>(5 + KolommenWnp.size());
+  verwacht.insert(plek, {"     0,     0,   101,     1,  1.50,     1,  0.00, 0" + geen,
+                         "     0,     0,   102,     1,  1.50,     1,  0.00, 0" + geen,
+                         "     0,     0,   102,     1,  4.50,     2,  0.00, 0" + geen});
+  EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), verwacht);
   EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 

@@ -161,16 +161,10 @@ void TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaa
   }
   if (model.Wegen.Count() > 1) {
     Sectie(KopWegen, KolommenWegen);
-    for (int k = 1; k <= AantalThreads; ++k) {
-      TBestandsnamen::KopieerTijdelijk(WegBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_weg"),
-                                       WnhBestand);
-    }
+    TBestandsnamen::KopieerInItemvolgorde(WegBestanden, bestandnaam, ".wnh", "_weg", tsWeg, WnhBestand);
   }
   Sectie(KopWaarneempunten, Stuurvariabelen.UitvoerSpectra ? KolommenMetSpectra : KolommenZonderSpectra);
-  for (int k = 1; k <= AantalThreads; ++k) {
-    TBestandsnamen::KopieerTijdelijk(WnpBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_wnp"),
-                                     WnhBestand);
-  }
+  TBestandsnamen::KopieerInItemvolgorde(WnpBestanden, bestandnaam, ".wnh", "_wnp", tsWnp, WnhBestand);
 
   const std::string foutnaam = TBestandsnamen::Zonder(bestandnaam, ".wnh_fout");
   TBestandsnamen::Geschreven(FoutBestand.Sluit(), foutnaam);

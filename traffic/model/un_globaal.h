@@ -109,6 +109,7 @@ extern platform::TekstSchrijver RstBestand;   // grid results ".rst"
 extern TReeks<platform::TekstSchrijver, 1, 99> WnpBestanden;
 extern TReeks<platform::TekstSchrijver, 1, 99> WegBestanden;
 extern TReeks<platform::TekstSchrijver, 1, 99> RstTmpBestanden;
+extern TReeks<platform::TekstSchrijver, 1, 99> WnsTmpBestanden;
 
 // The work cursor's lock; created before FoutSchrijfSlot and never held
 // together with it.
