@@ -41,9 +41,13 @@ Twnp_niv::Twnp_niv()
       fgpad_mvhgtdata(std::make_unique<Tmvhgtdata>()),
       fmvh_mvhgtdata(std::make_unique<Tmvhgtdata>()) {}
 
-void Twnp_niv::WNPNIV(Twaarneempunt& wnp, int isvr, int threadnummer, Tgkmodel& model, const Tblokken& blokken) {
+void Twnp_niv::BewaarModel(Tgkmodel& model, const Tblokken& blokken) {
   fmodel = &model;
   fblokken = &blokken;
+}
+
+void Twnp_niv::WNPNIV(Twaarneempunt& wnp, int isvr, int threadnummer, Tgkmodel& model, const Tblokken& blokken) {
+  BewaarModel(model, blokken);
   ZetWaarneempunt(wnp, threadnummer);
   fseef->InitLijnNiv(model.rijlijnen.Count(), AantalPerioden, fseef->wp.NHT, AantalVarianten);
   BerekenNiveau(wnp, isvr, threadnummer, Bronhoogten());
@@ -56,8 +60,7 @@ void Twnp_niv::WNPNIV(Twaarneempunt& wnp, int isvr, int threadnummer, Tgkmodel& 
 
 void Twnp_niv::RSTNIV(Twaarneempunt& wnp, Traster& rst, int, int, double xw, double yw, int isvr,
                       int threadnummer, Tgkmodel& model, const Tblokken& blokken) {
-  fmodel = &model;
-  fblokken = &blokken;
+  BewaarModel(model, blokken);
   wnp.doetmee = true;
   ZetRasterpunt(wnp, rst, threadnummer, xw, yw);
   if (!wnp.doetmee) return;

@@ -36,7 +36,9 @@ class Twnp_niv {
   Tseef& seef() { return *fseef; }
   float hbb() const { return fhbb; }
 
-  // The steps, open to the tests of this unit.
+  // The steps, open to the tests of this unit. BewaarModel is the first
+  // step of both kinds of item.
+  void BewaarModel(Tgkmodel& model, const Tblokken& blokken);
   void ZetWaarneempunt(Twaarneempunt& wnp, int threadnummer);
   void ZetRasterpunt(Twaarneempunt& wnp, Traster& rst, int threadnummer, double xw, double yw);
   void VormDummyGebouw(int threadnummer);
