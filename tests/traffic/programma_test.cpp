@@ -268,6 +268,94 @@ TEST_F(Programma, RekenpuntenWordenBerekend) {
   EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
+// A work item that fails is reported as one message line, and the worker
+// takes the next item: receiver 11 lies on a vertex of the driving line, so
+// the direction to it is undefined; receiver 12 still has its line. The run
+// ends with exit code 3.
+TEST_F(Programma, MisluktItemStoptDeAnderenNiet) {
+  Kopieer("werkfout.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 3) << r.uit << r.fout;
+  const std::vector<std::string> regels = Regels(map / "model.wnh");
+  ASSERT_GE(regels.size(), 2U);
+  EXPECT_EQ(regels[regels.size() - 5].substr(0, 21), "     0,     0,    12,");
+  EXPECT_EQ(regels.back(),
+            "6,\"WNP melding:onverwachte fout:RekenThread1 :Rhoek: coordinaten gelijk (        100.00,        200.00)"
+            "(        100.00,        200.00)\",,0");
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// The result files are merged in work-item order: a town with facade and
+// free-field receivers, two roads, a grid and sector output gives the same
+// ".wnh" (less its date line), ".rst" and ".wns" with 1, 2, 3 and 8 workers
+// (as far as the machine has processors).
+TEST_F(Programma, ZelfdeUitvoerVoorElkAantalWerkers) {
+  const std::string model = LeesBytes(Fixtures / "stad.inv");
+  const std::string een = "<0>,1,1,50,0,0,1,0";
+  ASSERT_NE(model.find(een), std::string::npos);
+  std::vector<std::string> eerste;
+  for (int werkers : {1, 2, 3, 8}) {
+    std::string tekst = model;
+    tekst.replace(tekst.find(een), een.size(), "<0>,1,1,50,0,0," + std::to_string(werkers) + ",0");
+    SchrijfBytes(map / "model.inv", tekst);
+    const Resultaat r = Draai("model.inv /s");
+    ASSERT_EQ(r.code, 0) << werkers << r.uit << r.fout;
+    std::vector<std::string> wnh = Regels(map / "model.wnh");
+    ASSERT_GT(wnh.size(), 100U);
+    wnh.erase(wnh.begin() + 1);
+    const std::vector<std::string> uitvoer = {testhulp::Aaneen(wnh, "\n"), LeesBytes(map / "model.rst"),
+                                              LeesBytes(map / "model.wns")};
+    if (eerste.empty()) {
+      eerste = uitvoer;
+    } else {
+      EXPECT_EQ(uitvoer, eerste) << werkers;
+    }
+    EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns",
+                                                         "model.rst"}));
+  }
+}
+
+// SIGTERM during a long run is a close request: the workers finish the items
+// in hand, the files are merged, no temporary file is left, and since items
+// were left the run ends with exit code 3.
+TEST_F(Programma, SignaalTijdensEenLangeRun) {
+  Kopieer("lange_run.inv", "model.inv");
+  int uitvoer[2];
+  ASSERT_EQ(::pipe(uitvoer), 0);
+  posix_spawn_file_actions_t acties;
+  posix_spawn_file_actions_init(&acties);
+  posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&acties, uitvoer[1], 1);
+  posix_spawn_file_actions_addclose(&acties, uitvoer[0]);
+  char programma[] = GALMKERN_KT1;
+  const std::string invoer = (map / "model.inv").string();
+  char* argv[] = {programma, const_cast<char*>(invoer.c_str()), const_cast<char*>("/s"), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, programma, &acties, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&acties);
+  ::close(uitvoer[1]);
+  // The captions of the calculation kind are set just before the workers
+  // start.
+  std::string uit;
+  char buffer[256];
+  while (uit.find("Omgevingsregeling (1-1-2024)\n") == std::string::npos) {
+    const ssize_t n = ::read(uitvoer[0], buffer, sizeof buffer);
+    ASSERT_GT(n, 0) << uit;
+    uit.append(buffer, static_cast<std::size_t>(n));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ::close(uitvoer[0]);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  const std::vector<std::string> wnh = Regels(map / "model.wnh");
+  ASSERT_FALSE(wnh.empty());
+  EXPECT_EQ(wnh.back(), KopFouten.back());
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
 // After a model error the window stays open: it asks for a next file, an
 // empty answer cancels, the next file runs and ends with the closing message
 // and a new question, and the end of the input closes the program.

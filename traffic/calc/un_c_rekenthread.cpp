@@ -52,8 +52,13 @@ void TRekenThread::Execute() {
     const auto voor = Regelstanden();
     const bool verder = VoerUit(positie);
     TItemregels item{positie.fase, positie.teller, Regelstanden()};
-    for (std::size_t s = 0; s < item.regels.size(); ++s) item.regels[s] -= voor[s];
-    Itemregels[FThreadNummer].push_back(item);
+    bool geschreven = false;
+    for (std::size_t s = 0; s < item.regels.size(); ++s) {
+      item.regels[s] -= voor[s];
+      geschreven = geschreven || item.regels[s] > 0;
+    }
+    // An item without lines has no place to keep in the merge.
+    if (geschreven) Itemregels[FThreadNummer].push_back(item);
     if (!verder) break;
   }
   fklaar();
