@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "traffic/calc/un_bodemprofiel.h"
 #include "traffic/calc/un_c_bepaalsectoren.h"
 #include "traffic/calc/un_c_printwnh.h"
+#include "traffic/calc/un_rastht.h"
 #include "traffic/model/un_c_gebouw.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
@@ -100,6 +102,7 @@ void Twnp_niv::ZetRasterpunt(Twaarneempunt& wnp, Traster& rst, int threadnummer,
   wp.IGBW = threadnummer;
   wp.IGVW = 0;
   fseef->InitLijnNiv(fmodel->rijlijnen.Count(), AantalPerioden, 1, AantalVarianten);
+  rastht(*fmodel, rst, wp.CW.m, xw, yw);
   wp.NRRFL = Stuurvariabelen.NRRFL;
   const float z = wp.CW.m + rst.hbm;
   if (fmodel->Punt_In_Gebouwen3D(xw, yw, z) >= 0 || fmodel->Punt_In_Bebouwing3D(xw, yw, z) >= 0) {
@@ -182,15 +185,19 @@ void Twnp_niv::BerekenNiveau(Twaarneempunt&, int, int threadnummer, int nBronhoo
   BepaalTotalen();
 }
 
-// One sector: the first receiver height and source height first, then every
-// receiver height and source height over the sector's sources.
+// One sector: its ground profile and zones with the first receiver height
+// and source height, then the distances of its sources for every receiver
+// height and source height.
 void Twnp_niv::BerekenSector(int, int nBronhoogten) {
-  TactiefWnp& wp = fseef->wp;
+  Tseef& seef = *fseef;
+  TactiefWnp& wp = seef.wp;
   const Twaarneempunt& wnp = *wp.WNP;
   wp.HZW = wnp.hbm[0];
   wp.CW.z = wp.CW.m + wp.HZW;
   ZetBronhoogte(1);
   BerekenBronafstanden();
+  BodemprofielEnZones(*fmodel, *fblokken, {seef.gpaden.fpad, seef.gpaden.fbrn, wp.CW, wp.NRP, seef.dstn, seef.K1},
+                      *fmvh_mvhgtdata);
   for (int i = 0; i < wp.NHT; ++i) {
     wp.HZW = wnp.hbm[i];
     wp.W_DH_MIN = wnp.w_dh_min[i];
