@@ -9,6 +9,7 @@
 #include "platform/opmaak.h"
 #include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
+#include "tests/traffic/sectoren_hulp.h"
 #include "traffic/calc/un_c_bepaalsectoren.h"
 #include "traffic/calc/un_c_wnp_niv.h"
 #include "traffic/model/un_c_blokken.h"
@@ -18,17 +19,8 @@ namespace {
 
 using verkeerstest::MetPunten;
 
-std::vector<double> Richtingen(const Tsectorhoeken& sh) {
-  std::vector<double> r;
-  for (int k = 0; k < sh.ianst; ++k) r.push_back(sh.stap[static_cast<std::size_t>(k)].hoek);
-  return r;
-}
-
-std::vector<double> Reeks(double van) {
-  std::vector<double> r;
-  for (int k = 0; k < 90; ++k) r.push_back(van + 2 * k < 360 ? van + 2 * k : van + 2 * k - 360);
-  return r;
-}
+using verkeerstest::Reeks;
+using verkeerstest::Richtingen;
 
 class WnpNiv : public ::testing::Test {
  protected:
