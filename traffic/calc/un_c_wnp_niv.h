@@ -60,5 +60,6 @@ class Twnp_niv {
 
   Tgebouw& DummyGebouw(int threadnummer) const;
   int Bronhoogten() const;
+  void ZetOptrektoeslagen();
   void BerekenSector(int k, int nBronhoogten);
 };
