@@ -133,4 +133,264 @@ TEST_F(Geluidpaden, VrijVeldZijde1) {
   }
 }
 
+// The receiver's line in the debug table, then the legs of sector 44 of
+// side 2 (270 degrees): the screen y = -20 reflects 80 % on its north face
+// (its second spectrum, the left of its run west to east, as the path meets
+// it: NRFS 1) and the reflected path runs north to the frame at y = 51,
+// 20 + 71 = 91 m along the path. The screen's ground height is the
+// receiver's (no ground line in reach, reported once).
+TEST_F(Geluidpaden, ReflectieTabel) {
+  Model("scherm.inv");
+  Stuurvariabelen.UitvoerDebug = true;
+  Zijde(2);
+  const int k = Sector(270);
+  EXPECT_EQ(k, 44);
+  Traceer(k);
+  const std::vector<std::string> verwacht = {
+      "WPCOORDINATEN:",
+      "          0.00;           0.00",
+      "SECTOR:",
+      "44",
+      "GELUIDPADEN:",
+      std::string(159, '-'),
+      "    ns;             x;             y;     d;     z;     h;    zvt;   tako;  nvs;   nsg;   ngv;  nrfs;   nrf;"
+      "  eind;   dif;  krfl;   kaf;  cmbs;   cl_r;   cl_a;",
+      std::string(159, '-'),
+      "     1;          0.00;        -20.00; 20.00;  0.00;  0.00;-999.00;     0;     0;     0;     0;     1;     0;"
+      "     1;     1;     T;     T;    -1;     1;     1",
+      "     2;          0.00;         51.00; 91.00;  0.00;  0.00;-999.00;     1;     1;     0;     1;     1;     1;"
+      "     9;    -1;     F;     F;    -1;     0;     0",
+  };
+  EXPECT_EQ(Listing(), verwacht);
+  // The source on the reflected leg: (0, 50), 20 + 70 m along the path.
+  ASSERT_EQ(paden.fbrn.aantal(), 1);
+  EXPECT_EQ(Bron(1).NS, 2);
+  EXPECT_NEAR(Bron(1).X, 0, 1e-9);
+  EXPECT_EQ(Bron(1).Y, 50);
+  EXPECT_FLOAT_EQ(Bron(1).D, 90);
+  EXPECT_NEAR(Bron(1).HK, 90, HoekTolerantie);
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{
+                             "6,\"WNP melding:Onvoldoende bodemlijnen voor bepaling gemiddelde maaiveldhoogte\",scherm,11"});
+
+  // 240 degrees meets the screen at 20 / sin 60 = 23.0940 m, x = -11.5470;
+  // the mirrored path runs at 120 degrees to the frame, 71 / sin 60 =
+  // 81.9838 m further: 105.0778. The road at 70 / sin 60 = 80.8290 m past
+  // the screen: D 103.9230, x = -11.5470 - 70 / tan 60 = -51.9615, crossed
+  // at 60 degrees. The warning is not repeated.
+  Traceer(Sector(240));
+  ASSERT_EQ(paden.fpad.aantal(), 2);
+  EXPECT_NEAR(Been(1).D, 23.0940, 1e-4);
+  EXPECT_NEAR(Been(2).D, 105.0778, 1e-4);
+  ASSERT_EQ(paden.fbrn.aantal(), 1);
+  EXPECT_NEAR(Bron(1).X, -51.9615, 1e-4);
+  EXPECT_NEAR(Bron(1).D, 103.9230, 1e-4);
+  EXPECT_NEAR(Bron(1).HK, 60, HoekTolerantie);
+  EXPECT_EQ(Meldingen().size(), 1U);
+}
+
+// The same screen with its reflecting face to the south: the path meets the
+// absorbing face, which ends nothing worth keeping.
+TEST_F(Geluidpaden, AbsorberendVlak) {
+  Model("scherm_omgekeerd.inv");
+  Zijde(2);
+  TraceerRichting(270);
+  EXPECT_EQ(paden.fpad.aantal(), 0);
+  EXPECT_EQ(paden.fbrn.aantal(), 0);
+}
+
+// An absorbing screen y = 20 from x -100 to 100 between receiver and road.
+// At 90 degrees both edges of the sector (89 and 91 degrees) meet it: it
+// screens the whole sector. At 12 degrees the half-line meets it at x =
+// 94.1, but the sector's edge at 11 degrees passes its end (x = 102.9).
+TEST_F(Geluidpaden, AfschermingVanDeSector) {
+  Model("absorberend.inv");
+  Zijde(1);
+  TraceerRichting(90);
+  ASSERT_EQ(paden.fpad.aantal(), 2);
+  EXPECT_EQ(Been(1).EIND, e_scherm);
+  EXPECT_FLOAT_EQ(Been(1).D, 20);
+  EXPECT_TRUE(Been(1).KAF);
+  EXPECT_FALSE(Been(1).KRFL);
+  ASSERT_EQ(paden.fbrn.aantal(), 1);
+  EXPECT_EQ(Bron(1).NS, 2);
+  TraceerRichting(12);
+  ASSERT_EQ(paden.fpad.aantal(), 2);
+  EXPECT_EQ(Been(1).EIND, e_scherm);
+  EXPECT_FALSE(Been(1).KAF);
+}
+
+// A mini sector aimed at the middle of the segment (984.1956,177.0847)-
+// (979.2228,202.7873), seen from 10.2 to 11.7 degrees: the frame's east edge
+// x = 985.1956 at 985.1956 / cos 10.95 = 1003.47 m; the segment is crossed
+// at right angles 999.9143 m out, and both its ends lie near the half-line:
+// PHI is the sector's width. The regular half-lines at 10 and 12 degrees
+// pass it by.
+TEST_F(Geluidpaden, MiniSector) {
+  Model("mini.inv");
+  Zijde(1);
+  ASSERT_EQ(seef.sh.ianst, 91);
+  Traceer(90);
+  ASSERT_EQ(paden.fpad.aantal(), 1);
+  EXPECT_EQ(Been(1).EIND, e_kader);
+  EXPECT_EQ(Been(1).NGV, 2);
+  EXPECT_NEAR(Been(1).D, 1003.47, 5e-3);
+  EXPECT_EQ(Been(1).RLNID, 0);
+  ASSERT_EQ(paden.fbrn.aantal(), 1);
+  EXPECT_NEAR(Bron(1).X, 981.7092, 1e-4);
+  EXPECT_NEAR(Bron(1).Y, 189.9360, 1e-4);
+  EXPECT_NEAR(Bron(1).D, 999.9143, 1e-3);
+  EXPECT_NEAR(Bron(1).HK, 90, HoekTolerantie);
+  EXPECT_NEAR(Bron(1).PHI, 1.5, HoekTolerantie);
+  for (double hoek : {10.0, 12.0}) {
+    TraceerRichting(hoek);
+    EXPECT_EQ(paden.fpad.aantal(), 0) << hoek;
+  }
+}
+
+// Screens y = -20 (reflecting north face) and y = 20 (reflecting south
+// face), the road y = 10 between them, the receiver (0,0). At 240 degrees
+// the path meets the lower screen at x = -20 / tan 60 = -11.5470 (D =
+// 20 / sin 60 = 23.0940), the upper one 40 / sin 60 = 46.1880 m further at
+// x = -34.6410, and, reflected a second time, the lower one again at
+// x = -57.7350 (D 115.4701). The road lies 30 / sin 60 = 34.6410 m past the
+// first reflection and 10 / sin 60 = 11.5470 m past the second.
+struct Orde {
+  const char* bestand;
+  bool rasterpunt;  // through the worker's dummy receiver, count of the run
+};
+
+class TweedeOrde : public Geluidpaden, public ::testing::WithParamInterface<Orde> {};
+
+TEST_P(TweedeOrde, TweeEvenwijdigeSchermen) {
+  Model(GetParam().bestand);
+  if (GetParam().rasterpunt) {
+    Traster rst;
+    rst.hbm = 1.5F;
+    niv.ZetRasterpunt(*model->DummyWNP[1], rst, 1, 0, 0);
+    ASSERT_EQ(model->DummyWNP[1]->NRRFL, 1);
+    niv.VormDummyGebouw(1);
+  }
+  EXPECT_EQ(seef.wp.NRRFL, 2);
+  Zijde(2);
+  TraceerRichting(240);
+  struct Verwacht {
+    double x, y, D;
+    int NRF, TAKO, NVS, NSG;
+  };
+  const std::vector<Verwacht> benen = {{-11.5470, -20, 23.0940, 0, 0, 0, 0},
+                                       {-34.6410, 20, 69.2820, 1, 1, 1, 1},
+                                       {-57.7350, -20, 115.4701, 2, 2, 2, 0}};
+  ASSERT_EQ(paden.fpad.aantal(), 3);
+  for (int i = 1; i <= 3; ++i) {
+    const Verwacht& v = benen[static_cast<std::size_t>(i - 1)];
+    EXPECT_NEAR(Been(i).X, v.x, 1e-4) << i;
+    EXPECT_NEAR(Been(i).Y, v.y, 1e-9) << i;
+    EXPECT_NEAR(Been(i).D, v.D, 1e-4) << i;
+    EXPECT_EQ(Been(i).NRF, v.NRF) << i;
+    EXPECT_EQ(Been(i).TAKO, v.TAKO) << i;
+    EXPECT_EQ(Been(i).NVS, v.NVS) << i;
+    EXPECT_EQ(Been(i).NSG, v.NSG) << i;
+    EXPECT_EQ(Been(i).EIND, e_scherm) << i;
+  }
+  EXPECT_TRUE(Been(2).KRFL);
+  ASSERT_EQ(paden.fbrn.aantal(), 2);
+  EXPECT_NEAR(Bron(1).X, -11.5470 - 30 / std::sqrt(3.0), 1e-4);
+  EXPECT_NEAR(Bron(1).D, 57.7350, 1e-4);
+  EXPECT_EQ(Bron(1).NS, 2);
+  EXPECT_NEAR(Bron(2).X, -34.6410 - 10 / std::sqrt(3.0), 1e-4);
+  EXPECT_NEAR(Bron(2).D, 80.8290, 1e-4);
+  EXPECT_EQ(Bron(2).NS, 3);
+
+  // With one reflection the second one is not traced.
+  seef.wp.NRRFL = 1;
+  TraceerRichting(240);
+  EXPECT_EQ(paden.fpad.aantal(), 2);
+  EXPECT_EQ(paden.fbrn.aantal(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reflecties, TweedeOrde,
+                         ::testing::Values(Orde{"tweeschermen.inv", false}, Orde{"tweeschermen_raster.inv", true}),
+                         [](const ::testing::TestParamInfo<Orde>& info) {
+                           return info.param.rasterpunt ? "rasterpunt" : "waarneempunt";
+                         });
+
+// The screen y = -20 tilted 10 degrees, 4 m high; the receiver 1.5 m above
+// ground. Mirrored in the plane tilted by N = 10 degrees through the foot:
+// delta = -20, eta = 1.5, delta' = 20 cos 20 + 1.5 sin 20 = 19.3069,
+// eta' = -20 sin 20 + 1.5 cos 20 = -5.4309, so M = (0, -20 - 19.3069,
+// -5.4309). At 240 degrees R = (-11.5470, -20): the top leans
+// 4 tan 10 = 0.7053 m across the screen, 0.7053 / cos 30 = 0.8144 m along
+// the path, away from the receiver: T0 = R + 0.8144 (cos 240, sin 240) at
+// height 4.
+TEST_F(Geluidpaden, HellendScherm) {
+  Model("scherm_hellend.inv");
+  Zijde(2);
+  Tgkcoord CW = seef.wp.CW;
+  CW.z = 1.5F;
+  const double Rx = -20 / std::tan(60 * pi / 180);
+  const THellendVlak vlak = HellendVlak(*model->schermen[0], 0, 1, 0, 0, Rx, -20, CW);
+  ASSERT_TRUE(vlak.bruikbaar);
+  EXPECT_NEAR(vlak.M.x, 0, 1e-4);
+  EXPECT_NEAR(vlak.M.y, -39.3069, 1e-4);
+  EXPECT_NEAR(vlak.M.z, -5.4309, 1e-4);
+  EXPECT_NEAR(vlak.T0.x, -11.9542, 1e-4);
+  EXPECT_NEAR(vlak.T0.y, -20.7053, 1e-4);
+  EXPECT_NEAR(vlak.T0.z, 4, 1e-6);
+  EXPECT_EQ(vlak.F0.z, 0);
+  const Trijlijn& weg = *model->rijlijnen[0];
+  TPunt3 H;
+  ASSERT_TRUE(SnijpuntMetVlak(vlak, weg.crd(0), weg.crd(1), 0.75F, H));
+  EXPECT_NEAR(H.x, -49.6723, 1e-4);
+  EXPECT_NEAR(H.y, 50, 1e-6);
+  EXPECT_NEAR(H.z, 0.75, 1e-6);
+  double x = 0;
+  double y = 0;
+  ASSERT_TRUE(HellendReflectiepunt(vlak, H, Rx, -20, x, y));
+  EXPECT_NEAR(x, -11.1352, 1e-4);
+  EXPECT_NEAR(y, -19.2867, 1e-4);
+
+  // At 270 degrees the path meets the screen at right angles: the plane is
+  // x = 0, M lies on the line of top and foot, and the reflection point is
+  // R itself.
+  const THellendVlak recht = HellendVlak(*model->schermen[0], 0, 1, 0, 0, 0, -20, CW);
+  ASSERT_TRUE(SnijpuntMetVlak(recht, weg.crd(0), weg.crd(1), 0.75F, H));
+  ASSERT_TRUE(HellendReflectiepunt(recht, H, 0, -20, x, y));
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, -20);
+
+  // Traced: the reflected trace admits the road's one segment only.
+  TraceerRichting(240);
+  EXPECT_TRUE(hellend);
+  ASSERT_EQ(paden.fpad.aantal(), 2);
+  EXPECT_EQ(Been(2).TAKO, 1);
+  ASSERT_EQ(paden.fbrn.aantal(), 1);
+  EXPECT_EQ(Bron(1).RLN, 0);
+  EXPECT_EQ(Bron(1).NS, 2);
+  // A sector that meets no tilted screen reports none.
+  Zijde(1);
+  TraceerRichting(90);
+  EXPECT_FALSE(hellend);
+}
+
+// A sector with a tilted reflection is traced again for every receiver
+// height and source height: two heights and the five source heights of
+// rail give 10 traces of sector 44 on side 2 (270 degrees); sector 44 of
+// side 1 (90 degrees) meets no screen and is traced once.
+TEST_F(Geluidpaden, HellendOpnieuwPerHoogte) {
+  Model("scherm_hellend.inv");
+  Twaarneempunt& wnp = *model->Waarneempunten[0];
+  wnp.hbm[1] = 4.5F;
+  wnp.NRH = 2;
+  Stuurvariabelen.UitvoerDebug = true;
+  Rekensoort = 2;
+  niv.ZetWaarneempunt(wnp, 1);
+  niv.BerekenNiveau(wnp, 1, 1, Twnp_niv::RailBronhoogten);
+  const std::vector<std::string> regels = Listing();
+  int sporen = 0;
+  for (std::size_t i = 0; i + 1 < regels.size(); ++i) {
+    if (regels[i] == "SECTOR:" && regels[i + 1] == "44") ++sporen;
+  }
+  EXPECT_EQ(sporen, 1 + 2 * 5);
+}
+
 }  // namespace
