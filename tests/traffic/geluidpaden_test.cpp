@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/opmaak.h"
 #include "tests/traffic/voorbereiding_hulp.h"
 #include "traffic/calc/un_c_bepaalsectoren.h"
 #include "traffic/calc/un_c_geluidpaden.h"
@@ -34,9 +35,17 @@ class Geluidpaden : public voorbereidingtest::Voorbereiding {
   }
 
   // Reads and prepares the model; its first receiver is computed by worker 1.
-  void Model(const std::string& bestand) {
+  void Model(const std::string& bestand) { ModelPad(std::string(FIXTURE_DIR) + "/verkeer/geluidpaden/" + bestand); }
+  // The same for a model written by the test.
+  void ModelTekst(const std::string& inhoud) {
+    const std::string pad = testhulp::TestBestand("geluidpaden_") + ".inv";
+    testhulp::SchrijfBytes(pad, inhoud);
+    ModelPad(pad);
+    std::remove(pad.c_str());
+  }
+  void ModelPad(const std::string& pad) {
     TinlezenModel lezer;
-    lezer.Start(std::string(FIXTURE_DIR) + "/verkeer/geluidpaden/" + bestand, *model);
+    lezer.Start(pad, *model);
     ASSERT_FALSE(FoutGevonden);
     BereidVoor();
     ASSERT_FALSE(FoutGevonden);
@@ -392,5 +401,122 @@ TEST_F(Geluidpaden, HellendOpnieuwPerHoogte) {
   }
   EXPECT_EQ(sporen, 1 + 2 * 5);
 }
+
+// Edge cases of a trace as leg tables. Each model has the free-field
+// receiver (0,0) at 1.5 m, the road y = 50 from x -500 to 500, spectrum 150
+// of 80 %, and its own obstacles; side 1, sector 90 degrees (due north)
+// unless a case says otherwise.
+struct Verwachtbeen {
+  int EIND;
+  int NSG;
+  int NGV;  // -1: not compared (the edge numbers of a built-up area follow its outline)
+  double D;
+  bool KRFL;
+};
+
+struct Randgeval {
+  const char* naam;
+  std::string objecten;
+  std::string stuur;  // the control-variable record
+  int zijde;
+  double hoek;
+  std::vector<Verwachtbeen> benen;
+  int bronnen;
+};
+
+// A screen from (x1, y1) to (x2, y2) with the spectra of its right and left
+// face and its height.
+std::string Scherm(int id, int rechts, int links, double hoogte, const std::string& punten) {
+  return "<0>," + std::to_string(id) + "," + std::to_string(rechts) + "," + std::to_string(links) + ",0,0," +
+         platform::Formatteer("%0.3F", {hoogte}) + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n" + punten + "\n";
+}
+
+const std::string Standaard = "<0>,1,1,0,0,0,1,0";
+
+class Randgevallen : public Geluidpaden, public ::testing::WithParamInterface<Randgeval> {};
+
+TEST_P(Randgevallen, Benen) {
+  const Randgeval& g = GetParam();
+  ModelTekst(
+      "Randgeval\nt\nt\nW\nREFLEKTIE\n<0>,150,80,80,80,80,80,80,80,80\nWEGVAKKEN\n<0>,1,weg,1,0,0,1,0\n"
+      "<1>,1,6000,300,200,50,80,80,70,80\n-500,50,0,0,500,50,0,0\nWAARNEEMPUNTEN\n"
+      "<0>,101,vrij veld,1,tuin,1.5,0,0,0,0,0,0,0,0,0,1,0\n0,0,0,0\n" +
+      g.objecten + "STUURVARIABELEN\n" + g.stuur + "\n");
+  Zijde(g.zijde);
+  TraceerRichting(g.hoek);
+  ASSERT_EQ(paden.fpad.aantal(), static_cast<int>(g.benen.size()));
+  for (int i = 1; i <= paden.fpad.aantal(); ++i) {
+    const Verwachtbeen& v = g.benen[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(Been(i).EIND, v.EIND) << i;
+    EXPECT_EQ(Been(i).NSG, v.NSG) << i;
+    if (v.NGV >= 0) {
+      EXPECT_EQ(Been(i).NGV, v.NGV) << i;
+    }
+    EXPECT_NEAR(Been(i).D, v.D, 1e-3) << i;
+    EXPECT_EQ(Been(i).KRFL, v.KRFL) << i;
+  }
+  EXPECT_EQ(paden.fbrn.aantal(), g.bronnen);
+}
+
+const std::string ZuidvlakReflecteert = Scherm(11, 150, 0, 3, "-100,20,0,0,100,20,0,0");
+const std::string Blok = "BEBOUWING\n<0>,21,0\n-10,20,8,0,-10,30,8,0,10,30,8,0,10,20,8,0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Trace, Randgevallen,
+    ::testing::Values(
+        // Screen and built-up area met at one point (0, 20): the
+        // non-reflecting end first; the area's far edge at 30, the frame at
+        // 51 with the road. The reflected path back south finds nothing.
+        Randgeval{"zelfdePuntAlleenSchermReflecteert", "SCHERMEN\n" + ZuidvlakReflecteert + Blok, Standaard, 1, 90,
+                  {{e_bebouwing, 0, -1, 20, false}, {e_scherm, 0, 0, 20, true}, {e_bebouwing, 0, -1, 30, false},
+                   {e_kader, 0, 1, 51, false}},
+                  1},
+        // Neither reflects: the screen, found first, stays first.
+        Randgeval{"zelfdePuntGeenReflecteert", "SCHERMEN\n" + Scherm(11, 0, 0, 3, "-100,20,0,0,100,20,0,0") + Blok,
+                  Standaard, 1, 90,
+                  {{e_scherm, 0, 0, 20, false}, {e_bebouwing, 0, -1, 20, false}, {e_bebouwing, 0, -1, 30, false},
+                   {e_kader, 0, 1, 51, false}},
+                  1},
+        // Two reflecting screens 0.005 m apart: the second loses its
+        // reflection.
+        Randgeval{"tweeReflecterendeEindenBijElkaar",
+                  "SCHERMEN\n" + ZuidvlakReflecteert + Scherm(12, 150, 0, 3, "-100,20.005,0,0,100,20.005,0,0"),
+                  Standaard, 1, 90,
+                  {{e_scherm, 0, 0, 20, true}, {e_scherm, 1, 0, 20.005, false}, {e_kader, 0, 1, 51, false}}, 1},
+        // A screen whose line passes 0.05 m from the receiver, met 5 m out.
+        Randgeval{"startpuntDichtBijSchermlijn", "SCHERMEN\n" + Scherm(11, 150, 150, 3, "0.05,0,0,0,-0.35,40,0,0"),
+                  Standaard, 1, 90, {{e_scherm, 0, 0, 5, false}, {e_kader, 0, 1, 51, false}}, 1},
+        // Reflections up to 15 m along the path: the screen at 20 m does not
+        // reflect; up to 25 m it does.
+        Randgeval{"voorbijMaxReflectieafstand", "SCHERMEN\n" + ZuidvlakReflecteert, "<0>,1,1,0,15,0,1,0", 1, 90,
+                  {{e_scherm, 0, 0, 20, false}, {e_kader, 0, 1, 51, false}}, 1},
+        Randgeval{"binnenMaxReflectieafstand", "SCHERMEN\n" + ZuidvlakReflecteert, "<0>,1,1,0,25,0,1,0", 1, 90,
+                  {{e_scherm, 0, 0, 20, true}, {e_kader, 0, 1, 51, false}}, 1},
+        // Sources up to 45 m: a reflecting screen at 40 m is kept for its
+        // reflection, the road at 50 m is no source; at 46 m the screen is
+        // no obstacle at all. A road exactly at the limit is no source.
+        Randgeval{"schermBinnenMaxBronafstand", "SCHERMEN\n" + Scherm(11, 150, 0, 3, "-100,40,0,0,100,40,0,0"),
+                  "<0>,1,1,0,0,45,1,0", 1, 90, {{e_scherm, 0, 0, 40, true}}, 0},
+        Randgeval{"schermVoorbijMaxBronafstand", "SCHERMEN\n" + Scherm(11, 150, 0, 3, "-100,46,0,0,100,46,0,0"),
+                  "<0>,1,1,0,0,45,1,0", 1, 90, {}, 0},
+        Randgeval{"bronOpMaxBronafstand", "", "<0>,1,1,0,0,50,1,0", 1, 90, {}, 0},
+        // A screen absent in the variant is no obstacle.
+        Randgeval{"afwezigScherm", "SCHERMEN\n" + Scherm(11, 150, 0, -999, "-100,20,0,0,100,20,0,0"), Standaard, 1,
+                  90, {{e_kader, 0, 1, 51, false}}, 1},
+        // Side 2, 300 degrees: segment 0 (y = -20) reflects at x = 11.5470
+        // (D 23.0940); the mirrored path at 60 degrees meets segment 2 of
+        // the same screen (y = 40, run east to west) 60 / sin 60 = 69.2820 m
+        // further, then the frame y = 51 past the road.
+        Randgeval{"anderSegmentVanHetStartscherm",
+                  "SCHERMEN\n" + Scherm(11, 0, 150, 3, "-100,-20,0,0,100,-20,0,0,100,40,0,0,0,40,0,0"), Standaard, 2,
+                  300,
+                  {{e_scherm, 0, 0, 23.0940, true}, {e_scherm, 0, 2, 92.3760, true}, {e_kader, 0, 1, 105.0778, false}},
+                  1},
+        // The area's edges y = 20 and y = 30 run through many cells of the
+        // block grid; each gives one leg.
+        Randgeval{"randDoorVeleCellen", "BEBOUWING\n<0>,21,0\n-400,20,8,0,-400,30,8,0,400,30,8,0,400,20,8,0\n",
+                  Standaard, 1, 90,
+                  {{e_bebouwing, 0, -1, 20, false}, {e_bebouwing, 0, -1, 30, false}, {e_kader, 0, 1, 51, false}}, 1}),
+    [](const ::testing::TestParamInfo<Randgeval>& info) { return info.param.naam; });
 
 }  // namespace
