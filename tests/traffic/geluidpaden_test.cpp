@@ -274,6 +274,7 @@ TEST_P(TweedeOrde, TweeEvenwijdigeSchermen) {
   Model(GetParam().bestand);
   if (GetParam().rasterpunt) {
     Traster rst;
+    rst.VoegPuntToe(0, 0, 0, 0);
     rst.hbm = 1.5F;
     niv.ZetRasterpunt(*model->DummyWNP[1], rst, 1, 0, 0);
     ASSERT_EQ(model->DummyWNP[1]->NRRFL, 1);

@@ -120,6 +120,66 @@ class Programma : public ::testing::Test {
   fs::path map;
 };
 
+// The program started in the background with pipes for its standard input
+// and output, as a user who can send it signals starts it.
+class LopendProgramma {
+ public:
+  explicit LopendProgramma(const std::vector<std::string>& argumenten) {
+    EXPECT_EQ(::pipe(invoer_), 0);
+    EXPECT_EQ(::pipe(uitvoer_), 0);
+    posix_spawn_file_actions_t acties;
+    posix_spawn_file_actions_init(&acties);
+    posix_spawn_file_actions_adddup2(&acties, invoer_[0], 0);
+    posix_spawn_file_actions_adddup2(&acties, uitvoer_[1], 1);
+    posix_spawn_file_actions_addclose(&acties, invoer_[1]);
+    posix_spawn_file_actions_addclose(&acties, uitvoer_[0]);
+    std::vector<std::string> woorden = {GALMKERN_KT1};
+    woorden.insert(woorden.end(), argumenten.begin(), argumenten.end());
+    std::vector<char*> argv;
+    for (std::string& w : woorden) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, argv[0], &acties, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&acties);
+    ::close(invoer_[0]);
+    ::close(uitvoer_[1]);
+  }
+  LopendProgramma(const LopendProgramma&) = delete;
+  LopendProgramma& operator=(const LopendProgramma&) = delete;
+  ~LopendProgramma() {
+    ::close(invoer_[1]);
+    ::close(uitvoer_[0]);
+  }
+
+  // Reads standard output until the text has appeared; false when the
+  // output ends first.
+  bool WachtOp(const std::string& tekst) {
+    char buffer[256];
+    while (uit_.find(tekst) == std::string::npos) {
+      const ssize_t n = ::read(uitvoer_[0], buffer, sizeof buffer);
+      if (n <= 0) return false;
+      uit_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  // Sends the signal and waits for the end: the exit code, or -1 when the
+  // program did not exit by itself.
+  int Signaal(int signaal) {
+    EXPECT_EQ(::kill(pid_, signaal), 0);
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  const std::string& Uit() const { return uit_; }
+
+ private:
+  int invoer_[2] = {-1, -1};
+  int uitvoer_[2] = {-1, -1};
+  pid_t pid_ = 0;
+  std::string uit_;
+};
+
 struct Modelfout {
   const char* fixture;
   const char* argumenten;
@@ -179,6 +239,82 @@ INSTANTIATE_TEST_SUITE_P(
         // model error, its message the plain text of the failure.
         Modelfout{"zonder_rekenpunten.inv", "/s", TitelsZonderRekenpunten,
                   "2,\"bestand kan niet aangemaakt worden: model.wnh01_wnp\",,0", "model.wnh01_wnp"}));
+
+struct Emissiegeval {
+  const char* fixture;
+  int code;
+  const char* einde;  // the last progress text
+  std::vector<std::string> titels;
+  std::vector<std::string> meldingen;
+  std::vector<std::string> tabel;  // the listing file
+};
+
+void PrintTo(const Emissiegeval& g, std::ostream* uit) { *uit << g.fixture; }
+
+class ProgrammaEmissie : public Programma, public ::testing::WithParamInterface<Emissiegeval> {};
+
+// The emission of a run: its table in the listing file when the output
+// options ask for it, its messages, and the exit code: an input error of the
+// emission lets the run go on to its end, but ends it with 1; a road-surface
+// type that does not exist stops it as a model error before any table.
+// Without receivers and grids the workers have nothing to do.
+TEST_P(ProgrammaEmissie, TabelMeldingenEnCode) {
+  const Emissiegeval& g = GetParam();
+  Kopieer(g.fixture, "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, g.code) << r.uit << r.fout;
+  EXPECT_NE(r.uit.find(std::string(g.einde) + "\n"), std::string::npos) << r.uit;
+  EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(g.titels, g.meldingen));
+  EXPECT_EQ(Regels(map / "model.uit"), g.tabel);
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+const char* const EmissieKop = "rijlijn per  e m i s s i e   p e r   o k t a a f b a n d     [dB(A)]   LE  ";
+const char* const WegKolommen =
+    "zonn_id,per,   63Hz,  125Hz,  250Hz,  500Hz,   1KHz,   2KHz,   4KHz,   8KHz,   totaal";
+
+// Road: line 1 of type 2 with day traffic (categories 1 to 3, as in the
+// emission tests: 85.40 ... 118.34) and night traffic of category 1 alone,
+// 10 dB below its day values (71.14 = 10·lg(10^7.114)); no evening line, as
+// the line has no evening data. Line 2 has evening data without traffic: its
+// bands are written as 0.00. Trams: the headings only.
+// Rail: construction 1, joint 2, category 1 at 100 km/h, 10 trains, on bridge
+// 7 with surcharge 0, which makes the section construction 1, joint 1 without
+// roughness. The section: 63 Hz 68 − 1 + 10·lg(1 − 10^−0.01) = 50.57; the
+// bridge's own line ("J"), BS only: 10·lg(10^6.7 + 10^6.1) − 0.1 = 67.87.
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ProgrammaEmissie,
+    ::testing::Values(
+        Emissiegeval{"emissie_weg.inv", 0, "gereed",
+                     {"Emissie weg", "twee wegvakken en de emissietabel", "programmatest"}, {},
+                     {"emissie wegverkeer", EmissieKop, WegKolommen,
+                      "       1,d,  85.40,  97.53, 104.07, 112.59, 115.78, 108.83, 101.01,  92.40, 118.34",
+                      "       1,n,  71.14,  85.44,  90.61,  99.89, 105.29,  98.26,  89.86,  80.94, 107.23",
+                      "       2,a,   0.00,   0.00,   0.00,   0.00,   0.00,   0.00,   0.00,   0.00,   0.00",
+                      "emissie trams", EmissieKop, WegKolommen}},
+        Emissiegeval{"emissie_spoor.inv", 0, "gereed",
+                     {"Emissie spoor", "een baanvak op een brug", "programmatest"}, {},
+                     {"emissie railverkeer", EmissieKop,
+                      "zonn_id, monopool,per,bh,63Hz, 125Hz, 250Hz, 500Hz,  1KHz,  2KHz,  4KHz,  8KHz, totaal",
+                      "    1101,  ,     d,  BS,   50.57,  63.57,  85.36,  94.13, 102.67, 105.54,  99.00,  86.00, 108.17",
+                      "    1101,  ,     d,  AS,   44.57,  57.57,  79.36,  88.13,  96.67,  99.54,  93.00,  80.00, 102.17",
+                      "    1101, J,     d,  BS,   67.87,  80.87,  95.47, 100.97, 105.97,  96.97,  69.97,  36.97, 107.83"}},
+        Emissiegeval{"snelheid_te_hoog.inv", 1, "gereed",
+                     {"Emissie weg met te hoge snelheid", "vrachtverkeer op 120 km/h", "programmatest"},
+                     {"2,\"snelheid hoger dan opgegeven profiel\",wegvak,3",
+                      "2,\"snelheid hoger dan snelheidsbereik\",wegvak,3"},
+                     {}},
+        Emissiegeval{"wegdektype_20.inv", 1, "Fout in model. Berekening gestopt",
+                     {"Emissie weg op wegdektype 20", "wegdektypes 18 tot 89 bestaan niet", "programmatest"},
+                     {"2,\"wegdektypes 18..89 worden niet gebruikt, 90+ is zelf in te stellen\",,0"},
+                     {}},
+        // A measured rail roughness that no spectrum record gave stops the
+        // run in the preparation.
+        Emissiegeval{"ruwheid_onbekend.inv", 1, "Fout in model. Berekening gestopt",
+                     {"Ruwheidsspectrum onbekend", "baanvak met gemeten ruwheid 7 zonder railspectrum 7",
+                      "programmatest"},
+                     {"2,\"ruwheidsspectrum onbekend\",baanvak,1101"},
+                     {}}));
 
 struct Naamgeval {
   const char* invoer;
@@ -320,36 +456,12 @@ TEST_F(Programma, ZelfdeUitvoerVoorElkAantalWerkers) {
 // were left the run ends with exit code 3.
 TEST_F(Programma, SignaalTijdensEenLangeRun) {
   Kopieer("lange_run.inv", "model.inv");
-  int uitvoer[2];
-  ASSERT_EQ(::pipe(uitvoer), 0);
-  posix_spawn_file_actions_t acties;
-  posix_spawn_file_actions_init(&acties);
-  posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&acties, uitvoer[1], 1);
-  posix_spawn_file_actions_addclose(&acties, uitvoer[0]);
-  char programma[] = GALMKERN_KT1;
-  const std::string invoer = (map / "model.inv").string();
-  char* argv[] = {programma, const_cast<char*>(invoer.c_str()), const_cast<char*>("/s"), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, programma, &acties, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&acties);
-  ::close(uitvoer[1]);
+  LopendProgramma programma({(map / "model.inv").string(), "/s"});
   // The captions of the calculation kind are set just before the workers
   // start.
-  std::string uit;
-  char buffer[256];
-  while (uit.find("Omgevingsregeling (1-1-2024)\n") == std::string::npos) {
-    const ssize_t n = ::read(uitvoer[0], buffer, sizeof buffer);
-    ASSERT_GT(n, 0) << uit;
-    uit.append(buffer, static_cast<std::size_t>(n));
-  }
+  ASSERT_TRUE(programma.WachtOp("Omgevingsregeling (1-1-2024)\n")) << programma.Uit();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ASSERT_EQ(::kill(pid, SIGTERM), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ::close(uitvoer[0]);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(programma.Signaal(SIGTERM), 3);
   const std::vector<std::string> wnh = Regels(map / "model.wnh");
   ASSERT_FALSE(wnh.empty());
   EXPECT_EQ(wnh.back(), KopFouten.back());
@@ -518,37 +630,9 @@ TEST_F(Programma, VerdwenenLezerVanDeUitvoerStoptDeRunNiet) {
 // SIGINT while the program waits for a file name is a close request: the
 // program closes; no run took place.
 TEST_F(Programma, SignaalSluitHetVenster) {
-  int invoer[2], uitvoer[2];
-  ASSERT_EQ(::pipe(invoer), 0);
-  ASSERT_EQ(::pipe(uitvoer), 0);
-  posix_spawn_file_actions_t acties;
-  posix_spawn_file_actions_init(&acties);
-  posix_spawn_file_actions_adddup2(&acties, invoer[0], 0);
-  posix_spawn_file_actions_adddup2(&acties, uitvoer[1], 1);
-  posix_spawn_file_actions_addclose(&acties, invoer[1]);
-  posix_spawn_file_actions_addclose(&acties, uitvoer[0]);
-  char programma[] = GALMKERN_KT1;
-  char* argv[] = {programma, nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, programma, &acties, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&acties);
-  ::close(invoer[0]);
-  ::close(uitvoer[1]);
-  // Wait for the question.
-  std::string uit;
-  char buffer[256];
-  while (uit.find("invoerbestand: ") == std::string::npos) {
-    const ssize_t n = ::read(uitvoer[0], buffer, sizeof buffer);
-    ASSERT_GT(n, 0) << uit;
-    uit.append(buffer, static_cast<std::size_t>(n));
-  }
-  ASSERT_EQ(::kill(pid, SIGINT), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ::close(invoer[1]);
-  ::close(uitvoer[0]);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  LopendProgramma programma({});
+  ASSERT_TRUE(programma.WachtOp("invoerbestand: ")) << programma.Uit();
+  EXPECT_EQ(programma.Signaal(SIGINT), 2);
 }
 
 }  // namespace

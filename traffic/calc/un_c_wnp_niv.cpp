@@ -6,7 +6,9 @@
 
 #include "traffic/calc/un_bodemprofiel.h"
 #include "traffic/calc/un_c_bepaalsectoren.h"
+#include "traffic/calc/un_c_optrektoeslagen.h"
 #include "traffic/calc/un_c_printwnh.h"
+#include "traffic/calc/un_rastht.h"
 #include "traffic/model/un_c_gebouw.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
@@ -68,7 +70,7 @@ void Twnp_niv::RSTNIV(Twaarneempunt& wnp, Traster& rst, int, int, double xw, dou
   BerekenNiveau(wnp, isvr, threadnummer, Bronhoogten());
 }
 
-int Twnp_niv::Bronhoogten() const { return Rekensoort == 2 ? RailBronhoogten : 1; }
+int Twnp_niv::Bronhoogten() const { return Rekensoort == Railverkeer ? RailBronhoogten : 1; }
 
 void Twnp_niv::ZetWaarneempunt(Twaarneempunt& wnp, int threadnummer) {
   TactiefWnp& wp = fseef->wp;
@@ -101,6 +103,7 @@ void Twnp_niv::ZetRasterpunt(Twaarneempunt& wnp, Traster& rst, int threadnummer,
   wp.IGBW = threadnummer;
   wp.IGVW = 0;
   fseef->InitLijnNiv(fmodel->rijlijnen.Count(), AantalPerioden, 1, AantalVarianten);
+  rastht(*fmodel, rst, wp.CW.m, xw, yw);
   wp.NRRFL = Stuurvariabelen.NRRFL;
   const float z = wp.CW.m + rst.hbm;
   if (fmodel->Punt_In_Gebouwen3D(xw, yw, z) >= 0 || fmodel->Punt_In_Bebouwing3D(xw, yw, z) >= 0) {
@@ -150,8 +153,8 @@ void Twnp_niv::ZetGevelzijde(int zijde, int threadnummer) {
 }
 
 void Twnp_niv::ZetBronhoogte(int j) {
-  if (Rekensoort == 1) fhbb = WegBronhoogte;
-  if (Rekensoort == 2) fhbb = RailHoogten[static_cast<std::size_t>(j - 1)];
+  if (Rekensoort == Wegverkeer) fhbb = WegBronhoogte;
+  if (Rekensoort == Railverkeer) fhbb = RailHoogten[static_cast<std::size_t>(j - 1)];
 }
 
 void Twnp_niv::BerekenBronafstanden() {
@@ -171,6 +174,7 @@ void Twnp_niv::BerekenNiveau(Twaarneempunt&, int isvr, int threadnummer, int nBr
     VormDummyGebouw(threadnummer);
     zijden = 2;
   }
+  if (Rekensoort == Wegverkeer) ZetOptrektoeslagen();
   for (int s = 1; s <= zijden; ++s) {
     fseef->LeegToniv();
     ZetGevelzijde(s, threadnummer);
@@ -181,6 +185,14 @@ void Twnp_niv::BerekenNiveau(Twaarneempunt&, int isvr, int threadnummer, int nBr
     TelZijdenOp(VrijVeld(fseef->wp.TIEPE) ? s : 0);
   }
   BepaalTotalen();
+}
+
+// A facade receiver's surcharges look only at points in front of its facade
+// line; every point lies before a free-field receiver or grid point.
+void Twnp_niv::ZetOptrektoeslagen() {
+  TactiefWnp& wp = fseef->wp;
+  const Tgklijnvg* gevel = wp.TIEPE == 0 ? &fmodel->Bebouwing[wp.IGBW]->lvg(wp.IGVW) : nullptr;
+  BepaalOptrektoeslagen(*fmodel, wp.CW.x, wp.CW.y, gevel, wp.T_OPTREK);
 }
 
 // One sector: its paths and ground with the first receiver height and
