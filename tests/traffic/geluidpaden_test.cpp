@@ -140,6 +140,8 @@ TEST_F(Geluidpaden, VrijVeldZijde1) {
     EXPECT_EQ(paden.fpad.aantal(), 0) << hoek;
     EXPECT_EQ(paden.fbrn.aantal(), 0) << hoek;
   }
+  // Without the debug option no table is written.
+  EXPECT_TRUE(Listing().empty());
 }
 
 // The receiver's line in the debug table, then the legs of sector 44 of
@@ -199,12 +201,15 @@ TEST_F(Geluidpaden, ReflectieTabel) {
 
 // The same screen with its reflecting face to the south: the path meets the
 // absorbing face, which ends nothing worth keeping.
+// A sector without legs writes no debug table.
 TEST_F(Geluidpaden, AbsorberendVlak) {
   Model("scherm_omgekeerd.inv");
+  Stuurvariabelen.UitvoerDebug = true;
   Zijde(2);
   TraceerRichting(270);
   EXPECT_EQ(paden.fpad.aantal(), 0);
   EXPECT_EQ(paden.fbrn.aantal(), 0);
+  EXPECT_TRUE(Listing().empty());
 }
 
 // An absorbing screen y = 20 from x -100 to 100 between receiver and road.
@@ -519,5 +524,43 @@ INSTANTIATE_TEST_SUITE_P(
                   Standaard, 1, 90,
                   {{e_bebouwing, 0, -1, 20, false}, {e_bebouwing, 0, -1, 30, false}, {e_kader, 0, 1, 51, false}}, 1}),
     [](const ::testing::TestParamInfo<Randgeval>& info) { return info.param.naam; });
+
+// The cluster test looks along the whole line through the point, both ways,
+// at the objects of one cluster number; the mirror point of a reflected leg
+// is the facade's right end mirrored in the reflecting line: for side 2 of
+// the dummy wall (-1, 0), mirrored in y = -20, gives (-1, -40).
+TEST_F(Geluidpaden, ClusterEnSpiegelpunt) {
+  Model("scherm.inv");
+  const Tscherm& scherm = *model->schermen[0];
+  ASSERT_EQ(scherm.cluster_r, 1);
+  ASSERT_EQ(scherm.cluster_a, 1);
+  Zijde(2);
+  TraceerRichting(270);
+  ASSERT_EQ(paden.fpad.aantal(), 2);
+  struct Geval {
+    int modus;
+    double graden;
+    int cluster;
+    bool raakt;
+  };
+  const std::vector<Geval> gevallen = {
+      {0, 270, 1, true},   // straight at the screen
+      {0, 90, 1, true},    // away from it: the line runs on behind the point
+      {1, 260, 1, true},   // x = -20 / tan 80 = -3.53 on the screen
+      {0, 0, 1, false},    // parallel to it
+      {0, 190, 1, false},  // meets y = -20 at x = -113.4, past its end
+      {0, 270, 2, false},  // another cluster
+      {1, 270, 0, false},
+  };
+  const Tgkcoord punt(0, 0, 0, 0);
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(paden.RaaktCluster(g.modus, punt, g.graden * pi / 180, g.cluster), g.raakt) << g.graden;
+  }
+  Tgkcoord V;
+  paden.SpiegelPunt(2, V);
+  EXPECT_NEAR(V.x, -1, 1e-9);
+  EXPECT_NEAR(V.y, -40, 1e-9);
+  EXPECT_EQ(V.z, seef.wp.CRW->z);
+}
 
 }  // namespace
