@@ -5,7 +5,6 @@
 // source and the level sums. A work item makes its own and frees it when
 // done; nothing in it is carried from one item to the next.
 #include <array>
-#include <memory>
 
 #include "traffic/calc/un_c_actiefwnp.h"
 #include "traffic/calc/un_c_afst_hz.h"
