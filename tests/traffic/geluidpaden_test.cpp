@@ -518,6 +518,14 @@ INSTANTIATE_TEST_SUITE_P(
                   300,
                   {{e_scherm, 0, 0, 23.0940, true}, {e_scherm, 0, 2, 92.3760, true}, {e_kader, 0, 1, 105.0778, false}},
                   1},
+        // Side 1's last half-line (180 degrees) runs along the wall y = 0:
+        // a screen ahead of the point (x = -50) counts, one behind it
+        // (x = 50) does not. The reflected path back east along the wall
+        // ends at the screen behind, without a source, and goes.
+        Randgeval{"langsDeWand",
+                  "SCHERMEN\n" + Scherm(11, 150, 150, 3, "-50,-10,0,0,-50,10,0,0") +
+                      Scherm(12, 150, 150, 3, "50,-10,0,0,50,10,0,0"),
+                  Standaard, 1, 180, {{e_scherm, 0, 0, 50, true}}, 0},
         // The area's edges y = 20 and y = 30 run through many cells of the
         // block grid; each gives one leg.
         Randgeval{"randDoorVeleCellen", "BEBOUWING\n<0>,21,0\n-400,20,8,0,-400,30,8,0,400,30,8,0,400,20,8,0\n",
