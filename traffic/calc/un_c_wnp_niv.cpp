@@ -167,7 +167,7 @@ void Twnp_niv::BerekenBronafstanden() {
   }
 }
 
-void Twnp_niv::BerekenNiveau(Twaarneempunt&, int, int threadnummer, int nBronhoogten) {
+void Twnp_niv::BerekenNiveau(Twaarneempunt&, int isvr, int threadnummer, int nBronhoogten) {
   fseef->threadnummer = threadnummer;
   int zijden = 1;
   if (VrijVeld(fseef->wp.TIEPE)) {
@@ -181,7 +181,7 @@ void Twnp_niv::BerekenNiveau(Twaarneempunt&, int, int threadnummer, int nBronhoo
     Tbepaalsectoren::Start(*fmodel, *fseef);
     Tbepaalsectoren::MiniSector(*fmodel, *fseef);
     fseef->InitSectN(fseef->sh.ianst, HoogsteHoogte, AantalPerioden, AantalVarianten);
-    for (int k = 0; k < fseef->sh.ianst; ++k) BerekenSector(k, nBronhoogten);
+    for (int k = 0; k < fseef->sh.ianst; ++k) BerekenSector(k, isvr, nBronhoogten);
     TelZijdenOp(VrijVeld(fseef->wp.TIEPE) ? s : 0);
   }
   BepaalTotalen();
@@ -195,28 +195,42 @@ void Twnp_niv::ZetOptrektoeslagen() {
   BepaalOptrektoeslagen(*fmodel, wp.CW.x, wp.CW.y, gevel, wp.T_OPTREK);
 }
 
-// One sector: its ground profile and zones with the first receiver height
-// and source height, then the distances of its sources for every receiver
-// height and source height.
-void Twnp_niv::BerekenSector(int, int nBronhoogten) {
-  Tseef& seef = *fseef;
-  TactiefWnp& wp = seef.wp;
+// One sector: its paths and ground with the first receiver height and
+// source height, then every receiver height and source height over the
+// sector's sources. A reflection on a tilted screen depends on both heights:
+// such a sector is traced again for every further combination.
+void Twnp_niv::BerekenSector(int k, int isvr, int nBronhoogten) {
+  TactiefWnp& wp = fseef->wp;
   const Twaarneempunt& wnp = *wp.WNP;
+  bool hellend = false;
   wp.HZW = wnp.hbm[0];
   wp.CW.z = wp.CW.m + wp.HZW;
   ZetBronhoogte(1);
+  TraceerSector(k, isvr, hellend);
   BerekenBronafstanden();
-  BodemprofielEnZones(*fmodel, *fblokken, {seef.gpaden.fpad, seef.gpaden.fbrn, wp.CW, wp.NRP, seef.dstn, seef.K1},
-                      *fmvh_mvhgtdata);
   for (int i = 0; i < wp.NHT; ++i) {
     wp.HZW = wnp.hbm[i];
     wp.W_DH_MIN = wnp.w_dh_min[i];
     wp.CW.z = wp.CW.m + wp.HZW;
     for (int j = 1; j <= nBronhoogten; ++j) {
       ZetBronhoogte(j);
+      if (hellend && (j > 1 || i > 0)) {
+        bool opnieuw = false;
+        TraceerSector(k, isvr, opnieuw);
+      }
       BerekenBronafstanden();
     }
   }
+}
+
+// The paths and sector sources of sector k at the current heights, then
+// their ground profile and zones.
+void Twnp_niv::TraceerSector(int k, int isvr, bool& hellend) {
+  Tseef& seef = *fseef;
+  TactiefWnp& wp = seef.wp;
+  seef.gpaden.Start(*fmodel, *fblokken, *fgpad_mvhgtdata, seef.sh, wp, k, isvr, wp.CW.z, fhbb, hellend);
+  BodemprofielEnZones(*fmodel, *fblokken, {seef.gpaden.fpad, seef.gpaden.fbrn, wp.CW, wp.NRP, seef.dstn, seef.K1},
+                      *fmvh_mvhgtdata);
 }
 
 void Twnp_niv::TelZijdenOp(int a) {

@@ -61,5 +61,6 @@ class Twnp_niv {
   Tgebouw& DummyGebouw(int threadnummer) const;
   int Bronhoogten() const;
   void ZetOptrektoeslagen();
-  void BerekenSector(int k, int nBronhoogten);
+  void BerekenSector(int k, int isvr, int nBronhoogten);
+  void TraceerSector(int k, int isvr, bool& hellend);
 };
