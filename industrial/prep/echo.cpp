@@ -303,13 +303,15 @@ void echo_11() {
   t.Sluit();
 }
 
-// One row without counting: the next table opens a new page.
+// A page of its own with one row and no counting: the next table opens a
+// new page.
 void echo_ld() {
   Echotabel t({"Luchtdemping",
                74,
                {"          factoren  luchtdemping   per   oktaafband  ",
                 "    31,5Hz    63Hz   125Hz   250Hz   500Hz    1Khz    2KHz    4KHz    8KHz"}});
-  t.Vooraf();
+  hoofd();
+  t.Kopregels();
   Opmaakregel("(3X,9F8.5)", {alu[1], alu[2], alu[3], alu[4], alu[5], alu[6], alu[7], alu[8], alu[9]});
   t.Sluit();
 }

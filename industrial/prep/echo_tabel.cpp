@@ -49,13 +49,7 @@ bool Echotabel::Vooraf() {
     }
     npreg = 0;
     nprec = 0;
-    Tekstregel(kop_.titel);
-    Streep(static_cast<int>(kop_.titel.size()));
-    Leeg();
-    Streep(kop_.streep);
-    for (const std::string& k : kop_.koppen) Tekstregel(k);
-    Streep(kop_.streep);
-    begonnen_ = true;
+    Kopregels();
     return true;
   }
   // A count that steps over five (several rows per test) leaves the
@@ -65,6 +59,16 @@ bool Echotabel::Vooraf() {
     nprec = 0;
   }
   return false;
+}
+
+void Echotabel::Kopregels() {
+  Tekstregel(kop_.titel);
+  Streep(static_cast<int>(kop_.titel.size()));
+  Leeg();
+  Streep(kop_.streep);
+  for (const std::string& k : kop_.koppen) Tekstregel(k);
+  Streep(kop_.streep);
+  begonnen_ = true;
 }
 
 void Echotabel::Rij(std::string_view regel) {

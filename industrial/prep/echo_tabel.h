@@ -50,6 +50,9 @@ class Echotabel {
   void Rij(std::string_view formaat, std::initializer_list<platform::OpmaakWaarde> waarden);
   // Vooraf, then Rij.
   void VolgendeRij(std::string_view formaat, std::initializer_list<platform::OpmaakWaarde> waarden);
+  // The heading alone: title, its dashes, an empty line, the rule, the
+  // column headings and the rule again; no counting.
+  void Kopregels();
   // The closing rule, when the table wrote its heading.
   void Sluit();
   bool Begonnen() const { return begonnen_; }

@@ -206,4 +206,74 @@ TEST_F(EchoTabellen, Waarneempunten) {
   EXPECT_EQ(Lijst(), v);
 }
 
+// The general data with the options that change it, then the air
+// absorption on a page of its own that counts nothing: the next table
+// opens a new page.
+TEST_F(EchoTabellen, AlgemeneGegevensEnLuchtdemping) {
+  var.lwinter = true;
+  var.isw[0] = false;
+  var.nvar = 2;
+  var.bodabs = 30 * 0.01f;
+  var.dmaxrfl = 99995.0f;  // not below 99990: not shown
+  var.dmaxbr = 1234.0f;
+  var.lluchtd = true;
+  const double lucht[] = {0.00002, 0.00007, 0.00024, 0.0006, 0.0011, 0.0019, 0.0037, 0.0097, 0.0329};
+  for (int b = 1; b <= 9; ++b) alu[b] = lucht[b - 1];
+  echo();
+  const std::string naam = " " + std::string(79, ' ');  // five blanks and a blank name of 74
+  const std::string regel74 = " " + std::string(74, '-');
+  const Regels v = {"",
+                    "    Invoerbestand                  :",
+                    naam,
+                    "",
+                    "    Uitvoerbestand (print)         :",
+                    naam,
+                    "",
+                    "",
+                    "    Gerekend is met de methode uit de OmgevingsWet",
+                    "",
+                    "    Maximaal aantal reflecties     :    1",
+                    "",
+                    "    Gerekend is met winteromstandigheden",
+                    "",
+                    "    Aantal varianten schermhoogten :      2",
+                    "",
+                    "    Gem. waarde bodemabsorptie     :     30%",
+                    "",
+                    "    Meteocorrectie niet in rekening gebracht",
+                    "",
+                    "",
+                    "    Grenswaarde afstand bron-waarneempunt is  1234.m",
+                    "",
+                    kTitel,
+                    "",
+                    " Luchtdemping",
+                    " ------------",
+                    "",
+                    regel74,
+                    "           factoren  luchtdemping   per   oktaafband  ",
+                    "     31,5Hz    63Hz   125Hz   250Hz   500Hz    1Khz    2KHz    4KHz    8KHz",
+                    regel74,
+                    "    0.00002 0.00007 0.00024 0.00060 0.00110 0.00190 0.00370 0.00970 0.03290",
+                    regel74};
+  EXPECT_EQ(Lijst(), v);
+  EXPECT_EQ(npreg, 99);
+}
+
+// The mean ground absorption as the reader stores it (percentage times
+// 0.01 in single precision) comes back as the whole percentage.
+TEST_F(EchoTabellen, BodemabsorptieAlsPercentage) {
+  for (const int p : {0, 5, 10, 20, 29, 30, 35, 40, 60, 80, 100}) {
+    SCOPED_TRACE(p);
+    ASSERT_TRUE(lu_uit.Open(naam_, platform::SchrijfModus::Herschrijven));
+    var.bodabs = static_cast<float>(p) * 0.01f;
+    echo();
+    char s[64];
+    std::snprintf(s, sizeof s, "    Gem. waarde bodemabsorptie     : %6d%%", p);
+    const Regels l = Lijst();
+    ASSERT_GT(l.size(), 14u);
+    EXPECT_EQ(l[14], s);
+  }
+}
+
 }  // namespace
