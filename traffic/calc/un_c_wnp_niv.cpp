@@ -6,6 +6,8 @@
 
 #include "traffic/calc/un_bodemprofiel.h"
 #include "traffic/calc/un_c_bepaalsectoren.h"
+#include "traffic/calc/un_c_nivo.h"
+#include "traffic/calc/un_c_optrektoeslagen.h"
 #include "traffic/calc/un_c_printwnh.h"
 #include "traffic/calc/un_rastht.h"
 #include "traffic/model/un_c_gebouw.h"
@@ -166,20 +168,21 @@ void Twnp_niv::BerekenBronafstanden() {
   }
 }
 
-void Twnp_niv::BerekenNiveau(Twaarneempunt&, int, int threadnummer, int nBronhoogten) {
+void Twnp_niv::BerekenNiveau(Twaarneempunt&, int isvr, int threadnummer, int nBronhoogten) {
   fseef->threadnummer = threadnummer;
   int zijden = 1;
   if (VrijVeld(fseef->wp.TIEPE)) {
     VormDummyGebouw(threadnummer);
     zijden = 2;
   }
+  if (Rekensoort == Wegverkeer) BepaalOptrektoeslagen();
   for (int s = 1; s <= zijden; ++s) {
     fseef->LeegToniv();
     ZetGevelzijde(s, threadnummer);
     Tbepaalsectoren::Start(*fmodel, *fseef);
     Tbepaalsectoren::MiniSector(*fmodel, *fseef);
     fseef->InitSectN(fseef->sh.ianst, HoogsteHoogte, AantalPerioden, AantalVarianten);
-    for (int k = 0; k < fseef->sh.ianst; ++k) BerekenSector(k, nBronhoogten);
+    for (int k = 0; k < fseef->sh.ianst; ++k) BerekenSector(k, nBronhoogten, isvr);
     TelZijdenOp(VrijVeld(fseef->wp.TIEPE) ? s : 0);
   }
   BepaalTotalen();
@@ -188,7 +191,7 @@ void Twnp_niv::BerekenNiveau(Twaarneempunt&, int, int threadnummer, int nBronhoo
 // One sector: its ground profile and zones with the first receiver height
 // and source height, then the distances of its sources for every receiver
 // height and source height.
-void Twnp_niv::BerekenSector(int, int nBronhoogten) {
+void Twnp_niv::BerekenSector(int k, int nBronhoogten, int isvr) {
   Tseef& seef = *fseef;
   TactiefWnp& wp = seef.wp;
   const Twaarneempunt& wnp = *wp.WNP;
@@ -205,8 +208,17 @@ void Twnp_niv::BerekenSector(int, int nBronhoogten) {
     for (int j = 1; j <= nBronhoogten; ++j) {
       ZetBronhoogte(j);
       BerekenBronafstanden();
+      NiveauPerSectorbron(*fmodel, seef, k, i, j, fhbb, isvr);
     }
   }
+}
+
+// The acceleration surcharge per road at the receiver; a facade receiver
+// counts only the points in front of its facade.
+void Twnp_niv::BepaalOptrektoeslagen() {
+  TactiefWnp& wp = fseef->wp;
+  const Tgklijnvg* gevel = VrijVeld(wp.TIEPE) ? nullptr : &fmodel->Bebouwing[wp.IGBW]->lvg(wp.IGVW);
+  ::BepaalOptrektoeslagen(*fmodel, wp.CW.x, wp.CW.y, gevel, wp.T_OPTREK);
 }
 
 void Twnp_niv::TelZijdenOp(int a) {

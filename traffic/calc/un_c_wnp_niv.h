@@ -60,5 +60,6 @@ class Twnp_niv {
 
   Tgebouw& DummyGebouw(int threadnummer) const;
   int Bronhoogten() const;
-  void BerekenSector(int k, int nBronhoogten);
+  void BerekenSector(int k, int nBronhoogten, int isvr);
+  void BepaalOptrektoeslagen();
 };
