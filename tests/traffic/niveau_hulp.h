@@ -77,12 +77,14 @@ class Niveau : public ::testing::Test {
     return ref;
   }
 
-  // A road driving line of road 0 whose emission is e hundredths of a dB in
-  // every band of the day, category `categorie` only.
-  Trijlijn& Rijlijn(int categorie, std::int16_t e) {
+  // A road driving line of road 0, by default along y = 50, whose emission
+  // is e hundredths of a dB in every band of the day, category `categorie`
+  // only.
+  Trijlijn& Rijlijn(int categorie, std::int16_t e,
+                    std::initializer_list<Punt> punten = {{-1000, 50}, {1000, 50}}) {
     auto r = std::make_unique<Trijlijn>();
     r->Zonn_Id = model->rijlijnen.Count() + 1;
-    MetPunten(*r, {{-1000, 50}, {1000, 50}});
+    MetPunten(*r, punten);
     r->MaakLijnVergelijkingen();
     r->tiepe = 1;
     for (int b = 1; b <= 8; ++b) r->emis[1][categorie][b] = e;
