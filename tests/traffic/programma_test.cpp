@@ -120,6 +120,66 @@ class Programma : public ::testing::Test {
   fs::path map;
 };
 
+// The program started in the background with pipes for its standard input
+// and output, as a user who can send it signals starts it.
+class LopendProgramma {
+ public:
+  explicit LopendProgramma(const std::vector<std::string>& argumenten) {
+    EXPECT_EQ(::pipe(invoer_), 0);
+    EXPECT_EQ(::pipe(uitvoer_), 0);
+    posix_spawn_file_actions_t acties;
+    posix_spawn_file_actions_init(&acties);
+    posix_spawn_file_actions_adddup2(&acties, invoer_[0], 0);
+    posix_spawn_file_actions_adddup2(&acties, uitvoer_[1], 1);
+    posix_spawn_file_actions_addclose(&acties, invoer_[1]);
+    posix_spawn_file_actions_addclose(&acties, uitvoer_[0]);
+    std::vector<std::string> woorden = {GALMKERN_KT1};
+    woorden.insert(woorden.end(), argumenten.begin(), argumenten.end());
+    std::vector<char*> argv;
+    for (std::string& w : woorden) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, argv[0], &acties, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&acties);
+    ::close(invoer_[0]);
+    ::close(uitvoer_[1]);
+  }
+  LopendProgramma(const LopendProgramma&) = delete;
+  LopendProgramma& operator=(const LopendProgramma&) = delete;
+  ~LopendProgramma() {
+    ::close(invoer_[1]);
+    ::close(uitvoer_[0]);
+  }
+
+  // Reads standard output until the text has appeared; false when the
+  // output ends first.
+  bool WachtOp(const std::string& tekst) {
+    char buffer[256];
+    while (uit_.find(tekst) == std::string::npos) {
+      const ssize_t n = ::read(uitvoer_[0], buffer, sizeof buffer);
+      if (n <= 0) return false;
+      uit_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  // Sends the signal and waits for the end: the exit code, or -1 when the
+  // program did not exit by itself.
+  int Signaal(int signaal) {
+    EXPECT_EQ(::kill(pid_, signaal), 0);
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  const std::string& Uit() const { return uit_; }
+
+ private:
+  int invoer_[2] = {-1, -1};
+  int uitvoer_[2] = {-1, -1};
+  pid_t pid_ = 0;
+  std::string uit_;
+};
+
 struct Modelfout {
   const char* fixture;
   const char* argumenten;
@@ -326,21 +386,35 @@ TEST_F(Programma, RunZonderRekenpuntenEindigtGereed) {
 }
 
 // Receivers and a grid are computed by the workers: one line per receiver
-// height in receiver order. No level is computed yet, so every level is
-// -999; the grid's points write no line of their own yet.
+// height in receiver order. The road carries day traffic only and has no
+// acceleration surcharge, so each line has one day level in all four
+// variants and -999 for evening and night; the higher position of receiver
+// 102 hears more of the road. The grid's points write no line of their own
+// yet.
 TEST_F(Programma, RekenpuntenWordenBerekend) {
   Kopieer("rekenpunten.inv", "model.inv");
   const Resultaat r = Draai("model.inv /s");
   EXPECT_EQ(r.code, 0) << r.uit << r.fout;
   const std::string geen = ", -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
-                           "-999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
-                           "-999.00000000, -999.00000000";
-  std::vector<std::string> verwacht = Wnh(TitelsRekenpunten, {});
-  const auto plek = verwacht.begin() + static_cast<std::ptrdiff_t>(5 + KolommenWnp.size());
-  verwacht.insert(plek, {"     0,     0,   101,     1,  1.50,     1,  0.00, 0" + geen,
-                         "     0,     0,   102,     1,  1.50,     1,  0.00, 0" + geen,
-                         "     0,     0,   102,     1,  4.50,     2,  0.00, 0" + geen});
-  EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), verwacht);
+                           "-999.00000000, -999.00000000, -999.00000000";
+  const std::vector<std::string> koppen = {"     0,     0,   101,     1,  1.50,     1,  0.00, 0",
+                                           "     0,     0,   102,     1,  1.50,     1,  0.00, 0",
+                                           "     0,     0,   102,     1,  4.50,     2,  0.00, 0"};
+  const std::vector<std::string> regels = MetKopGecontroleerd(Regels(map / "model.wnh"));
+  const std::vector<std::string> verwacht = Wnh(TitelsRekenpunten, {});
+  const std::size_t eerste = 5 + KolommenWnp.size();
+  ASSERT_EQ(regels.size(), verwacht.size() + koppen.size());
+  std::vector<double> dag;
+  for (std::size_t i = 0; i < koppen.size(); ++i) {
+    const std::string& regel = regels[eerste + i];
+    ASSERT_EQ(regel.substr(0, koppen[i].size()), koppen[i]);
+    const std::string niveau = regel.substr(koppen[i].size(), 15);
+    EXPECT_EQ(regel, koppen[i] + niveau + niveau + niveau + niveau + geen);
+    dag.push_back(std::stod(niveau.substr(1)));
+    EXPECT_GT(dag.back(), 40);
+    EXPECT_LT(dag.back(), 90);
+  }
+  EXPECT_GT(dag[2], dag[1]);
   EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
@@ -396,36 +470,12 @@ TEST_F(Programma, ZelfdeUitvoerVoorElkAantalWerkers) {
 // were left the run ends with exit code 3.
 TEST_F(Programma, SignaalTijdensEenLangeRun) {
   Kopieer("lange_run.inv", "model.inv");
-  int uitvoer[2];
-  ASSERT_EQ(::pipe(uitvoer), 0);
-  posix_spawn_file_actions_t acties;
-  posix_spawn_file_actions_init(&acties);
-  posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&acties, uitvoer[1], 1);
-  posix_spawn_file_actions_addclose(&acties, uitvoer[0]);
-  char programma[] = GALMKERN_KT1;
-  const std::string invoer = (map / "model.inv").string();
-  char* argv[] = {programma, const_cast<char*>(invoer.c_str()), const_cast<char*>("/s"), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, programma, &acties, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&acties);
-  ::close(uitvoer[1]);
+  LopendProgramma programma({(map / "model.inv").string(), "/s"});
   // The captions of the calculation kind are set just before the workers
   // start.
-  std::string uit;
-  char buffer[256];
-  while (uit.find("Omgevingsregeling (1-1-2024)\n") == std::string::npos) {
-    const ssize_t n = ::read(uitvoer[0], buffer, sizeof buffer);
-    ASSERT_GT(n, 0) << uit;
-    uit.append(buffer, static_cast<std::size_t>(n));
-  }
+  ASSERT_TRUE(programma.WachtOp("Omgevingsregeling (1-1-2024)\n")) << programma.Uit();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ASSERT_EQ(::kill(pid, SIGTERM), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ::close(uitvoer[0]);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(programma.Signaal(SIGTERM), 3);
   const std::vector<std::string> wnh = Regels(map / "model.wnh");
   ASSERT_FALSE(wnh.empty());
   EXPECT_EQ(wnh.back(), KopFouten.back());
@@ -594,37 +644,9 @@ TEST_F(Programma, VerdwenenLezerVanDeUitvoerStoptDeRunNiet) {
 // SIGINT while the program waits for a file name is a close request: the
 // program closes; no run took place.
 TEST_F(Programma, SignaalSluitHetVenster) {
-  int invoer[2], uitvoer[2];
-  ASSERT_EQ(::pipe(invoer), 0);
-  ASSERT_EQ(::pipe(uitvoer), 0);
-  posix_spawn_file_actions_t acties;
-  posix_spawn_file_actions_init(&acties);
-  posix_spawn_file_actions_adddup2(&acties, invoer[0], 0);
-  posix_spawn_file_actions_adddup2(&acties, uitvoer[1], 1);
-  posix_spawn_file_actions_addclose(&acties, invoer[1]);
-  posix_spawn_file_actions_addclose(&acties, uitvoer[0]);
-  char programma[] = GALMKERN_KT1;
-  char* argv[] = {programma, nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, programma, &acties, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&acties);
-  ::close(invoer[0]);
-  ::close(uitvoer[1]);
-  // Wait for the question.
-  std::string uit;
-  char buffer[256];
-  while (uit.find("invoerbestand: ") == std::string::npos) {
-    const ssize_t n = ::read(uitvoer[0], buffer, sizeof buffer);
-    ASSERT_GT(n, 0) << uit;
-    uit.append(buffer, static_cast<std::size_t>(n));
-  }
-  ASSERT_EQ(::kill(pid, SIGINT), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ::close(invoer[1]);
-  ::close(uitvoer[0]);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  LopendProgramma programma({});
+  ASSERT_TRUE(programma.WachtOp("invoerbestand: ")) << programma.Uit();
+  EXPECT_EQ(programma.Signaal(SIGINT), 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/opmaak.h"
 #include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
+#include "tests/traffic/sectoren_hulp.h"
 #include "traffic/calc/un_c_bepaalsectoren.h"
 #include "traffic/model/un_c_gkmodel.h"
 
@@ -26,21 +27,8 @@ Punt OpHoek(double graden, double r = 1000) {
   return {r * std::cos(graden * pi / 180), r * std::sin(graden * pi / 180)};
 }
 
-std::vector<double> Richtingen(const Tsectorhoeken& sh) {
-  std::vector<double> r;
-  for (int k = 0; k < sh.ianst; ++k) r.push_back(sh.stap[static_cast<std::size_t>(k)].hoek);
-  return r;
-}
-
-// From `van` in steps of 2 degrees, 90 directions, 360 taken off from 360 on.
-std::vector<double> Reeks(double van) {
-  std::vector<double> r;
-  for (int k = 0; k < 90; ++k) {
-    const double e = van + 2 * k;
-    r.push_back(e < 360 ? e : e - 360);
-  }
-  return r;
-}
+using verkeerstest::Reeks;
+using verkeerstest::Richtingen;
 
 class Sectoren : public ::testing::Test {
  protected:

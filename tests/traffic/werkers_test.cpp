@@ -14,6 +14,7 @@
 #include "tests/traffic/punten_hulp.h"
 #include "traffic/calc/un_c_bestandsnamen.h"
 #include "traffic/calc/un_c_rastercheck.h"
+#include "traffic/calc/un_c_rekenthread.h"
 #include "traffic/calc/un_c_werkvoorraad.h"
 #include "traffic/model/un_c_gkmodel.h"
 
@@ -155,6 +156,17 @@ TEST_F(Rastercheck, OpEenRijlijnOfZonderRijlijn) {
   model.rijlijnen[0]->doetmee = false;
   model.rijlijnen[1]->doetmee = false;
   EXPECT_FALSE(RasterpuntNabijRijlijn(model, 0, 10, 0));
+}
+
+// The message text of a failed item names the worker; line breaks in the
+// error's text would split the message line and become blanks.
+TEST(Rekenthread, Fouttekst) {
+  const std::vector<std::tuple<int, std::string, std::string>> gevallen = {
+      {1, "Rhoek: coordinaten gelijk", "RekenThread1 :Rhoek: coordinaten gelijk"},
+      {12, "twee\r\nregels\nen\rmeer", "RekenThread12 :twee  regels en meer"},
+      {3, "", "RekenThread3 :"},
+  };
+  for (const auto& [nummer, tekst, verwacht] : gevallen) EXPECT_EQ(TRekenThread::Fouttekst(nummer, tekst), verwacht);
 }
 
 class Samenvoegen : public ::testing::Test {

@@ -9,6 +9,8 @@
 #include "platform/opmaak.h"
 #include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
+#include "tests/traffic/sectoren_hulp.h"
+#include "tests/traffic/voorbereiding_hulp.h"
 #include "traffic/calc/un_c_bepaalsectoren.h"
 #include "traffic/calc/un_c_wnp_niv.h"
 #include "traffic/model/un_c_blokken.h"
@@ -18,17 +20,8 @@ namespace {
 
 using verkeerstest::MetPunten;
 
-std::vector<double> Richtingen(const Tsectorhoeken& sh) {
-  std::vector<double> r;
-  for (int k = 0; k < sh.ianst; ++k) r.push_back(sh.stap[static_cast<std::size_t>(k)].hoek);
-  return r;
-}
-
-std::vector<double> Reeks(double van) {
-  std::vector<double> r;
-  for (int k = 0; k < 90; ++k) r.push_back(van + 2 * k < 360 ? van + 2 * k : van + 2 * k - 360);
-  return r;
-}
+using verkeerstest::Reeks;
+using verkeerstest::Richtingen;
 
 class WnpNiv : public ::testing::Test {
  protected:
@@ -219,6 +212,50 @@ TEST_F(WnpNiv, PerWeg) {
   EXPECT_EQ(platform::Formatteer("%14.8F", {seef.weg_toniv[1][1][0][2]}), "   50.00000000");
   EXPECT_EQ(seef.weg_toniv[0][1][0][1], -999.0F);
   EXPECT_EQ(seef.weg_toniv[1][3][0][4], -999.0F);
+}
+
+}  // namespace
+
+namespace {
+
+class Rasterpunten : public voorbereidingtest::Voorbereiding {
+ protected:
+  void SetUp() override {
+    Voorbereiding::SetUp();
+    TinlezenModel lezer;
+    lezer.Start(std::string(FIXTURE_DIR) + "/verkeer/programma/stad.inv", *model);
+    AantalThreads = 1;
+    BereidVoor();
+    ASSERT_FALSE(FoutGevonden) << testhulp::Aaneen(Meldingen(), "\n");
+  }
+};
+
+// A grid point is computed through the worker's dummy receiver as a
+// free-field point of one height, the grid's; inside a block of the town
+// (built-up area 0..40 x 0..40, 12 m high) it is skipped.
+TEST_F(Rasterpunten, DummyWaarneempuntEnBebouwing) {
+  Traster& rst = *model->rasters[0];
+  Twaarneempunt& dummy = *model->DummyWNP[1];
+  struct Geval {
+    double x, y;
+    bool doetmee;
+  };
+  for (const Geval& g : std::vector<Geval>{{-5, -5, true}, {20, 20, false}, {45, 20, true}}) {
+    Twnp_niv niv;
+    niv.RSTNIV(dummy, rst, 1, 1, g.x, g.y, 1, 1, *model, *blokken);
+    EXPECT_EQ(dummy.doetmee, g.doetmee) << g.x << " " << g.y;
+    const TactiefWnp& wp = niv.seef().wp;
+    EXPECT_EQ(wp.TIEPE, 5);
+    EXPECT_EQ(wp.NHT, 1);
+    EXPECT_EQ(wp.IGBW, 1);
+    EXPECT_EQ(wp.RST, &rst);
+    EXPECT_EQ(wp.CW.x, g.x);
+    EXPECT_EQ(wp.CW.y, g.y);
+    EXPECT_EQ(dummy.hbm[0], 4.0F);
+    EXPECT_EQ(dummy.NRH, 1);
+    EXPECT_EQ(dummy.reltab[0], 0);
+    EXPECT_EQ(dummy.maxreltab, 0);
+  }
 }
 
 }  // namespace

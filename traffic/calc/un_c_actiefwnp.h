@@ -2,18 +2,14 @@
 // The receiver of a work item as the calculation sees it: the receiver (or,
 // for a grid point, the worker's dummy receiver), the point and its current
 // height, and the facade side being computed.
+#include "traffic/calc/un_c_optrektoeslagen.h"
 #include "traffic/model/un_c_gkcoord.h"
-#include "traffic/model/un_reeks.h"
 
 class Twaarneempunt;
 class Traster;
 
 class TactiefWnp {
  public:
-  // Road positions of the acceleration surcharges: the reader accepts road
-  // numbers 1 to 255 only.
-  static constexpr int HoogsteWeg = 256;
-
   Twaarneempunt* WNP = nullptr;
   int NRP = 0;             // 0 for a grid point
   Traster* RST = nullptr;  // the grid of a grid point
@@ -33,5 +29,7 @@ class TactiefWnp {
   int NHT = 0;     // receiver heights
   int NRRFL = 0;   // reflections
   float W_DH_MIN = 0;
-  TReeks<float, 0, HoogsteWeg> T_OPTREK{};  // acceleration surcharge per road position, dB
+  // Acceleration surcharge per road position, dB; the reader accepts road
+  // numbers 1 to 255 only, so 257 entries hold every road.
+  Toptrektabel T_OPTREK{};
 };

@@ -71,7 +71,7 @@ void Twnp_niv::RSTNIV(Twaarneempunt& wnp, Traster& rst, int, int, double xw, dou
   BerekenNiveau(wnp, isvr, threadnummer, Bronhoogten());
 }
 
-int Twnp_niv::Bronhoogten() const { return Rekensoort == 2 ? RailBronhoogten : 1; }
+int Twnp_niv::Bronhoogten() const { return Rekensoort == Railverkeer ? RailBronhoogten : 1; }
 
 void Twnp_niv::ZetWaarneempunt(Twaarneempunt& wnp, int threadnummer) {
   TactiefWnp& wp = fseef->wp;
@@ -154,8 +154,8 @@ void Twnp_niv::ZetGevelzijde(int zijde, int threadnummer) {
 }
 
 void Twnp_niv::ZetBronhoogte(int j) {
-  if (Rekensoort == 1) fhbb = WegBronhoogte;
-  if (Rekensoort == 2) fhbb = RailHoogten[static_cast<std::size_t>(j - 1)];
+  if (Rekensoort == Wegverkeer) fhbb = WegBronhoogte;
+  if (Rekensoort == Railverkeer) fhbb = RailHoogten[static_cast<std::size_t>(j - 1)];
 }
 
 void Twnp_niv::BerekenBronafstanden() {
@@ -175,50 +175,64 @@ void Twnp_niv::BerekenNiveau(Twaarneempunt&, int isvr, int threadnummer, int nBr
     VormDummyGebouw(threadnummer);
     zijden = 2;
   }
-  if (Rekensoort == Wegverkeer) BepaalOptrektoeslagen();
+  if (Rekensoort == Wegverkeer) ZetOptrektoeslagen();
   for (int s = 1; s <= zijden; ++s) {
     fseef->LeegToniv();
     ZetGevelzijde(s, threadnummer);
     Tbepaalsectoren::Start(*fmodel, *fseef);
     Tbepaalsectoren::MiniSector(*fmodel, *fseef);
     fseef->InitSectN(fseef->sh.ianst, HoogsteHoogte, AantalPerioden, AantalVarianten);
-    for (int k = 0; k < fseef->sh.ianst; ++k) BerekenSector(k, nBronhoogten, isvr);
+    for (int k = 0; k < fseef->sh.ianst; ++k) BerekenSector(k, isvr, nBronhoogten);
     TelZijdenOp(VrijVeld(fseef->wp.TIEPE) ? s : 0);
   }
   BepaalTotalen();
 }
 
-// One sector: its ground profile and zones with the first receiver height
-// and source height, then the distances of its sources for every receiver
-// height and source height.
-void Twnp_niv::BerekenSector(int k, int nBronhoogten, int isvr) {
-  Tseef& seef = *fseef;
-  TactiefWnp& wp = seef.wp;
+// A facade receiver's surcharges look only at points in front of its facade
+// line; every point lies before a free-field receiver or grid point.
+void Twnp_niv::ZetOptrektoeslagen() {
+  TactiefWnp& wp = fseef->wp;
+  const Tgklijnvg* gevel = wp.TIEPE == 0 ? &fmodel->Bebouwing[wp.IGBW]->lvg(wp.IGVW) : nullptr;
+  BepaalOptrektoeslagen(*fmodel, wp.CW.x, wp.CW.y, gevel, wp.T_OPTREK);
+}
+
+// One sector: its paths and ground with the first receiver height and
+// source height, then every receiver height and source height over the
+// sector's sources. A reflection on a tilted screen depends on both heights:
+// such a sector is traced again for every further combination.
+void Twnp_niv::BerekenSector(int k, int isvr, int nBronhoogten) {
+  TactiefWnp& wp = fseef->wp;
   const Twaarneempunt& wnp = *wp.WNP;
+  bool hellend = false;
   wp.HZW = wnp.hbm[0];
   wp.CW.z = wp.CW.m + wp.HZW;
   ZetBronhoogte(1);
+  TraceerSector(k, isvr, hellend);
   BerekenBronafstanden();
-  BodemprofielEnZones(*fmodel, *fblokken, {seef.gpaden.fpad, seef.gpaden.fbrn, wp.CW, wp.NRP, seef.dstn, seef.K1},
-                      *fmvh_mvhgtdata);
   for (int i = 0; i < wp.NHT; ++i) {
     wp.HZW = wnp.hbm[i];
     wp.W_DH_MIN = wnp.w_dh_min[i];
     wp.CW.z = wp.CW.m + wp.HZW;
     for (int j = 1; j <= nBronhoogten; ++j) {
       ZetBronhoogte(j);
+      if (hellend && (j > 1 || i > 0)) {
+        bool opnieuw = false;
+        TraceerSector(k, isvr, opnieuw);
+      }
       BerekenBronafstanden();
-      NiveauPerSectorbron(*fmodel, seef, k, i, j, fhbb, isvr);
+      NiveauPerSectorbron(*fmodel, *fseef, k, i, j, fhbb, isvr);
     }
   }
 }
 
-// The acceleration surcharge per road at the receiver; a facade receiver
-// counts only the points in front of its facade.
-void Twnp_niv::BepaalOptrektoeslagen() {
-  TactiefWnp& wp = fseef->wp;
-  const Tgklijnvg* gevel = VrijVeld(wp.TIEPE) ? nullptr : &fmodel->Bebouwing[wp.IGBW]->lvg(wp.IGVW);
-  ::BepaalOptrektoeslagen(*fmodel, wp.CW.x, wp.CW.y, gevel, wp.T_OPTREK);
+// The paths and sector sources of sector k at the current heights, then
+// their ground profile and zones.
+void Twnp_niv::TraceerSector(int k, int isvr, bool& hellend) {
+  Tseef& seef = *fseef;
+  TactiefWnp& wp = seef.wp;
+  seef.gpaden.Start(*fmodel, *fblokken, *fgpad_mvhgtdata, seef.sh, wp, k, isvr, wp.CW.z, fhbb, hellend);
+  BodemprofielEnZones(*fmodel, *fblokken, {seef.gpaden.fpad, seef.gpaden.fbrn, wp.CW, wp.NRP, seef.dstn, seef.K1},
+                      *fmvh_mvhgtdata);
 }
 
 void Twnp_niv::TelZijdenOp(int a) {

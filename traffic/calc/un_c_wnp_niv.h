@@ -60,6 +60,7 @@ class Twnp_niv {
 
   Tgebouw& DummyGebouw(int threadnummer) const;
   int Bronhoogten() const;
-  void BerekenSector(int k, int nBronhoogten, int isvr);
-  void BepaalOptrektoeslagen();
+  void ZetOptrektoeslagen();
+  void BerekenSector(int k, int isvr, int nBronhoogten);
+  void TraceerSector(int k, int isvr, bool& hellend);
 };
