@@ -11,10 +11,8 @@
 
 namespace {
 
-using niveautest::EindDiffractor;
 using niveautest::EindScherm;
 using niveautest::Niveau;
-using verkeerstest::MetPunten;
 
 const std::string Streep128(128, '-');
 const std::string OmwegKolommen =
@@ -59,18 +57,7 @@ TEST_F(Niveau, TabelOmwegen) {
 // line from source to receiver: the path difference, -0.0037 with the
 // curved ray, prints as 0.00, and the Fresnel factor is 1.
 TEST_F(Niveau, TabelDiffractoren) {
-  Ontvanger(0, 0, 1.5F);
-  auto dfr = std::make_unique<Tdiffractor>();
-  MetPunten(*dfr, {{-100, 44}, {100, 44}});
-  dfr->MaakLijnVergelijkingen();
-  dfr->breedte = 1;
-  dfr->Adiff.waarden.fill(5);
-  dfr->Zonn_Id = 81;
-  model->Diffractoren.Add(std::move(dfr));
-  Been(0, 44, 0, 0, EindDiffractor, 0);
-  Been(0, 60, 1, 0);
-  Bron(0, 50, 2, 50);
-  GeenProfiel();
+  DiffractorPad();
   Schermwerking(*model, *seef, 1, 0.75F, 1);
   Stuurvariabelen.UitvoerDebug = true;
   DiffractorCorrectie(*model, *seef, 1, 0.75F, 1);

@@ -15,10 +15,8 @@
 
 namespace {
 
-using niveautest::EindDiffractor;
 using niveautest::EindScherm;
 using niveautest::Niveau;
-using verkeerstest::MetPunten;
 
 using Regels = std::vector<std::string>;
 
@@ -75,24 +73,12 @@ TEST_F(Middenberm, ZijschermNietBovenDeBron) {
   EXPECT_FALSE(seef->mbs_g(1).lmbs);
 }
 
-// Receiver (0, 0) at 1.5 m, a diffractor 81 along y = 44, the source 50 m
-// out on leg 2.
+// The diffractor path of the level tests, no decisive screen yet.
 class Diffractor : public Niveau {
  protected:
   void SetUp() override {
     Niveau::SetUp();
-    Ontvanger(0, 0, 1.5F);
-    auto dfr = std::make_unique<Tdiffractor>();
-    MetPunten(*dfr, {{-100, 44}, {100, 44}});
-    dfr->MaakLijnVergelijkingen();
-    dfr->breedte = 1;
-    dfr->Adiff.waarden.fill(5);
-    dfr->Zonn_Id = 81;
-    model->Diffractoren.Add(std::move(dfr));
-    Been(0, 44, 0, 0, EindDiffractor, 0);
-    Been(0, 60, 1, 0);
-    Bron(0, 50, 2, 50);
-    GeenProfiel();
+    DiffractorPad();
     seef->brw.omw = -999;
     seef->brw.omw_dfr[1] = seef->brw.omw_dfr[2] = -999;
   }

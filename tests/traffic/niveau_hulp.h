@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/bestand_hulp.h"
+#include "tests/traffic/been_hulp.h"
 #include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
 #include "traffic/calc/un_c_seef.h"
@@ -96,29 +97,31 @@ class Niveau : public ::testing::Test {
   // A leg from the end of leg nvs (or the receiver) to (x, y), ending at
   // object nsg of kind eind, segment 0, at path height z.
   Tgeluidpad& Been(double x, double y, int nvs, int nrf, int eind = EindKader, int nsg = 0, float z = 0) {
-    auto& fpad = seef->gpaden.fpad;
-    auto been = std::make_unique<Tgeluidpad>();
-    const Tgkcoord& CW = seef->wp.CW;
-    const double xs = nvs == 0 ? CW.x : fpad[nvs]->X;
-    const double ys = nvs == 0 ? CW.y : fpad[nvs]->Y;
-    const float d0 = nvs == 0 ? 0.0F : fpad[nvs]->D;
-    been->X = x;
-    been->Y = y;
-    been->D = static_cast<float>(d0 + Trekenhulp::PlanAfstand(xs, ys, x, y));
-    been->Z = z;
-    been->NVS = nvs;
-    been->NRF = nrf;
-    been->EIND = eind;
-    been->NSG = nsg;
-    been->KAF = true;
-    been->p_cmbs = -1;
-    // A leg of no length (two obstacles crossed at one point) keeps no line.
-    if (!Trekenhulp::VGLKP(xs, ys, x, y, 0.01)) {
-      Trekenhulp::LVG_IDIF_R(xs, ys, x, y, been->LVG.a, been->LVG.b, been->LVG.c, been->LVG.dif);
-    }
-    Tgeluidpad& ref = *been;
-    fpad.Nieuw(std::move(been));
-    return ref;
+    Tgeluidpad& been = verkeerstest::NieuwBeen(seef->gpaden.fpad, seef->wp.CW, x, y, nvs, nrf);
+    been.Z = z;
+    been.EIND = eind;
+    been.NSG = nsg;
+    been.KAF = true;
+    been.p_cmbs = -1;
+    return been;
+  }
+
+  // Receiver (0, 0) at 1.5 m; diffractor 81 of width 1 along y = 44 from x
+  // -100 to 100, 5 dB in every band, crossed by leg 1; the source 50 m out
+  // on leg 2; no ground profile.
+  void DiffractorPad() {
+    Ontvanger(0, 0, 1.5F);
+    auto dfr = std::make_unique<Tdiffractor>();
+    MetPunten(*dfr, {{-100, 44}, {100, 44}});
+    dfr->MaakLijnVergelijkingen();
+    dfr->breedte = 1;
+    dfr->Adiff.waarden.fill(5);
+    dfr->Zonn_Id = 81;
+    model->Diffractoren.Add(std::move(dfr));
+    Been(0, 44, 0, 0, EindDiffractor, 0);
+    Been(0, 60, 1, 0);
+    Bron(0, 50, 2, 50);
+    GeenProfiel();
   }
 
   // A sector source at (x, y) on leg ns at distance D, on driving line 0,

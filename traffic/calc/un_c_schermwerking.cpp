@@ -141,10 +141,8 @@ void LoopPadpunten(const Tseef& seef, int NS, Doe doe) {
 
 void BewaarScherm(Tbron_wp& brw, const TWandeling& w) {
   const TKandidaat& b = w.beste;
-  brw.sw = Toktaaf{};
-  brw.sb = Toktaaf{};
-  for (float& v : brw.sw) v = b.SW;
-  for (float& v : brw.sb) v = b.SB;
+  brw.sw.waarden.fill(b.SW);
+  brw.sb.waarden.fill(b.SB);
   brw.omw = b.OM;
   brw.htt = b.ht;
   brw.ztop = b.zt;
