@@ -102,12 +102,13 @@ class Programma : public ::testing::Test {
   }
 
   // Runs the program with the given shell redirections of its standard
-  // streams; a program that does not end within 20 seconds is stopped and
-  // gives code 124.
+  // streams; a program that does not end within 120 seconds (the town model
+  // in the sanitizer build on a busy machine takes a good part of that) is
+  // stopped and gives code 124.
   Resultaat DraaiMet(const std::string& argumenten, const std::string& stromen) {
     const fs::path uit = basis / "stdout", fout = basis / "stderr";
     const std::string opdracht =
-        "cd '" + map.string() + "' && timeout 20 '" GALMKERN_KT1 "' " + argumenten + " " + stromen;
+        "cd '" + map.string() + "' && timeout 120 '" GALMKERN_KT1 "' " + argumenten + " " + stromen;
     const int status = std::system(opdracht.c_str());
     Resultaat r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
