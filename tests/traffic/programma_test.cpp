@@ -461,8 +461,11 @@ TEST_F(Programma, ZelfdeUitvoerVoorElkAantalWerkers) {
     } else {
       EXPECT_EQ(uitvoer, eerste) << werkers;
     }
-    EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns",
-                                                         "model.rst"}));
+    // A run longer than ten progress ticks (20 s, as in the sanitizer build)
+    // also leaves its progress file.
+    std::set<std::string> namen = Bestandsnamen(map);
+    namen.erase("model.log");
+    EXPECT_EQ(namen, (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
   }
 }
 
