@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "industrial/engine/ovsch.h"
+#include "industrial/engine/woonwijk.h"
 #include "industrial/model/gkn_wri_mod.h"
 
 namespace {
@@ -46,6 +47,5 @@ void ov_sch_wk(int ipad) {
                                                          static_cast<std::size_t>(indus_mod::nps));
   effectieve_hoogten(wpi.hb, wpi.hgt, wpi.dhor, ovd.dsch[9], kruisingen, ovd.hb_bod, ovd.hw_bod);
   indus_mod::ntpss = 0;
-  // The residential-area term and its combination with the screens follow
-  // here, on paths with residential-area sections.
+  WoonwijkStap(ipad);
 }

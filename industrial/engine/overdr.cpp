@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "industrial/engine/bodemdemping.h"
 #include "industrial/engine/ov_sch_wk.h"
 #include "industrial/engine/ovluch.h"
+#include "industrial/engine/vegetatie.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/indus_mod.h"
 
@@ -32,6 +34,9 @@ void overdr(int ipad) {
   ovluch();
   ov_sch_wk(ipad);
   if (gkn_wri_mod::swits_wnp_err != 0) return;
-  // Vegetation, installation terrain and ground follow here, each ending the
-  // path when it abandons it.
+  ovveg(ipad);
+  if (gkn_wri_mod::swits_wnp_err != 0) return;
+  ovter(ipad);
+  if (gkn_wri_mod::swits_wnp_err != 0) return;
+  ovbod();
 }

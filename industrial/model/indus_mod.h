@@ -114,6 +114,29 @@ struct Schermdata {
 inline constexpr int kMaxSnijpunten = 500;
 using Schermlijst = Reeks<Schermdata, 1, kMaxSnijpunten + 2>;
 
+// The three ground regions of the current path: lengths (m) and the
+// absorbing fraction (0 hard .. 1 absorbing) of each.
+struct Bodem_abs {
+  float lbr = 0.0f;  // source region
+  float lmd = 0.0f;  // middle region, 0 when the other two cover the path
+  float lwp = 0.0f;  // receiver region
+  float abr = 0.0f;
+  float amd = 0.0f;
+  float awp = 0.0f;
+};
+
+// One crossing of the current path with a vegetation strip or a terrain
+// boundary.
+struct Snijpunten {
+  std::int32_t nr = 0;  // the crossed segment
+  float xafst = 0.0f;   // distance from the source along the unfolded path
+  double x = 0.0;
+  double y = 0.0;
+  float zknp = 0.0f;   // height of the segment at the crossing
+  float dhtop = 0.0f;  // that height above the bent ray
+};
+inline constexpr int kMaxVegetatieSnijpunten = 100;
+
 // Level sums: row 3·(group − 1) + period, values the nine bands and the
 // A-weighted total.
 using Niveausom = Reeks<Reeks<float, 1, 10>, 1, 12>;
@@ -148,5 +171,9 @@ inline thread_local Schermlijst snp{};
 // Screens whose missing ground lines this thread has reported (by screen
 // number; made when first needed).
 inline thread_local Tabel<bool> lmvmeld{};
+// The ground regions and the vegetation and terrain crossings of the
+// current path.
+inline thread_local Bodem_abs bodem{};
+inline thread_local Reeks<Snijpunten, 1, kMaxVegetatieSnijpunten> vgtsch{};
 
 }  // namespace indus_mod
