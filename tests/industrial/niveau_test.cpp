@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "industrial/model/err_mesg.h"
 #include "industrial/model/indus_mod.h"
 #include "niveau_model.h"
 
@@ -134,6 +135,130 @@ TEST_F(Niveau, ZwakkeBron) {
   Reken(1);
   EXPECT_NEAR(indus_mod::rbniv[1][kDag], -11.23559f, kTol);
   EXPECT_NEAR(indus_mod::br[1].cmgem, 2.50112f, kTol);
+}
+
+
+// Edge cases of the sum over sources on M1, each a change of the checked
+// model before the level is computed: the day total of group 4, the
+// source's total and its meteo term (-999, -999, 0 when it is skipped).
+TEST_F(Niveau, RandgevallenBron) {
+  struct Geval {
+    const char* wat;
+    void (*wijzig)();
+    float dag, li, cmgem;
+  };
+  using namespace gkn_wri_mod;
+  const Geval gevallen[] = {
+      // The plan distance is exactly 100 m: computed at the limit 100,
+      // skipped at 99.99 (strictly greater skips).
+      {"limit 100", [] { var.dmaxbr = 100.0f; }, 58.76442f, 61.26554f, 2.50113f},
+      {"limit 99.99", [] { var.dmaxbr = 99.99f; }, -999.0f, -999.0f, 0.0f},
+      // No share in any computed period.
+      {"zero shares", [] { bronn[1].bduur.Vul(-999.0f); }, -999.0f, -999.0f, 0.0f},
+      // Sector facing away from the point (180 degrees): 360 and 359.99 are
+      // within 0.02 of a full circle and never tested; 359.9 is, and the
+      // point at 0 degrees lies outside [0.05, 359.95).
+      {"opening 360", [] { dlbron[1].ri = 180.0, dlbron[1].hk = 360.0; }, 58.76442f, 61.26554f, 2.50113f},
+      {"opening 359.99", [] { dlbron[1].ri = 180.0, dlbron[1].hk = 359.99; }, 58.76442f, 61.26554f, 2.50113f},
+      {"opening 359.9", [] { dlbron[1].ri = 180.0, dlbron[1].hk = 359.9; }, -999.0f, -999.0f, 0.0f},
+      // The same sector facing the point.
+      {"opening 359.9 facing", [] { dlbron[1].hk = 359.9; }, 58.76442f, 61.26554f, 2.50113f},
+      // Meteo off: the day level rises by the 2.501124 dB of M1 and the
+      // source's meteo term is 0.
+      {"meteo off", [] { var.isw[0] = false; }, 61.26554f, 61.26554f, 0.0f},
+      // Operating state 0 or below: qsniv = ssniv (checked below).
+      {"state -3", [] { btst[0].toeslag = -3.0f; }, 58.76442f, 61.26554f, 2.50113f},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    ASSERT_TRUE(Model("m1_hard.inp"));
+    g.wijzig();
+    Reken(1);
+    EXPECT_NEAR(ssniv[Rij(4, kDag)][10], g.dag, kTol);
+    EXPECT_NEAR(qsniv[Rij(4, kDag)][10], g.dag, kTol);
+    EXPECT_NEAR(indus_mod::br[1].li, g.li, kTol);
+    EXPECT_NEAR(indus_mod::br[1].cmgem, g.cmgem, kTol);
+    if (g.li == -999.0f) {
+      EXPECT_EQ(indus_mod::br[1].liband[1], -999.0f);
+      EXPECT_EQ(indus_mod::rbniv[1][kDag], -999.0f);
+      EXPECT_EQ(indus_mod::lprb[1][kDag], 0);
+    }
+  }
+}
+
+// The meteo term: 5 (1 - 10 (hs + hr) / r) with r the distance in space;
+// hs + hr = 1 m at r = 100 m gives 4.5 dB; r no greater than 10 (hs + hr)
+// gives 0.
+TEST_F(Niveau, Meteoterm) {
+  struct Geval {
+    float hs, hr, cmeteo;
+  };
+  const Geval gevallen[] = {
+      {0.5f, 0.5f, 4.5f},      // 5 (1 - 10/100)
+      {1.0f, 4.0f, 2.501124f}, // M1
+      {5.0f, 5.0f, 0.0f},      // 10 (hs + hr) = r
+      {10.0f, 10.0f, 0.0f},    // r < 10 (hs + hr)
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.hs);
+    ASSERT_TRUE(Model("m1_hard.inp"));
+    gkn_wri_mod::bronn[1].hbron = g.hs;
+    gkn_wri_mod::wnp[1].hgt[1] = g.hr;
+    Reken(1);
+    EXPECT_NEAR(indus_mod::ovd.cmeteo, g.cmeteo, kTol);
+  }
+}
+
+// Bands of one sub-source (L_1 of M1 is the band less 44.99801 dB): -55 dB
+// ends at -99.998 dB, at or below -99.99, and adds nothing; -54.9 dB ends
+// at -99.898 dB and counts; a band without value adds nothing either.
+TEST_F(Niveau, Onhoorbaar) {
+  struct Geval {
+    float lw1;
+    float li1;
+  };
+  const Geval gevallen[] = {{-55.0f, -999.0f}, {-54.9f, -99.89801f}, {-999.0f, -999.0f}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.lw1);
+    ASSERT_TRUE(Model("m1_hard.inp"));
+    gkn_wri_mod::dlbron[1].spec[1] = g.lw1;
+    Reken(1);
+    EXPECT_NEAR(indus_mod::br[1].liband[1], g.li1, 1e-4f);
+    EXPECT_NEAR(indus_mod::br[1].liband[2], 54.99699f, kTol);
+  }
+}
+
+// A tank of 1 m reflects: the bands whose wavelength 340/f is 1 m or more
+// (31.5 to 250 Hz) are dropped on that path, 500 Hz (0.68 m) and above stay.
+TEST_F(Niveau, SmalleReflector) {
+  ASSERT_TRUE(Model("m1_tank.inp"));
+  Reken(1);
+  ASSERT_EQ(indus_mod::lrfl[2], 1);
+  EXPECT_EQ(indus_mod::padi[2].isoort, 3);
+  EXPECT_EQ(indus_mod::padi[2].breed, 1.0f);
+  // ovd holds the last path of the last pass and period.
+  for (int j = 1; j <= 4; ++j) EXPECT_EQ(indus_mod::ovd.lband[j], -999.0f) << "band " << j;
+  for (int j = 5; j <= 9; ++j) EXPECT_GT(indus_mod::ovd.lband[j], 0.0f) << "band " << j;
+}
+
+// A receiver on the source: message 4015 with the source's node, every sum
+// -999 and no per-source values for that source.
+TEST_F(Niveau, PuntOpBron) {
+  ASSERT_TRUE(Model("m1_hard.inp"));
+  gkn_wri_mod::wnp[1].knp = gkn_wri_mod::bronn[1].knp;
+  Reken(1);
+  for (int r = 1; r <= 12; ++r)
+    for (int v = 1; v <= 10; ++v) {
+      EXPECT_EQ(ssniv[r][v], -999.0f);
+      EXPECT_EQ(qsniv[r][v], -999.0f);
+    }
+  EXPECT_EQ(indus_mod::br[1].li, -999.0f);
+  EXPECT_EQ(indus_mod::rbniv[1][kDag], -999.0f);
+  int aantal = 0;
+  for (const auto& m : gkn_wri_mod::err_mesg)
+    if (m.nummer == 4015) aantal = m.aantal;
+  EXPECT_EQ(aantal, 1);
+  EXPECT_FALSE(gkn_wri_mod::swits.lfout);
 }
 
 }  // namespace
