@@ -112,8 +112,7 @@ float Doelhoogte(int i) {
 
 bool dlpld1(int i, double& a) {
   const auto& b = gkn_wri_mod::bronn[wpi.ibron];
-  thread_local Dakrand d;
-  d = {};
+  Dakrand d;
   if (!Dakomtrek(b, d)) {
     gkn_wri_mod::id_wnh = b.kenmerk;
     process_err(2, kMeldGeenDakvlak, wpi.knpb);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "industrial/model/err_mesg.h"
@@ -294,6 +296,34 @@ TEST_F(Niveau, MobieleBron) {
     EXPECT_NEAR(m.lper[kDag], 10.0f * std::log10(e), 1e-4f);
     EXPECT_EQ(m.lper[kNacht], -999.0f);
   }
+}
+
+// Every thread keeps its own point, paths and sums: four threads computing
+// the receiver of the model with the reflecting screen at once give the sums
+// and per-source values of one thread, bit for bit.
+TEST_F(Niveau, Threads) {
+  ASSERT_TRUE(Model("m1_reflectie.inp"));
+  struct Uitkomst {
+    indus_mod::Niveausom ssniv, qsniv;
+    indus_mod::Bron_uit br;
+  };
+  auto reken = [] {
+    Reken(1);
+    Uitkomst u{ssniv, qsniv, indus_mod::br[1]};
+    dynar_mod::deallocate_geluidspad();
+    return u;
+  };
+  const Uitkomst een = reken();
+  std::vector<Uitkomst> uit(4);
+  std::vector<std::thread> draden;
+  for (auto& u : uit) draden.emplace_back([&u, &reken] { u = reken(); });
+  for (auto& d : draden) d.join();
+  for (const Uitkomst& u : uit) {
+    EXPECT_EQ(std::memcmp(&u.ssniv, &een.ssniv, sizeof een.ssniv), 0);
+    EXPECT_EQ(std::memcmp(&u.qsniv, &een.qsniv, sizeof een.qsniv), 0);
+    EXPECT_EQ(std::memcmp(&u.br, &een.br, sizeof een.br), 0);
+  }
+  EXPECT_NEAR(een.ssniv[Rij(4, kDag)][10], 61.01929f, kTol);
 }
 
 }  // namespace
