@@ -68,10 +68,13 @@ class TekstSchrijver {
   bool Flush();
   bool Sluit();
   bool IsOpen() const { return bestand_ != nullptr; }
+  // Lines written with SchrijfRegel since the file was opened.
+  long Regels() const { return regels_; }
 
  private:
   std::FILE* bestand_ = nullptr;
   bool fout_ = false;
+  long regels_ = 0;
 };
 
 // An existing file held for reading and writing, as a result file that is

@@ -120,6 +120,66 @@ class Programma : public ::testing::Test {
   fs::path map;
 };
 
+// The program started in the background with pipes for its standard input
+// and output, as a user who can send it signals starts it.
+class LopendProgramma {
+ public:
+  explicit LopendProgramma(const std::vector<std::string>& argumenten) {
+    EXPECT_EQ(::pipe(invoer_), 0);
+    EXPECT_EQ(::pipe(uitvoer_), 0);
+    posix_spawn_file_actions_t acties;
+    posix_spawn_file_actions_init(&acties);
+    posix_spawn_file_actions_adddup2(&acties, invoer_[0], 0);
+    posix_spawn_file_actions_adddup2(&acties, uitvoer_[1], 1);
+    posix_spawn_file_actions_addclose(&acties, invoer_[1]);
+    posix_spawn_file_actions_addclose(&acties, uitvoer_[0]);
+    std::vector<std::string> woorden = {GALMKERN_KT1};
+    woorden.insert(woorden.end(), argumenten.begin(), argumenten.end());
+    std::vector<char*> argv;
+    for (std::string& w : woorden) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, argv[0], &acties, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&acties);
+    ::close(invoer_[0]);
+    ::close(uitvoer_[1]);
+  }
+  LopendProgramma(const LopendProgramma&) = delete;
+  LopendProgramma& operator=(const LopendProgramma&) = delete;
+  ~LopendProgramma() {
+    ::close(invoer_[1]);
+    ::close(uitvoer_[0]);
+  }
+
+  // Reads standard output until the text has appeared; false when the
+  // output ends first.
+  bool WachtOp(const std::string& tekst) {
+    char buffer[256];
+    while (uit_.find(tekst) == std::string::npos) {
+      const ssize_t n = ::read(uitvoer_[0], buffer, sizeof buffer);
+      if (n <= 0) return false;
+      uit_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  // Sends the signal and waits for the end: the exit code, or -1 when the
+  // program did not exit by itself.
+  int Signaal(int signaal) {
+    EXPECT_EQ(::kill(pid_, signaal), 0);
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  const std::string& Uit() const { return uit_; }
+
+ private:
+  int invoer_[2] = {-1, -1};
+  int uitvoer_[2] = {-1, -1};
+  pid_t pid_ = 0;
+  std::string uit_;
+};
+
 struct Modelfout {
   const char* fixture;
   const char* argumenten;
@@ -175,10 +235,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"},
         Modelfout{"aantal_velden.inv", "", TitelsVelden,
                   "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"},
-        // Receivers and a grid that this program cannot compute yet: the run
-        // says so and stops as on a model error instead of passing for done.
-        Modelfout{"rekenpunten.inv", "/s", TitelsRekenpunten,
-                  "2,\"geen rekenmodule: waarneempunten en rasters worden niet berekend\",,0"},
         // A worker's temporary file that cannot be made stops the run as a
         // model error, its message the plain text of the failure.
         Modelfout{"zonder_rekenpunten.inv", "/s", TitelsZonderRekenpunten,
@@ -326,6 +382,89 @@ TEST_F(Programma, RunZonderRekenpuntenEindigtGereed) {
   EXPECT_EQ(r.uit.find("alle processen"), std::string::npos);
   EXPECT_EQ(r.uit.find("invoerbestand:"), std::string::npos);
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// Receivers and a grid are computed by the workers: one line per receiver
+// height in receiver order. No level is computed yet, so every level is
+// -999; the grid's points write no line of their own yet.
+TEST_F(Programma, RekenpuntenWordenBerekend) {
+  Kopieer("rekenpunten.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+  const std::string geen = ", -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
+                           "-999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
+                           "-999.00000000, -999.00000000";
+  std::vector<std::string> verwacht = Wnh(TitelsRekenpunten, {});
+  const auto plek = verwacht.begin() + static_cast<std::ptrdiff_t>(5 + KolommenWnp.size());
+  verwacht.insert(plek, {"     0,     0,   101,     1,  1.50,     1,  0.00, 0" + geen,
+                         "     0,     0,   102,     1,  1.50,     1,  0.00, 0" + geen,
+                         "     0,     0,   102,     1,  4.50,     2,  0.00, 0" + geen});
+  EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), verwacht);
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// A work item that fails is reported as one message line, and the worker
+// takes the next item: receiver 11 lies on a vertex of the driving line, so
+// the direction to it is undefined; receiver 12 still has its line. The run
+// ends with exit code 3.
+TEST_F(Programma, MisluktItemStoptDeAnderenNiet) {
+  Kopieer("werkfout.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 3) << r.uit << r.fout;
+  const std::vector<std::string> regels = Regels(map / "model.wnh");
+  ASSERT_GE(regels.size(), 2U);
+  EXPECT_EQ(regels[regels.size() - 5].substr(0, 21), "     0,     0,    12,");
+  EXPECT_EQ(regels.back(),
+            "6,\"WNP melding:onverwachte fout:RekenThread1 :Rhoek: coordinaten gelijk (        100.00,        200.00)"
+            "(        100.00,        200.00)\",,0");
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// The result files are merged in work-item order: a town with facade and
+// free-field receivers, two roads, a grid and sector output gives the same
+// ".wnh" (less its date line), ".rst" and ".wns" with 1, 2, 3 and 8 workers
+// (as far as the machine has processors).
+TEST_F(Programma, ZelfdeUitvoerVoorElkAantalWerkers) {
+  const std::string model = LeesBytes(Fixtures / "stad.inv");
+  const std::string een = "<0>,1,1,50,0,0,1,0";
+  ASSERT_NE(model.find(een), std::string::npos);
+  std::vector<std::string> eerste;
+  for (int werkers : {1, 2, 3, 8}) {
+    std::string tekst = model;
+    tekst.replace(tekst.find(een), een.size(), "<0>,1,1,50,0,0," + std::to_string(werkers) + ",0");
+    SchrijfBytes(map / "model.inv", tekst);
+    const Resultaat r = Draai("model.inv /s");
+    ASSERT_EQ(r.code, 0) << werkers << r.uit << r.fout;
+    std::vector<std::string> wnh = Regels(map / "model.wnh");
+    ASSERT_GT(wnh.size(), 100U);
+    wnh.erase(wnh.begin() + 1);
+    const std::vector<std::string> uitvoer = {testhulp::Aaneen(wnh, "\n"), LeesBytes(map / "model.rst"),
+                                              LeesBytes(map / "model.wns")};
+    if (eerste.empty()) {
+      eerste = uitvoer;
+    } else {
+      EXPECT_EQ(uitvoer, eerste) << werkers;
+    }
+    EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns",
+                                                         "model.rst"}));
+  }
+}
+
+// SIGTERM during a long run is a close request: the workers finish the items
+// in hand, the files are merged, no temporary file is left, and since items
+// were left the run ends with exit code 3.
+TEST_F(Programma, SignaalTijdensEenLangeRun) {
+  Kopieer("lange_run.inv", "model.inv");
+  LopendProgramma programma({(map / "model.inv").string(), "/s"});
+  // The captions of the calculation kind are set just before the workers
+  // start.
+  ASSERT_TRUE(programma.WachtOp("Omgevingsregeling (1-1-2024)\n")) << programma.Uit();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(programma.Signaal(SIGTERM), 3);
+  const std::vector<std::string> wnh = Regels(map / "model.wnh");
+  ASSERT_FALSE(wnh.empty());
+  EXPECT_EQ(wnh.back(), KopFouten.back());
   EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
@@ -491,37 +630,9 @@ TEST_F(Programma, VerdwenenLezerVanDeUitvoerStoptDeRunNiet) {
 // SIGINT while the program waits for a file name is a close request: the
 // program closes; no run took place.
 TEST_F(Programma, SignaalSluitHetVenster) {
-  int invoer[2], uitvoer[2];
-  ASSERT_EQ(::pipe(invoer), 0);
-  ASSERT_EQ(::pipe(uitvoer), 0);
-  posix_spawn_file_actions_t acties;
-  posix_spawn_file_actions_init(&acties);
-  posix_spawn_file_actions_adddup2(&acties, invoer[0], 0);
-  posix_spawn_file_actions_adddup2(&acties, uitvoer[1], 1);
-  posix_spawn_file_actions_addclose(&acties, invoer[1]);
-  posix_spawn_file_actions_addclose(&acties, uitvoer[0]);
-  char programma[] = GALMKERN_KT1;
-  char* argv[] = {programma, nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, programma, &acties, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&acties);
-  ::close(invoer[0]);
-  ::close(uitvoer[1]);
-  // Wait for the question.
-  std::string uit;
-  char buffer[256];
-  while (uit.find("invoerbestand: ") == std::string::npos) {
-    const ssize_t n = ::read(uitvoer[0], buffer, sizeof buffer);
-    ASSERT_GT(n, 0) << uit;
-    uit.append(buffer, static_cast<std::size_t>(n));
-  }
-  ASSERT_EQ(::kill(pid, SIGINT), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ::close(invoer[1]);
-  ::close(uitvoer[0]);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  LopendProgramma programma({});
+  ASSERT_TRUE(programma.WachtOp("invoerbestand: ")) << programma.Uit();
+  EXPECT_EQ(programma.Signaal(SIGINT), 2);
 }
 
 }  // namespace

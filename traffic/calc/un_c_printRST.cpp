@@ -36,9 +36,7 @@ void TprintRST::OpenTijdelijkeRSTbestanden(const std::string& bestandnaam) {
 void TprintRST::SamenvoegenRST(const std::string& bestandnaam) {
   RstBestand.Sluit();
   TBestandsnamen::Maak(RstBestand, Naam(bestandnaam));
-  for (int k = 1; k <= AantalThreads; ++k) {
-    TBestandsnamen::KopieerTijdelijk(RstTmpBestanden[k], TijdelijkeNaam(bestandnaam, k), RstBestand);
-  }
+  TBestandsnamen::KopieerInItemvolgorde(RstTmpBestanden, bestandnaam, ".rst", "_tmp", tsRst, RstBestand);
   TBestandsnamen::Geschreven(RstBestand.Flush(), Naam(bestandnaam));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The grid result file ".rst": created empty when the run starts and filled
-// at its end from the workers' temporary grid files, in worker order.
+// at its end from the workers' temporary grid files, in work-item order.
 #include <string>
 
 class TprintRST {

@@ -8,6 +8,7 @@
 namespace {
 
 const std::string Streep128(128, '-');
+const std::string Streep159(159, '-');
 
 // A table's head: its title, the column line between dashed lines.
 void Kop(std::string_view titel, std::string_view kolommen) {
@@ -18,6 +19,32 @@ void Kop(std::string_view titel, std::string_view kolommen) {
 }
 
 }  // namespace
+
+void Tprintdebug::debug_Geluidpaden(const TmijnObjectlist<Tgeluidpad>& fpad, int sectornummer, double wpx,
+                                    double wpy) {
+  if (fpad.aantal() == 0) return;
+  UitBestand.SchrijfRegel("WPCOORDINATEN:");
+  UitBestand.SchrijfRegel(platform::Formatteer("%14.2F; %14.2F", {wpx, wpy}));
+  debug_Geluidpaden(fpad, sectornummer);
+}
+
+void Tprintdebug::debug_Geluidpaden(const TmijnObjectlist<Tgeluidpad>& fpad, int sectornummer) {
+  UitBestand.SchrijfRegel("SECTOR:");
+  UitBestand.SchrijfRegel(platform::Formatteer("%D", {sectornummer}));
+  UitBestand.SchrijfRegel("GELUIDPADEN:");
+  UitBestand.SchrijfRegel(Streep159);
+  UitBestand.SchrijfRegel(
+      "    ns;             x;             y;     d;     z;     h;    zvt;   tako;  nvs;   nsg;   ngv;  nrfs;   nrf;"
+      "  eind;   dif;  krfl;   kaf;  cmbs;   cl_r;   cl_a;");
+  UitBestand.SchrijfRegel(Streep159);
+  for (int i = 1; i <= fpad.aantal(); ++i) {
+    const Tgeluidpad& p = *fpad[i];
+    UitBestand.SchrijfRegel(platform::Formatteer(
+        "%6D;%14.2F;%14.2F;%6.2F;%6.2F;%6.2F;%6.2F;%6D;%6D;%6D;%6D;%6D;%6D;%6D;%6D;%6S;%6S;%6D;%6D;%6D",
+        {i, p.X, p.Y, p.D, p.Z, p.H, p.ZVT, p.TAKO, p.NVS, p.NSG, p.NGV, p.NRFS, p.NRF, p.EIND, p.LVG.dif,
+         BoolTekst(p.KRFL), BoolTekst(p.KAF), p.p_cmbs, p.cluster_r, p.cluster_a}));
+  }
+}
 
 void Tprintdebug::DEBUG_DSTN(int NRP, const TBodemprofiel& dstn, const TmijnArray<int>& K1, int indi) {
   Kop("DSTN:", "      wp; nsp;   i;    dwnp;  hsnp;   nrbdl;tiep;abs_bp;knp1;knp2;    Xsnp;    Ysnp;");

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "traffic/calc/un_c_afst_hz.h"
+#include "traffic/calc/un_c_geluidpad.h"
 #include "traffic/model/un_c_mijnarray.h"
+#include "traffic/model/un_c_mijnobjectlist.h"
 
 class Tprintdebug {
  public:
@@ -13,6 +15,11 @@ class Tprintdebug {
 
   static std::string_view BoolTekst(bool b) { return b ? "T" : "F"; }
 
+  // The legs of a sector's paths after the receiver point; nothing when the
+  // sector has no leg.
+  static void debug_Geluidpaden(const TmijnObjectlist<Tgeluidpad>& fpad, int sectornummer, double wpx, double wpy);
+  // The same without the receiver point.
+  static void debug_Geluidpaden(const TmijnObjectlist<Tgeluidpad>& fpad, int sectornummer);
   // The ground profile of a sector, then the first entry of each leg in it.
   // NRP is the receiver's number and indi the last index of the last
   // source's list.

@@ -123,12 +123,12 @@ std::string TprintWNH::WnpRegel(const Twaarneempunt& wnp, const TToniv& toniv, i
 std::string TprintWNH::WegRegel(const Twaarneempunt& wnp, const Tweg_toniv& weg_toniv, int isvr, int s, int weg,
                                 int wegnummer) {
   const auto h = static_cast<std::size_t>(wnp.reltab[s]);
-  const auto& niveaus = weg_toniv.at(static_cast<std::size_t>(weg));
+  const auto niveaus = weg_toniv[static_cast<std::size_t>(weg)];
   std::string regel = Voorloop(wnp, isvr, s);
   Veld(regel, "%5D", wegnummer);
   Veld(regel, "%2D", 0);
   for (std::size_t p = 1; p <= AantalPerioden; ++p) {
-    for (std::size_t v = 1; v <= AantalVarianten; ++v) Veld(regel, "%14.8F", niveaus.at(p).at(h).at(v));
+    for (std::size_t v = 1; v <= AantalVarianten; ++v) Veld(regel, "%14.8F", niveaus[p][h][v]);
   }
   return regel;
 }
@@ -161,16 +161,10 @@ void TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaa
   }
   if (model.Wegen.Count() > 1) {
     Sectie(KopWegen, KolommenWegen);
-    for (int k = 1; k <= AantalThreads; ++k) {
-      TBestandsnamen::KopieerTijdelijk(WegBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_weg"),
-                                       WnhBestand);
-    }
+    TBestandsnamen::KopieerInItemvolgorde(WegBestanden, bestandnaam, ".wnh", "_weg", tsWeg, WnhBestand);
   }
   Sectie(KopWaarneempunten, Stuurvariabelen.UitvoerSpectra ? KolommenMetSpectra : KolommenZonderSpectra);
-  for (int k = 1; k <= AantalThreads; ++k) {
-    TBestandsnamen::KopieerTijdelijk(WnpBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_wnp"),
-                                     WnhBestand);
-  }
+  TBestandsnamen::KopieerInItemvolgorde(WnpBestanden, bestandnaam, ".wnh", "_wnp", tsWnp, WnhBestand);
 
   const std::string foutnaam = TBestandsnamen::Zonder(bestandnaam, ".wnh_fout");
   TBestandsnamen::Geschreven(FoutBestand.Sluit(), foutnaam);

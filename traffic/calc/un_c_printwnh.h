@@ -2,7 +2,7 @@
 // The receiver result file ".wnh". During the calculation each worker writes
 // its receiver lines and per-road lines into its own two temporary files; at
 // the end of the run the main thread writes the header and merges, section
-// by section, the temporary files in worker order and the message file.
+// by section, the temporary files in work-item order and the message file.
 #include <string>
 
 #include "traffic/calc/un_toniv.h"

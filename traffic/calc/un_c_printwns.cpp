@@ -5,14 +5,32 @@
 #include "traffic/calc/un_c_bestandsnamen.h"
 #include "traffic/model/un_globaal.h"
 
+namespace {
+
+constexpr const char* Extensie = ".wns";
+constexpr const char* Staart = "_tmp";
+
+}  // namespace
+
 void TprintWNS::VerwijderWNS(const std::string& bestandnaam) {
-  platform::VerwijderBestand(TBestandsnamen::Resultaat(bestandnaam, ".wns"));
+  platform::VerwijderBestand(TBestandsnamen::Resultaat(bestandnaam, Extensie));
+}
+
+void TprintWNS::VerwijderTijdelijkeWNSbestanden(const std::string& bestandnaam) {
+  TBestandsnamen::VerwijderTijdelijke(bestandnaam, Extensie, Staart);
 }
 
 void TprintWNS::OpenWNS(const std::string& bestandnaam) {
   VerwijderWNS(bestandnaam);
-  TBestandsnamen::Maak(WnsBestand, TBestandsnamen::Resultaat(bestandnaam, ".wns"));
+  VerwijderTijdelijkeWNSbestanden(bestandnaam);
+  TBestandsnamen::Maak(WnsBestand, TBestandsnamen::Resultaat(bestandnaam, Extensie));
   KopWNS();
+}
+
+void TprintWNS::OpenTijdelijkeWNSbestanden(const std::string& bestandnaam) {
+  for (int k = 1; k <= AantalThreads; ++k) {
+    TBestandsnamen::Maak(WnsTmpBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, Extensie, k, Staart));
+  }
 }
 
 void TprintWNS::KopWNS() {
@@ -24,6 +42,13 @@ void TprintWNS::KopWNS() {
       "\"corr_prog_p3\"");
 }
 
-void TprintWNS::SluitWNS() {
-  if (!WnsBestand.Sluit()) throw platform::Bestandsfout("schrijven in het sectorbestand is mislukt");
+void TprintWNS::SamenvoegenWNS(const std::string& bestandnaam) {
+  TBestandsnamen::KopieerInItemvolgorde(WnsTmpBestanden, bestandnaam, Extensie, Staart, tsWns, WnsBestand);
+}
+
+void TprintWNS::SluitWNS(const std::string& bestandnaam) {
+  const bool gelukt = WnsBestand.Sluit();
+  for (auto& tijdelijk : WnsTmpBestanden) tijdelijk.Sluit();
+  VerwijderTijdelijkeWNSbestanden(bestandnaam);
+  if (!gelukt) throw platform::Bestandsfout("schrijven in het sectorbestand is mislukt");
 }

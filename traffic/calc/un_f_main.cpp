@@ -233,6 +233,7 @@ void TfrmMain::LeesEnBereidVoor() {
 void TfrmMain::StartRekenThreads() {
   TprintWNH::OpenTijdelijkeThreadbestanden(fbestandnaam);
   TprintRST::OpenTijdelijkeRSTbestanden(fbestandnaam);
+  TprintWNS::OpenTijdelijkeWNSbestanden(fbestandnaam);
   if (frekenfase != nullptr) frekenfase->BerekenEmissie(*fmodel);
   // The emission reports its input errors after the model's test of them;
   // the run goes on, but ends as a model error does.
@@ -272,6 +273,7 @@ void TfrmMain::VulWerkvoorraad() {
   Werkvoorraad.PerVariant.Vul(0);
   Werkvoorraad.Fase = 0;
   Werkvoorraad.Teller = 0;
+  for (auto& items : Itemregels) items.clear();
   const int waarneempunten = fmodel->Waarneempunten.Count();
   Werkvoorraad.Totaal[0] = Werkitems(waarneempunten, "de waarneempunten");
   Werkvoorraad.PerVariant[0] = waarneempunten;
@@ -311,7 +313,10 @@ void TfrmMain::EindeRun() {
   if (!beeindigd) {
     fuitkomst = Tuitkomst::NietGestart;
   } else {
-    fuitkomst = fonverwachtefout ? Tuitkomst::OnverwachteFout
+    // A run stopped by a close request before every item was handed out
+    // is no finished run.
+    const bool onvolledig = fonverwachtefout || !WerkvoorraadOp(Werkvoorraad);
+    fuitkomst = onvolledig ? Tuitkomst::OnverwachteFout
                 : femissiefout       ? Tuitkomst::Modelfout
                                      : Tuitkomst::Gereed;
   }
@@ -339,7 +344,8 @@ void TfrmMain::BeeindigBerekening() {
   fmodel.reset();
   stap([this] { TBestandsnamen::Geschreven(UitBestand.Sluit(), TBestandsnamen::Resultaat(fbestandnaam, ".uit")); });
   stap([this] { TprintWNH::SluitBestanden(fbestandnaam); });
-  stap([] { TprintWNS::SluitWNS(); });
+  stap([this] { TprintWNS::SamenvoegenWNS(fbestandnaam); });
+  stap([this] { TprintWNS::SluitWNS(fbestandnaam); });
   stap([this] { TprintRST::SluitRST(fbestandnaam); });
   sbStart.Enabled = true;
   frekenthreadlijst.reset();
@@ -361,6 +367,7 @@ void TfrmMain::RuimOp() {
   try {
     TprintWNH::SluitBestanden(fbestandnaam);
     TprintRST::SluitRST(fbestandnaam);
+    TprintWNS::SluitWNS(fbestandnaam);
   } catch (const std::exception&) {
   }
   sbStart.Enabled = true;

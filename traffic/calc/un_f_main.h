@@ -40,7 +40,8 @@ class TfrmMain {
   // "major.minor.release    (build N)" of this program.
   static std::string BepaalVersie();
 
-  // 0 finished, 1 model error, 2 not started, 3 an unexpected error.
+  // 0 finished, 1 model error, 2 not started, 3 an unexpected error: a work
+  // item failed, or the run was stopped before every item was handed out.
   int Exitcode() const;
 
  private:
