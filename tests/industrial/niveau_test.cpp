@@ -67,7 +67,8 @@ TEST_F(Niveau, M1HardeBodem) {
 // source's total at the receiver of M1 and its variants. Absorbing ground:
 // the ground term of the ground test (regions 30, 0 and 100 m); a screen
 // (50, -50)-(50, 50) 6 m high shields it; a reflecting screen along y = 20
-// adds the path by (50, 20) with 80 % (-1 dB) in every band.
+// adds the path by (50, 20) with 80 % (-1 dB) in every band; a facade
+// source radiates 3 dB more in front of its facade.
 TEST_F(Niveau, Varianten) {
   struct Geval {
     const char* model;
@@ -79,6 +80,8 @@ TEST_F(Niveau, Varianten) {
       {"m1_scherm_zacht.inp", 51.47990f, 48.46959f},
       {"m1_scherm_hard.inp", 52.14104f, 49.13074f},
       {"m1_reflectie.inp", 61.01929f, 58.00900f},
+      // S on the east facade of a building west of it, facing W: +3 dB.
+      {"m1_gevelbron.inp", 61.76442f, 58.75412f},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.model);
