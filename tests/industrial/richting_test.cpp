@@ -158,4 +158,14 @@ TEST_F(Bronrichting, Tank) {
   }
 }
 
+// A radiating facade without length (both ends on one node) stops the run
+// with its text on standard error and exit code 1.
+TEST_F(Bronrichting, GevelZonderLengte) {
+  auto& g = gkn_wri_mod::geb[1];
+  g.knp[4] = g.knp[3];
+  Doel(30, 5);
+  float R = 0.0f;
+  EXPECT_EXIT(dlbrcn(1, R, 0.0), ::testing::ExitedWithCode(1), "controleer gemetrie gebouw met afstralende gevel");
+}
+
 }  // namespace
