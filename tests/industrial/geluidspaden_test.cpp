@@ -9,6 +9,7 @@
 #include "industrial/engine/geluidspaden.h"
 #include "industrial/model/dynar_mod.h"
 #include "industrial/model/indus_mod.h"
+#include "industrial/model/lvg_idif_r.h"
 #include "scherm_model.h"
 
 namespace {
@@ -206,6 +207,47 @@ TEST_F(Paden, Tanks) {
     // The reflection point is the point of the circle nearest to where the
     // direct line is split in the ratio of the distances to the centre.
     EXPECT_NEAR(std::hypot(padi[2].xr - g.x, padi[2].yr - g.y), g.diam / 2, 1e-6);
+  }
+}
+
+// A district and a built-up area (40, 20)(40, 40)(60, 40)(60, 20), facades
+// 10 m high, whose south segment (60, 20)-(40, 20) reflects with spectrum
+// 80: R (50, 20) as for the screen; the width across the first leg is that
+// of the whole outline: its nodes lie 200/53.85165 = 3.71391 m on one side
+// and 1200/53.85165 = 22.28344 m on the other, together 25.99735 m.
+TEST_F(Paden, Gevelsegmenten) {
+  struct Geval {
+    const char* wat;
+    int soort;
+  };
+  for (const Geval& g : {Geval{"district", kRflWijk}, Geval{"built-up area", kRflBebouwing}}) {
+    SCOPED_TRACE(g.wat);
+    auto knopen = Knopen(100, {{40, 20}, {40, 40}, {60, 40}, {60, 20}}, 10.0f);
+    auto vul = [&](auto& tabel, auto& actief) {
+      auto seg = Omtrek(tabel, actief, 1, knopen, 1);
+      for (int i : seg) {
+        auto& t = tabel[i];
+        lvg_idif_r(X(t.knp[1]), Y(t.knp[1]), X(t.knp[2]), Y(t.knp[2]), t.a, t.b, t.c, t.dif);
+      }
+      tabel[4].irfl[1] = tabel[4].irfl[2] = 80;
+    };
+    if (g.soort == kRflWijk) {
+      vul(dynar_mod::wyk, dynar_mod::lwyk);
+      gkn_wri_mod::ntalwk = 4, gkn_wri_mod::nt_wyk = 1;
+    } else {
+      vul(dynar_mod::beb, dynar_mod::lbeb);
+      gkn_wri_mod::ntalbb = 4, gkn_wri_mod::nt_beb = 1;
+    }
+    ASSERT_EQ(Zoek(), 2);
+    const auto& p = padi[2];
+    EXPECT_EQ(p.isoort, g.soort);
+    EXPECT_EQ(p.iobj, 4);
+    EXPECT_EQ(p.ispec, 80);
+    EXPECT_NEAR(p.xr, 50.0, 1e-6);
+    EXPECT_NEAR(p.yr, 20.0, 1e-6);
+    EXPECT_EQ(p.ztop, 10.0f);
+    EXPECT_NEAR(p.breed, 25.99735f, kTol);
+    gkn_wri_mod::ntalwk = gkn_wri_mod::nt_wyk = gkn_wri_mod::ntalbb = gkn_wri_mod::nt_beb = 0;
   }
 }
 
