@@ -17,10 +17,8 @@
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/invoer.h"
 #include "industrial/model/invoerbestand.h"
-#include "industrial/model/programma_stop.h"
 #include "industrial/model/rasterbestand.h"
 #include "industrial/model/wind_01.h"
-#include "platform/indexfout.h"
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 
@@ -131,8 +129,6 @@ void Einde() {
 int Zediv(std::span<const std::string> argumenten) {
   prgnam = "Galmkern Zaruzidav";
   version = "KT.1.2.0";
-  // An error cannot leave the parallel loops: an index fault stops the run.
-  platform::ZetIndexfoutActie(programma_stop_na);
   Pauzeer(1);
   wind_01(version.sv());
   init01_ind();
