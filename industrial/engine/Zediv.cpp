@@ -9,6 +9,7 @@
 
 #include "industrial/engine/filarg.h"
 #include "industrial/engine/read_data.h"
+#include "industrial/engine/uitvoer_sluiten.h"
 #include "industrial/model/vrije_regel.h"
 #include "industrial/engine/wr_wnhfil.h"
 #include "industrial/model/datum.h"
@@ -83,13 +84,13 @@ void Sluiten(bool rasterGeschreven) {
   std::vector<int> geschreven = {3, 6};
   if (rasterGeschreven) geschreven.push_back(4);
   if (rijenGeschreven) geschreven.push_back(7);
-  lu_uit.Sluit();
-  lu_rst.Sluit();
-  industrie::rasterbestand.Sluit();
+  SluitUitvoer(lu_uit, SlotNaam(3));
+  SluitUitvoer(lu_rst, SlotNaam(4));
+  SluitUitvoer(industrie::rasterbestand, SlotNaam(4));
   if (!rasterGeschreven) VerwijderOud(4, geschreven);
   if (rijenGeschreven) {
     lu_rai.SchrijfRegel("@END");
-    lu_rai.Sluit();
+    SluitUitvoer(lu_rai, SlotNaam(7));
   } else {
     VerwijderOud(7, geschreven);
   }
@@ -133,9 +134,6 @@ int Zediv(std::span<const std::string> argumenten) {
   prgnam = "Galmkern Zaruzidav";
   version = "KT.1.2.0";
   Pauzeer(1);
-  // The input is never emptied as the diagnostics file.
-  if (!platform::ZelfdeBestand(kDiagnostiekbestand, EersteBestandsnaam(argumenten)))
-    lu_fouten.Open(kDiagnostiekbestand, platform::SchrijfModus::Herschrijven);
   wind_01(version.sv());
   init01_ind();
   datum();
@@ -144,8 +142,12 @@ int Zediv(std::span<const std::string> argumenten) {
   std::int32_t calc = 1;
   filarg(argumenten, calc);
   const bool gestopt = esc;
+  // The input is never emptied as the diagnostics file, and a refused
+  // command line leaves the file of an earlier run alone.
+  if (!gestopt && !platform::ZelfdeBestand(kDiagnostiekbestand, EersteBestandsnaam(argumenten)))
+    lu_fouten.Open(kDiagnostiekbestand, platform::SchrijfModus::Herschrijven);
   const bool resultaat = !gestopt && Draai(calc);
   Einde();
   if (gestopt) return kOpdrachtregel;
-  return swits.lfout || !resultaat ? kFout : kGoed;
+  return swits.lfout || !resultaat || !UitvoerGeschreven() ? kFout : kGoed;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "industrial/engine/filarg.h"
+#include "industrial/engine/uitvoer_sluiten.h"
 #include "industrial/model/vrije_regel.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/process_err.h"
@@ -23,7 +24,7 @@ void Sectiekop(std::string_view kop, std::string_view kolommen) {
 
 void Kop() {
   if (!lu_wnh.Open(SlotNaam(6), platform::SchrijfModus::Herschrijven, true)) {
-    VrijeRegel(stderr, "bestand xxx.WNH kan niet worden geopend");
+    UitvoerNietGeopend("bestand xxx.WNH kan niet worden geopend", SlotNaam(6));
     return;
   }
   swits.lwnh_open = true;
@@ -43,7 +44,7 @@ bool LeesMeldregel(std::string& regel) {
 }
 
 void SluitAlles() {
-  lu_wnh.Sluit();
+  SluitUitvoer(lu_wnh, SlotNaam(6));
   swits.lwnh_open = false;
   if (lu_scratch != nullptr) std::fclose(lu_scratch);
   lu_scratch = nullptr;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "industrial/model/err_mesg.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 
 namespace {
 
@@ -209,6 +212,41 @@ TEST_F(Tabellen, DynamischeTabellenMinstensEenPlaats) {
   EXPECT_EQ(dynar_mod::lbrr.Boven(), 17);
   EXPECT_EQ(dynar_mod::mobbr_segmenten.Boven(), 1);
   EXPECT_FALSE(swits.lfout);
+}
+
+// An index outside the range raises the program fault in every build, never
+// a read beside the array: the fixed array, the table (also one that does not
+// exist yet or no more) and both indices of the two-index table.
+TEST(Indexcontrole, BuitenHetBereikIsEenFout) {
+  industrie::Reeks<int, 1, 3> reeks;
+  industrie::Tabel<int> tabel, leeg, vrijgegeven;
+  ASSERT_TRUE(tabel.Maak(0, 4));
+  ASSERT_TRUE(vrijgegeven.Maak(1, 2));
+  vrijgegeven.Vrij();
+  industrie::Tabel2<int> tabel2;
+  ASSERT_TRUE(tabel2.Maak(1, 2, 0, 3));
+  struct Geval {
+    const char* wat;
+    std::function<void()> lees;
+    const char* tekst;  // "" where the index is inside
+  };
+  const std::vector<Geval> gevallen = {
+      {"reeks onder", [&] { (void)reeks[0]; }, "interne fout: index 0 buiten 1..3"},
+      {"reeks boven", [&] { (void)reeks[4]; }, "interne fout: index 4 buiten 1..3"},
+      {"reeks grens", [&] { (void)reeks[3]; }, ""},
+      {"tabel boven", [&] { (void)tabel[5]; }, "interne fout: index 5 buiten 0..4"},
+      {"tabel onder", [&] { (void)tabel[-1]; }, "interne fout: index -1 buiten 0..4"},
+      {"tabel grens", [&] { (void)tabel[0]; }, ""},
+      {"geen tabel", [&] { (void)leeg[0]; }, "interne fout: index 0 buiten 0..-1"},
+      {"vrijgegeven", [&] { (void)vrijgegeven[1]; }, "interne fout: index 1 buiten 0..-1"},
+      {"tabel2 eerste", [&] { (void)tabel2(3, 0); }, "interne fout: index 3 buiten 1..2"},
+      {"tabel2 tweede", [&] { (void)tabel2(1, 4); }, "interne fout: index 4 buiten 0..3"},
+      {"tabel2 grens", [&] { (void)tabel2(2, 3); }, ""},
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(testhulp::Fouttekst(g.lees), g.tekst) << g.wat;
+  }
+  EXPECT_THROW((void)reeks[0], std::out_of_range);
 }
 
 TEST(VasteTekst, OpvullenAfkappenEnVergelijken) {
