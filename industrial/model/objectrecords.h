@@ -215,6 +215,18 @@ struct T_mobbr_segmenten {
   float rmob4 = 0.0f;
   std::int32_t imob = 0;
   Tekst<4> kmob;
+  std::int32_t nrket = 0;  // the mobile source the segment belongs to
+};
+
+// A mobile source: a route whose parts became point sources.
+struct Mobielbr {
+  Tekst<10> kenmerk;
+  Tekst<20> naam;
+  double vsnel = 0.0;  // km/h
+  double dstap = 0.0;  // m between the generated sources
+  std::int32_t ndeel = 0;
+  Reeks<std::int32_t, 1, 3> nveh;
+  std::int32_t ibron = 0;  // the first source generated from it
 };
 
 // Levels per set (A to D), value (nine bands, then the A-weighted total),

@@ -9,9 +9,11 @@
 #include "industrial/prep/generate_sch.h"
 #include "industrial/prep/chk_rst.h"
 #include "industrial/prep/chk_wnp.h"
+#include "industrial/prep/constr_mobbr.h"
 #include "industrial/prep/knoopcontrole.h"
 #include "industrial/prep/luchtdemping.h"
 #include "industrial/prep/platte_daken.h"
+#include "industrial/prep/schakl_g.h"
 
 namespace {
 
@@ -172,6 +174,7 @@ void ControleerKaders() {
 
 // The sources that the mobile sources add are examined with the others.
 void ControleerBronnen() {
+  if (ntalmb > 0) constr_mobbr();
   if (ianbr < 1) {
     MeldAlgemeen(2, 2807);
     return;
@@ -213,6 +216,13 @@ void TelSpectra() {
 // it is present; then the flat roofs.
 void Schakelen() {
   if (lerr[2]) return;
+  if (ntals_b > 0) schkls_b();
+  if (ntalb > 0) schklh();
+  if (ntalwk > 0) schklw();
+  if (ntalag > 0) schkla();
+  if (ntalbb > 0) schklbb();
+  if (ntalvg > 0) schklv();
+  if (ntaltr > 0) schklt();
   if (ntalbb > 0) platte_daken();
 }
 

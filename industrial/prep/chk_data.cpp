@@ -70,17 +70,9 @@ bool KetensEnSpectra() {
 // The listing gets the input echo in a single-threaded run only.
 void Echo() {}
 
-// One unit of work per active receiver height and per grid point, for every
-// screen-height variant. A grid with a negative step count adds nothing.
 void Voortgangstotalen() {
-  std::int64_t s = 0;
-  for (std::int32_t i = 1; i <= ntalw; ++i)
-    if (lwnp[i]) s += wnp[i].nhgt_act;
-  for (std::int32_t b = 1; b <= ntalrs; ++b)
-    if (lras[b] && raster[b].nx >= 0 && raster[b].ny >= 0)
-      s += (static_cast<std::int64_t>(raster[b].nx) + 1) * (static_cast<std::int64_t>(raster[b].ny) + 1);
   np_act = 0;
-  ntp_act = s * std::max(1, var.nvar);
+  ntp_act = Werkeenheden();
 }
 
 void Start() {
@@ -123,4 +115,14 @@ void chk_data() {
     Foutafloop();
   }
   Einde();
+}
+
+std::int64_t Werkeenheden() {
+  std::int64_t s = 0;
+  for (std::int32_t i = 1; i <= ntalw; ++i)
+    if (lwnp[i]) s += wnp[i].nhgt_act;
+  for (std::int32_t b = 1; b <= ntalrs; ++b)
+    if (lras[b] && raster[b].nx >= 0 && raster[b].ny >= 0)
+      s += (std::int64_t{raster[b].nx} + 1) * (std::int64_t{raster[b].ny} + 1);
+  return s * std::max(1, var.nvar);
 }

@@ -5,4 +5,11 @@
 // stops after the first stage that sets the error flag; the caller tests
 // `swits.lfout` afterwards. On success it sets the progress totals of the
 // calculation loops.
+#include <cstdint>
+
 void chk_data();
+
+// The run's total of work units: one per active receiver height and per
+// grid point, for every screen-height variant; a grid with a negative step
+// count adds nothing.
+std::int64_t Werkeenheden();

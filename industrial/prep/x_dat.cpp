@@ -33,7 +33,7 @@ float ReflectieDb(std::int32_t p) {
   return 10.0f * std::log10(0.01f * static_cast<float>(p));
 }
 
-float BedrijfsduurDb(float aandeel) { return aandeel > 0.0f ? -10.0f * std::log10(aandeel) : kGeen; }
+float BedrijfsduurDb(float aandeel) { return aandeel > 0.0f ? 0.0f - 10.0f * std::log10(aandeel) : kGeen; }
 
 void x_dat() {
   using namespace gkn_wri_mod;

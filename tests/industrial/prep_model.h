@@ -44,7 +44,7 @@ class PrepModel : public GeoModel {
     indus_mod::polygon_elt0.Vrij();
     indus_mod::globketens.Vrij();
     indus_mod::nofglobketens = indus_mod::max_metalen = 0;
-    ntalk = ntals = ntals_b = ntalb = ntalvg = ntkad = ntalkd = ntalrs = ianbr = ntaldb = ntalw = 0;
+    ntalk = ntknp = ntals = ntals_b = ntalb = ntalvg = ntkad = ntalkd = ntalrs = ianbr = ntaldb = ntalw = 0;
     nt_sch = ns_sch = 0;
     kdr = Om_kad{};
   }
@@ -55,6 +55,20 @@ class PrepModel : public GeoModel {
     gkn_wri_mod::cord[k].ldef = true;
     gkn_wri_mod::cord[k].zmv = zmv;
     gkn_wri_mod::ntalk = std::max(gkn_wri_mod::ntalk, k);
+    gkn_wri_mod::ntknp = std::max(gkn_wri_mod::ntknp, k);
+  }
+
+  // Building i with corners at the points (clockwise, nodes eerste..) whose
+  // facade tops are z, its sides and outline as the preparation leaves them.
+  static void Huis(int i, int eerste, std::initializer_list<std::pair<double, double>> hoeken, float z) {
+    int k = eerste;
+    for (auto [x, y] : hoeken) Punt(k++, x, y, z);
+    Gebouw(i, {eerste, eerste + 1, eerste + 2, eerste + 3});
+    for (int s = 1; s <= 4; ++s) {
+      int p = gkn_wri_mod::geb[i].knp[s], q = gkn_wri_mod::geb[i].knp[industrie::VolgendeHoek(s)];
+      auto& l = gkn_wri_mod::geb[i].zlvg[s];
+      lvg_idif_r(X(p), Y(p), X(q), Y(q), l.a, l.b, l.c, l.dif);
+    }
   }
 
   // Line and side flag of a segment, as the preparation gives them.
