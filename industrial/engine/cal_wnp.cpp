@@ -222,6 +222,7 @@ void cal_wnp() {
   Kop("Berekenen geluidniveaus waarneempunten: ");
   const int n = AantalThreads();
   if (var.lrai) wr_rai_fil(1);
+  if (var.isw[12]) kies_bronnen();
   ZonderWaarden();
   for (isvr = 1; isvr <= var.nvar; ++isvr) {
     if (var.isw[12]) wr_wnhfil(2);

@@ -1,14 +1,19 @@
 #include "industrial/engine/wr_wnhfil.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "industrial/engine/draadbuffers.h"
 #include "industrial/engine/filarg.h"
 #include "industrial/engine/uitvoer_sluiten.h"
 #include "industrial/model/vrije_regel.h"
+#include "industrial/model/dynar_mod.h"
 #include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/indus_mod.h"
 #include "industrial/model/process_err.h"
 #include "industrial/model/programma_stop.h"
 #include "platform/opmaak.h"
@@ -92,6 +97,55 @@ std::string Waarneempuntrij(std::int32_t i, std::int32_t q, std::int32_t k) {
   return r;
 }
 
+// Sources that have rows per source: the first active source of every
+// identifier (sources generated from a mobile source counted apart); blank
+// and "0000000000" identifiers mark no duplicates.
+std::vector<bool> gekozen;
+
+constexpr int kBron = 0, kMobieleBron = 1;
+
+// The row of source (or mobile source) j with its values: the three period
+// levels, Li, the meteo term and the nine bands.
+void Bronrij(std::int32_t q, std::int32_t j, std::int32_t nummer, int soort, const Tekst<10>& kenmerk,
+             const Reeks<float, 1, 3>& lper, float li, float cmgem, const Spectrum9& banden) {
+  std::string r = RijBegin(indus_mod::wpi.nr, q, indus_mod::wpi.ihgt) +
+                  platform::FortranOpmaak("(',',I6,',',I6,',',I6,',',A)", {j, nummer, soort, kenmerk.sv()});
+  auto getal = [&r](float v) { r += "," + platform::FortranOpmaak("(F10.5)", {v}); };
+  for (int p = 1; p <= 3; ++p) getal(lper[p]);
+  getal(li);
+  getal(cmgem);
+  for (int b = 1; b <= 9; ++b) getal(banden[b]);
+  SchrijfBronrij(r);
+}
+
+// The height position whose compact height is the current one.
+std::int32_t Hoogtepositie() {
+  const Waarnp& w = wnp[indus_mod::wpi.nr];
+  for (std::int32_t q = 1; q <= w.nhgt; ++q)
+    if (w.ipos[q] == indus_mod::wpi.ihgt) return q;
+  VrijeRegel(stdout, "waarneemhoogtes zijn niet goed opgegeven");
+  programma_stop();
+}
+
+constexpr float kHoorbaar = -99.0f;
+
+void Bronrijen() {
+  using namespace indus_mod;
+  const std::int32_t q = Hoogtepositie();
+  for (std::int32_t j = 1; j <= ianbr; ++j) {
+    const Bron_gg1& b = bronn[j];
+    const Bron_uit& u = br[static_cast<std::size_t>(j)];
+    if (b.lmob || !gekozen[static_cast<std::size_t>(j)] || !(u.li > kHoorbaar)) continue;
+    Bronrij(q, j, b.knp, kBron, b.kenmerk, rbniv[static_cast<std::size_t>(j)], u.li, u.cmgem, u.liband);
+  }
+  for (std::int32_t m = 1; m <= nt_mobbr; ++m) {
+    const Mobielbr& mb = dynar_mod::mobbr[m];
+    const Mobbr_uit& u = mobbr_uit[static_cast<std::size_t>(m)];
+    if (!gekozen[static_cast<std::size_t>(mb.ibron)] || !(u.li > kHoorbaar)) continue;
+    Bronrij(q, m, m, kMobieleBron, mb.kenmerk, u.lper, u.li, u.cmgem, u.liband);
+  }
+}
+
 void Waarneempuntrijen() {
   for (std::int32_t i = 1; i <= ntalw; ++i) {
     if (!lwnp[i]) continue;
@@ -150,6 +204,8 @@ void wr_wnhfil(std::int32_t mode) {
       return Kop();
     case 2:
       return Sectiekop(kKopBronnen, kKolommenBronnen);
+    case 3:
+      return Bronrijen();
     case 4:
       return Sectiekop(kKopWaarneempunten, KolommenWaarneempunten());
     case 5:
@@ -158,5 +214,16 @@ void wr_wnhfil(std::int32_t mode) {
       return Meldingen();
     default:
       return;
+  }
+}
+
+void kies_bronnen() {
+  gekozen.assign(static_cast<std::size_t>(ianbr) + 1, false);
+  std::set<std::pair<std::string, bool>> gezien;
+  for (std::int32_t j = 1; j <= ianbr; ++j) {
+    if (!dynar_mod::lbrr[j]) continue;
+    const Bron_gg1& b = bronn[j];
+    const bool merkt = !(b.kenmerk == bl_wnh) && !(b.kenmerk == "0000000000");
+    gekozen[static_cast<std::size_t>(j)] = !merkt || gezien.insert({b.kenmerk.str(), b.lmob}).second;
   }
 }

@@ -21,3 +21,9 @@ void wr_wnhfil(std::int32_t mode);
 // compact height is k: index, node, identifier, variant, height, position
 // and ground height.
 std::string RijBegin(std::int32_t i, std::int32_t q, std::int32_t k);
+
+// Chooses, once per run before the receiver loop, the sources that get rows
+// per source: of active sources with the same identifier (and the same mark
+// of a source generated from a mobile source) only the first; blank
+// identifiers and "0000000000" are no identifier.
+void kies_bronnen();
