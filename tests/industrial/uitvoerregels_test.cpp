@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "industrial/engine/cal_wnp.h"
 #include "industrial/engine/draadbuffers.h"
 #include "industrial/engine/gnwnp1.h"
 #include "industrial/engine/wr_rai_fil.h"
@@ -169,6 +170,22 @@ TEST_F(Uitvoerregels, TabelVanHetWaarneempunt) {
   for (const std::string& regel : r) perioden += regel.rfind(" Toetsingsperiode    : ", 0) == 0;
   EXPECT_EQ(perioden, 2);
   EXPECT_NE(std::find(r.begin(), r.end(), " Volgnummer          :          1"), r.end());
+}
+
+// After an error the loop takes no further receiver: a receiver it skipped
+// shows no value, not what its slots held before.
+TEST_F(Uitvoerregels, OvergeslagenNaEenFoutZonderWaarde) {
+  swits.lfout = true;
+  var.isw[12] = false;
+  var.lrai = false;
+  ASSERT_TRUE(lu_wnh.Open(naam_, platform::SchrijfModus::Herschrijven));
+  cal_wnp();
+  lu_wnh.Sluit();
+  swits.lfout = false;
+  const std::vector<std::string> r = Regels();
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[3], "     1,     2,WNP1      , 1, 4.00, 1,  0.00," + Herhaal("-999.00,", 30) +
+                      Herhaal("-999.00,   0.00," + Herhaal("-999.00,", 9), 3).substr(0, 3 * 88 - 1));
 }
 
 // Each thread's message lines follow those of the threads before it, as
