@@ -26,19 +26,23 @@ namespace fs = std::filesystem;
 struct Rekenrun {
   fs::path map;
   std::string console;
+  std::string fout;
   int code = -1;
 };
 
-// Runs the core on a fixture of the calculation in a new directory.
-Rekenrun Draai(const std::string& fixture) {
+// Runs the core on a fixture of the calculation in a new directory, with
+// the further arguments; a directory of the name `bezet` is there first.
+Rekenrun Draai(const std::string& fixture, const std::string& argumenten = "", const std::string& bezet = "") {
   Rekenrun r;
   r.map = testhulp::TijdelijkeMap("galmkern_rekenen_");
   fs::copy_file(std::string(FIXTURE_DIR) + "/industrie/reken/" + fixture, r.map / fixture);
+  if (!bezet.empty()) fs::create_directory(r.map / bezet);
   const std::string opdracht = "cd '" + r.map.string() + "' && GALMKERN_GEEN_PAUZE=1 timeout 60 '" + GALMKERN_RIREDUDIR +
-                               "' " + fixture + " >stdout.txt 2>stderr.txt </dev/null";
+                               "' " + fixture + " " + argumenten + " >stdout.txt 2>stderr.txt </dev/null";
   const int status = std::system(opdracht.c_str());
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.console = testhulp::LeesBytes(r.map / "stdout.txt");
+  r.fout = testhulp::LeesBytes(r.map / "stderr.txt");
   return r;
 }
 
@@ -157,6 +161,30 @@ TEST(Rekenen, RijPerBron) {
   const std::string waarden = rij->substr(begin.size());
   ASSERT_EQ(waarden.size(), 14u * 11u - 1u);
   for (std::size_t k = 0; k < 14; ++k) EXPECT_NEAR(std::stod(waarden.substr(11 * k, 10)), verwacht[k], 1e-4) << k;
+  fs::remove_all(r.map);
+}
+
+// A grid result file or receiver-row file that cannot be opened: the run
+// goes on without it and ends with exit code 1. A row file named like the
+// listing file is not opened (the listing keeps its content).
+TEST(Rekenen, BestandDatNietOpengaat) {
+  struct Geval {
+    std::string argumenten, bezet, fout, blijft;
+  } gevallen[] = {
+      {"", "m1_raai.rst", " bestand kan niet worden geopend\n m1_raai.rst\n", "m1_raai.rai"},
+      {"m1_raai.rai", "", " bestand xxx.RAI kan niet worden geopend\n m1_raai.rai\n", "m1_raai.rst"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.fout);
+    const Rekenrun r = Draai("m1_raai.inp", g.argumenten, g.bezet);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.fout, g.fout);
+    // The other file is written in full.
+    EXPECT_EQ(Regels(r.map / g.blijft).size(), g.blijft == "m1_raai.rai" ? 8u : 5u);
+    fs::remove_all(r.map);
+  }
+  const Rekenrun r = Draai("m1_raai.inp", "m1_raai.rai");
+  EXPECT_EQ(Regels(r.map / "m1_raai.rai")[0], " M1 raaipunt en raster" + std::string(57, ' '));
   fs::remove_all(r.map);
 }
 
