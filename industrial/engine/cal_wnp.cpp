@@ -115,8 +115,10 @@ bool Waarneempunt(std::int64_t k) {
   isw8 = Detail(wnp[r]);
   Voortgang(false, wnp[r].nhgt_act);
   gnwpnt(r);
-  std::lock_guard<std::mutex> slot(rekenslot);
-  if (!swits.lmulticore) gnwnp1(3);
+  if (!swits.lmulticore) {
+    std::lock_guard<std::mutex> slot(rekenslot);
+    gnwnp1(3);
+  }
   if (var.lrai && wnp[r].isoort == kRaaipunt) wr_rai_fil(3);
   return true;
 }
@@ -154,7 +156,11 @@ void RasterRegel(const std::string& regel) {
 }
 
 bool OpenRasterbestand() {
-  if (industrie::rasterbestand.IsOpen()) return industrie::rasterbestand.Herschrijf();
+  // A failure to empty the file is reported when it is closed.
+  if (industrie::rasterbestand.IsOpen()) {
+    industrie::rasterbestand.Herschrijf();
+    return true;
+  }
   if (lu_rst.Open(SlotNaam(kSlotRaster), platform::SchrijfModus::Herschrijven, true)) return true;
   UitvoerNietGeopend("bestand kan niet worden geopend", SlotNaam(kSlotRaster));
   return false;

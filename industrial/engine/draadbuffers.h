@@ -15,7 +15,8 @@
 extern std::mutex rekenslot;
 
 // Lines for the receiver result file: the thread's scratch file inside a
-// region, else the file itself (under the critical section).
+// region, else the file itself under the critical section (which the caller
+// must not hold).
 void SchrijfBronrij(std::string_view regel);
 // The same for the receiver-row file.
 void SchrijfRaairegel(std::string_view regel);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,13 @@ struct Rekenrun {
 };
 
 // Runs the core on a fixture of the calculation in a new directory, with
-// the further arguments; a directory of the name `bezet` is there first.
-Rekenrun Draai(const std::string& fixture, const std::string& argumenten = "", const std::string& bezet = "") {
+// the further arguments; `voor` prepares the directory first.
+Rekenrun Draai(const std::string& fixture, const std::string& argumenten = "",
+               const std::function<void(const fs::path&)>& voor = {}) {
   Rekenrun r;
   r.map = testhulp::TijdelijkeMap("galmkern_rekenen_");
   fs::copy_file(std::string(FIXTURE_DIR) + "/industrie/reken/" + fixture, r.map / fixture);
-  if (!bezet.empty()) fs::create_directory(r.map / bezet);
+  if (voor) voor(r.map);
   const std::string opdracht = "cd '" + r.map.string() + "' && GALMKERN_GEEN_PAUZE=1 timeout 60 '" + GALMKERN_RIREDUDIR +
                                "' " + fixture + " " + argumenten + " >stdout.txt 2>stderr.txt </dev/null";
   const int status = std::system(opdracht.c_str());
@@ -176,7 +178,9 @@ TEST(Rekenen, BestandDatNietOpengaat) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.fout);
-    const Rekenrun r = Draai("m1_raai.inp", g.argumenten, g.bezet);
+    const Rekenrun r = Draai("m1_raai.inp", g.argumenten, [&g](const fs::path& map) {
+      if (!g.bezet.empty()) fs::create_directory(map / g.bezet);
+    });
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.fout, g.fout);
     // The other file is written in full.
@@ -185,6 +189,20 @@ TEST(Rekenen, BestandDatNietOpengaat) {
   }
   const Rekenrun r = Draai("m1_raai.inp", "m1_raai.rai");
   EXPECT_EQ(Regels(r.map / "m1_raai.rai")[0], " M1 raaipunt en raster" + std::string(57, ' '));
+  fs::remove_all(r.map);
+}
+
+// A grid result file of an earlier run is written anew from its first
+// line, whatever it held; the run is clean.
+TEST(Rekenen, OudRasterbestandGeheelVervangen) {
+  const Rekenrun r = Draai("m1_raai.inp", "", [](const fs::path& map) {
+    testhulp::SchrijfBytes(map / "m1_raai.rst", Herhaal("oude regel van een eerdere berekening\r\n", 20));
+  });
+  EXPECT_EQ(r.code, 0);
+  const std::vector<std::string> regels = Regels(r.map / "m1_raai.rst");
+  ASSERT_EQ(regels.size(), 5u);
+  EXPECT_EQ(regels[0].substr(0, 72), "M1 raaipunt en raster" + std::string(51, ' '));
+  EXPECT_EQ(regels[4], "    100.01      0.01   58.76   55.75 -999.00    0.00    4.00");
   fs::remove_all(r.map);
 }
 
