@@ -209,5 +209,9 @@ void init02();
 void allocate_invoer_arrays();
 // Releases every table that exists.
 void deallocate_invoer_arrays();
+// Makes the level slots of every receiver read for the run's screen-height
+// variants and the most heights a receiver of the model has (each at least
+// 1), once the input is read (reports 5010).
+void allocate_wnp_niveaus();
 
 }  // namespace gkn_wri_mod

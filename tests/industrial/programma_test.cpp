@@ -2,8 +2,10 @@
 // files, exit codes, the header and the message section of the receiver
 // result file, and the closing texts.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -17,6 +19,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The sanitizers keep shadow memory and freed blocks besides the program's
+// own: the bound of the memory test is theirs there.
+#ifdef GALMKERN_SANITIZE_BUILD
+constexpr long kPiekGrensMB = 900;
+#else
+constexpr long kPiekGrensMB = 300;
+#endif
 using testhulp::LeesBytes;
 using testhulp::SchrijfBytes;
 using testhulp::Tot;
@@ -606,6 +616,33 @@ TEST_F(Programma, KoppelingAlsResultaatWordtVervangen) {
   for (const char* naam : {"model.WNH", "model.uit", "FOUTEN.txt"}) EXPECT_FALSE(fs::is_symlink(map_ / naam)) << naam;
   EXPECT_EQ(Regels(map_ / "model.WNH").at(0), "Galmkern Zaruzidav  KT.1.2.0            ");
   EXPECT_GT(fs::file_size(map_ / "model.uit"), 0u);
+}
+
+// The level slots of a receiver follow the heights and variants the model
+// uses: 80,000 receivers with two heights are read in well under 300 MB of
+// memory (a fixed 23.5 kB per receiver took 1.9 GB).
+TEST_F(Programma, GeheugenVoorVeelOntvangers) {
+  constexpr int kOntvangers = 80000;
+  std::string model = "Veel ontvangers\r\nTwee hoogten\r\nEen variant\r\nVERSIE\r\n8\r\nCOORDINATEN\r\n";
+  char regel[160];
+  for (int i = 1; i <= kOntvangers; ++i) {
+    std::snprintf(regel, sizeof regel, "%6d%10.2f%10.2f%10.2f%10.2f\r\n", i, 1.5 * (i % 400), 1.5 * (i / 400), 0.0, 0.0);
+    model += regel;
+  }
+  model += "WAARNEEMPUNTEN\r\n";
+  for (int i = 1; i <= kOntvangers; ++i) {
+    std::snprintf(regel, sizeof regel, "%6d%4d  %-20s%6.1f%6.1f\r\n", i, 1, ("wnp " + std::to_string(i)).c_str(), 1.5, 4.5);
+    model += regel;
+  }
+  model += "END\r\n";
+  SchrijfBytes(map_ / "model.inp", model);
+  const Uitkomst u = Draai("model.inp");
+  EXPECT_EQ(u.code, 0) << u.fout;
+  struct rusage gebruik {};
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &gebruik), 0);
+  const long piekMB = gebruik.ru_maxrss / 1024;
+  RecordProperty("piek_MB", std::to_string(piekMB));
+  EXPECT_LT(piekMB, kPiekGrensMB);
 }
 
 }  // namespace

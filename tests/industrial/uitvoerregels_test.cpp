@@ -50,6 +50,7 @@ class Uitvoerregels : public ::testing::Test {
     w.ipos[1] = 1;
     var.nvar = 1;
     isvr = 1;
+    ASSERT_TRUE(w.niv.Maak(1, 2));
     for (int set = kA; set <= kD; ++set)
       for (int b = 1; b <= 10; ++b) {
         w.niv(set, b, 1, 1, 1) = kDag[b - 1];

@@ -399,6 +399,22 @@ TEST_F(Programma, VergrendeldeInvoerStartGeenRun) {
   EXPECT_EQ(Draai("model.inv /s").code, 0);
 }
 
+// The silent option in either case: after a model error the program asks
+// for no next file, so the file on its standard input does not run.
+TEST_F(Programma, StilleModusInElkeSchrijfwijze) {
+  Kopieer("geen_rijlijn.inv", "fout.inv");
+  Kopieer("zonder_rekenpunten.inv", "goed.inv");
+  for (const char* stil : {"/s", "/S"}) {
+    const Resultaat r = Draai(std::string("fout.inv ") + stil, "goed.inv\n");
+    EXPECT_EQ(r.code, 1) << stil;
+    EXPECT_EQ(r.uit.find("invoerbestand: "), std::string::npos) << stil << r.uit;
+    EXPECT_FALSE(fs::exists(map / "goed.wnh")) << stil;
+  }
+  // Without it the next file runs.
+  Draai("fout.inv", "goed.inv\n");
+  EXPECT_TRUE(fs::exists(map / "goed.wnh"));
+}
+
 // Silent mode closes also after a run that could not start: the program
 // asks for no next file, so an unattended run never waits for input.
 TEST_F(Programma, StilleModusSluitOokAlsDeRunNietStart) {

@@ -24,6 +24,6 @@ void TprintWNS::KopWNS() {
       "\"corr_prog_p3\"");
 }
 
-void TprintWNS::SluitWNS() {
-  if (!WnsBestand.Sluit()) throw platform::Bestandsfout("schrijven in het sectorbestand is mislukt");
+void TprintWNS::SluitWNS(const std::string& bestandnaam) {
+  TBestandsnamen::Geschreven(WnsBestand.Sluit(), TBestandsnamen::Resultaat(bestandnaam, ".wns"));
 }

@@ -10,5 +10,6 @@ class TprintWNS {
   static void OpenWNS(const std::string& bestandnaam);
   static void VerwijderWNS(const std::string& bestandnaam);
   static void KopWNS();
-  static void SluitWNS();
+  // Closes the file; raises "schrijven mislukt: <name>" when a write failed.
+  static void SluitWNS(const std::string& bestandnaam);
 };

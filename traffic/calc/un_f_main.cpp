@@ -343,7 +343,7 @@ void TfrmMain::BeeindigBerekening() {
   fmodel.reset();
   stap([this] { TBestandsnamen::Geschreven(UitBestand.Sluit(), TBestandsnamen::Resultaat(fbestandnaam, ".uit")); });
   stap([this] { TprintWNH::SluitBestanden(fbestandnaam); });
-  stap([] { TprintWNS::SluitWNS(); });
+  stap([this] { TprintWNS::SluitWNS(fbestandnaam); });
   stap([this] { TprintRST::SluitRST(fbestandnaam); });
   sbStart.Enabled = true;
   frekenthreadlijst.reset();
