@@ -192,6 +192,32 @@ TEST(Rekenen, BestandDatNietOpengaat) {
   fs::remove_all(r.map);
 }
 
+// Receivers on sources, spread over four threads: the receiver result file
+// (but its date line) is that of one thread, its messages in the order of
+// the receivers.
+TEST(Rekenen, MeldingenInVolgordeVanDeWaarneempunten) {
+  const Rekenrun een = Draai("meldingen_1.inp");
+  const Rekenrun vier = Draai("meldingen_4.inp");
+  EXPECT_EQ(een.code, 0);
+  EXPECT_EQ(vier.code, 0);
+  std::vector<std::string> a = Regels(een.map / "meldingen_1.WNH");
+  std::vector<std::string> b = Regels(vier.map / "meldingen_4.WNH");
+  ASSERT_GT(a.size(), 2u);
+  ASSERT_GT(b.size(), 2u);
+  a.erase(a.begin() + 1);
+  b.erase(b.begin() + 1);
+  EXPECT_EQ(a, b);
+  std::vector<std::string> bronpunten;
+  for (const std::string& r : b)
+    if (r.rfind("\"4\",\"  4015\"", 0) == 0) bronpunten.push_back(r.substr(120, 6));
+  ASSERT_FALSE(bronpunten.empty());
+  EXPECT_TRUE(std::is_sorted(bronpunten.begin(), bronpunten.end()));
+  EXPECT_EQ(bronpunten.front(), "     3");
+  EXPECT_EQ(bronpunten.back(), "     8");
+  fs::remove_all(een.map);
+  fs::remove_all(vier.map);
+}
+
 // A grid result file of an earlier run is written anew from its first
 // line, whatever it held; the run is clean.
 TEST(Rekenen, OudRasterbestandGeheelVervangen) {
