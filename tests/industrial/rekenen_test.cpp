@@ -232,4 +232,15 @@ TEST(Rekenen, OudRasterbestandGeheelVervangen) {
   fs::remove_all(r.map);
 }
 
+// A run without row points leaves no receiver-row file: an old one of the
+// name would pass for its result.
+TEST(Rekenen, OudRaaibestandZonderRaaipuntenWeg) {
+  const Rekenrun r = Draai("m1.inp", "", [](const fs::path& map) {
+    testhulp::SchrijfBytes(map / "m1.rai", "oude raaipunten\r\n");
+  });
+  EXPECT_EQ(r.code, 0);
+  EXPECT_FALSE(fs::exists(r.map / "m1.rai"));
+  fs::remove_all(r.map);
+}
+
 }  // namespace
