@@ -19,6 +19,7 @@
 #include "industrial/model/invoerbestand.h"
 #include "industrial/model/rasterbestand.h"
 #include "industrial/model/wind_01.h"
+#include "industrial/prep/chk_data.h"
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 
@@ -42,9 +43,12 @@ std::string Tijdstempel() { return idat.str() + " === " + itim.str(); }
 
 // The check and preparation of the model, and after it, when calc is 1 and
 // no error was found, the receiver loop and the grid loop, join the run
-// here. Until they do, every run ends after reading, as a run with
+// here. Until the loops do, every run ends after the checks, as a run with
 // --calc=no does. True when the grid loop wrote the grid result file.
-bool ControleerEnBereken(std::int32_t /*calc*/) { return false; }
+bool ControleerEnBereken(std::int32_t /*calc*/) {
+  chk_data();
+  return false;
+}
 
 bool EenRasterActief() {
   for (std::int32_t i = 1; i <= ntalrs; ++i)

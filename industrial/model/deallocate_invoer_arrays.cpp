@@ -1,3 +1,4 @@
+#include "industrial/model/dynar_mod.h"
 #include "industrial/model/gkn_wri_mod.h"
 
 namespace gkn_wri_mod {
@@ -28,6 +29,11 @@ void deallocate_invoer_arrays() {
   wnp.Vrij();
   lwnp.Vrij();
   dlbron.Vrij();
+  polylijn_sch.Vrij();
+  polylijn_mobbr.Vrij();
+  polygon_beb.Vrij();
+  polygon_agb.Vrij();
+  dynar_mod::mobbr.Vrij();
 }
 
 }  // namespace gkn_wri_mod

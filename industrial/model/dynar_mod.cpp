@@ -12,6 +12,7 @@ Tabel<Bebouwing> beb;
 Tabel<bool> lbeb;
 Tabel<bool> lbrr;
 Tabel<T_mobbr_segmenten> mobbr_segmenten;
+Tabel<Mobielbr> mobbr;
 
 
 }  // namespace dynar_mod

@@ -29,6 +29,8 @@ extern Tabel<bool> lbeb;
 extern Tabel<bool> lbrr;  // active flags of gkn_wri_mod::bronn
 // Read and split on the main thread only, so one copy serves.
 extern Tabel<T_mobbr_segmenten> mobbr_segmenten;
+// The mobile sources made from the segments (1..nt_mobbr).
+extern Tabel<Mobielbr> mobbr;
 
 // Per thread: the sections of the current path (0..ntphz) and its capacity.
 inline thread_local Tabel<Afst_hz> dstn{};

@@ -4,6 +4,7 @@
 // Conventions as in gkn_wri_mod.h.
 #include <cstdint>
 
+#include "industrial/model/objectrecords.h"
 #include "industrial/model/tabellen.h"
 
 namespace indus_mod {
@@ -39,6 +40,103 @@ struct Wp_bron {
   float dwerk = 0.0f;
 };
 
+// One sound path between the source and the point: the line of each leg
+// (a·x + b·y + c = 0), their plan lengths, the reflection point with its
+// heights, the reflector and the side flags of the legs. The direct path has
+// only leg 1 and no reflector.
+struct Rflpad {
+  double a1 = 0.0;
+  double c1 = 0.0;
+  std::int32_t b1 = 0;
+  double a2 = 0.0;
+  double c2 = 0.0;
+  std::int32_t b2 = 0;
+  float d1 = 0.0f;
+  float d2 = 0.0f;
+  double xr = 0.0;
+  double yr = 0.0;
+  float zstr = 0.0f;
+  float ztop = 0.0f;
+  float zmv = 0.0f;
+  float breed = 0.0f;
+  std::int32_t iobj = 0;
+  std::int32_t izijde = 0;
+  std::int32_t isoort = 0;  // 1 building, 2 screen, 3 tank, 5 district, 6 built-up area
+  std::int32_t ispec = 0;
+  std::int32_t idif1 = 0;
+  std::int32_t idif2 = 0;
+};
+inline constexpr int kMaxPaden = 500;
+
+// The transfer terms of one path, attenuations in dB per band 1..9 (positive
+// values lower the level), and the effective heights the ground term uses.
+struct Overdr_bp {
+  float dgeo = 0.0f;
+  float cmeteo = 0.0f;
+  Spectrum9 drefl;
+  Spectrum9 dlucht;
+  Spectrum9 dsch;
+  Spectrum9 dbod;
+  float ri_ind = 0.0f;
+  Reeks<float, 1, 3> bduur;
+  Spectrum9 dwyk;
+  Spectrum9 dveg;
+  Spectrum9 dter;
+  Spectrum9 lband;
+  float ltot = 0.0f;
+  float hw_bod = 0.0f;
+  float hb_bod = 0.0f;
+};
+
+// One crossing of a path with an obstacle edge: where it lies along the
+// unfolded path (from the source), its heights, and the diffraction figures
+// worked out from them.
+struct Schermdata {
+  std::int32_t nr = 0;
+  float xafst = 0.0f;
+  float zknp = 0.0f;
+  float ztop = 0.0f;
+  float zlijn = 0.0f;
+  float zmv = 0.0f;
+  float dhtop = 0.0f;
+  float dz = 0.0f;
+  float dzl = 0.0f;
+  float dzr = 0.0f;
+  float lzl = 0.0f;
+  float lzr = 0.0f;
+  std::int32_t ipoot = 0;  // 1 the leg at the point, 2 the leg at the source
+  std::int32_t kant = 0;   // building side 1..4, 5 the ridge; else 0
+  std::int32_t isrt = 0;   // 1 building, 2 screen, 3 tank, 5 district, 6 built-up area
+  std::int32_t dcorr = 0;
+};
+// Crossings one path may have, and the list's room: two working records
+// follow the crossings.
+inline constexpr int kMaxSnijpunten = 500;
+using Schermlijst = Reeks<Schermdata, 1, kMaxSnijpunten + 2>;
+
+// The three ground regions of the current path: lengths (m) and the
+// absorbing fraction (0 hard .. 1 absorbing) of each.
+struct Bodem_abs {
+  float lbr = 0.0f;  // source region
+  float lmd = 0.0f;  // middle region, 0 when the other two cover the path
+  float lwp = 0.0f;  // receiver region
+  float abr = 0.0f;
+  float amd = 0.0f;
+  float awp = 0.0f;
+};
+
+// One crossing of the current path with a vegetation strip or a terrain
+// boundary.
+struct Snijpunten {
+  std::int32_t nr = 0;  // the crossed segment
+  float xafst = 0.0f;   // distance from the source along the unfolded path
+  double x = 0.0;
+  double y = 0.0;
+  float zknp = 0.0f;   // height of the segment at the crossing
+  float dhtop = 0.0f;  // that height above the bent ray
+};
+inline constexpr int kMaxVegetatieSnijpunten = 100;
+
 // Level sums: row 3·(group − 1) + period, values the nine bands and the
 // A-weighted total.
 using Niveausom = Reeks<Reeks<float, 1, 10>, 1, 12>;
@@ -64,5 +162,18 @@ inline thread_local std::int32_t nps{};
 inline thread_local std::int32_t npt{};
 inline thread_local std::int32_t ntpss{};
 inline thread_local std::int32_t nofmetaketens{};
+// The paths of the current source and point, with their active flags.
+inline thread_local Reeks<Rflpad, 1, kMaxPaden> padi{};
+inline thread_local Reeks<std::int32_t, 1, kMaxPaden> lrfl{};
+// The transfer terms and the screen crossings of the current path.
+inline thread_local Overdr_bp ovd{};
+inline thread_local Schermlijst snp{};
+// Screens whose missing ground lines this thread has reported (by screen
+// number; made when first needed).
+inline thread_local Tabel<bool> lmvmeld{};
+// The ground regions and the vegetation and terrain crossings of the
+// current path.
+inline thread_local Bodem_abs bodem{};
+inline thread_local Reeks<Snijpunten, 1, kMaxVegetatieSnijpunten> vgtsch{};
 
 }  // namespace indus_mod

@@ -47,6 +47,8 @@ struct Gebouwen {
   Reeks<Lijnvg, 1, 4> zlvg;  // side k from corner k to corner k + 1
   Lijnvg noklvg;             // the ridge
   Reeks<std::int32_t, 1, 4> irfl;
+  // Per side: 5 or 6, the ridge end (corner slot) nearer to where the ridge
+  // crosses the side, 0 when it does not cross it; lgevel: it crosses it.
   Reeks<std::int32_t, 1, 4> nokp;
   std::int32_t nrket = 0;
   Reeks<bool, 1, 4> lgevel;
@@ -54,8 +56,6 @@ struct Gebouwen {
   Tekst<10> kenmerk;
   // Working fields of the checks and the calculation.
   float hmax = 0.0f;
-  Reeks<std::int32_t, 1, 4> nokcode;
-  Reeks<std::int32_t, 1, 4> noksnij;
   std::int32_t glket = 0;
   std::int32_t lakt = 0;
 };
@@ -218,6 +218,18 @@ struct T_mobbr_segmenten {
   float rmob4 = 0.0f;
   std::int32_t imob = 0;
   Tekst<4> kmob;
+  std::int32_t nrket = 0;  // the mobile source the segment belongs to
+};
+
+// A mobile source: a route whose parts became point sources.
+struct Mobielbr {
+  Tekst<10> kenmerk;
+  Tekst<20> naam;
+  double vsnel = 0.0;  // km/h
+  double dstap = 0.0;  // m between the generated sources
+  std::int32_t ndeel = 0;
+  Reeks<std::int32_t, 1, 3> nveh;
+  std::int32_t ibron = 0;  // the first source generated from it
 };
 
 // Levels per set (A to D), value (nine bands, then the A-weighted total),
@@ -277,7 +289,7 @@ struct Waarnp {
   // Facade the receiver stands on (object, side or segment), set by the checks.
   std::int32_t iobj = 0;
   std::int32_t izijde = 0;
-  std::int32_t gknp = 0;
+  Reeks<Knoop, 1, 2> gknp;  // the two nodes of that side or segment
   std::int32_t isoort = 0;
   std::int32_t nhgt_act = 0;
   std::int32_t nhgt = 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "industrial/model/chk_rst.h"
+#include "industrial/model/chk_rst_exist.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/rasterbestand.h"
 #include "tests/bestand_hulp.h"

@@ -185,6 +185,82 @@ INSTANTIATE_TEST_SUITE_P(
         Modelfout{"zonder_rekenpunten.inv", "/s", TitelsZonderRekenpunten,
                   "2,\"bestand kan niet aangemaakt worden: model.wnh01_wnp\",,0", "model.wnh01_wnp"}));
 
+struct Emissiegeval {
+  const char* fixture;
+  int code;
+  const char* einde;  // the last progress text
+  std::vector<std::string> titels;
+  std::vector<std::string> meldingen;
+  std::vector<std::string> tabel;  // the listing file
+};
+
+void PrintTo(const Emissiegeval& g, std::ostream* uit) { *uit << g.fixture; }
+
+class ProgrammaEmissie : public Programma, public ::testing::WithParamInterface<Emissiegeval> {};
+
+// The emission of a run: its table in the listing file when the output
+// options ask for it, its messages, and the exit code: an input error of the
+// emission lets the run go on to its end, but ends it with 1; a road-surface
+// type that does not exist stops it as a model error before any table.
+// Without receivers and grids the workers have nothing to do.
+TEST_P(ProgrammaEmissie, TabelMeldingenEnCode) {
+  const Emissiegeval& g = GetParam();
+  Kopieer(g.fixture, "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, g.code) << r.uit << r.fout;
+  EXPECT_NE(r.uit.find(std::string(g.einde) + "\n"), std::string::npos) << r.uit;
+  EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(g.titels, g.meldingen));
+  EXPECT_EQ(Regels(map / "model.uit"), g.tabel);
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+const char* const EmissieKop = "rijlijn per  e m i s s i e   p e r   o k t a a f b a n d     [dB(A)]   LE  ";
+const char* const WegKolommen =
+    "zonn_id,per,   63Hz,  125Hz,  250Hz,  500Hz,   1KHz,   2KHz,   4KHz,   8KHz,   totaal";
+
+// Road: line 1 of type 2 with day traffic (categories 1 to 3, as in the
+// emission tests: 85.40 ... 118.34) and night traffic of category 1 alone,
+// 10 dB below its day values (71.14 = 10·lg(10^7.114)); no evening line, as
+// the line has no evening data. Line 2 has evening data without traffic: its
+// bands are written as 0.00. Trams: the headings only.
+// Rail: construction 1, joint 2, category 1 at 100 km/h, 10 trains, on bridge
+// 7 with surcharge 0, which makes the section construction 1, joint 1 without
+// roughness. The section: 63 Hz 68 − 1 + 10·lg(1 − 10^−0.01) = 50.57; the
+// bridge's own line ("J"), BS only: 10·lg(10^6.7 + 10^6.1) − 0.1 = 67.87.
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ProgrammaEmissie,
+    ::testing::Values(
+        Emissiegeval{"emissie_weg.inv", 0, "gereed",
+                     {"Emissie weg", "twee wegvakken en de emissietabel", "programmatest"}, {},
+                     {"emissie wegverkeer", EmissieKop, WegKolommen,
+                      "       1,d,  85.40,  97.53, 104.07, 112.59, 115.78, 108.83, 101.01,  92.40, 118.34",
+                      "       1,n,  71.14,  85.44,  90.61,  99.89, 105.29,  98.26,  89.86,  80.94, 107.23",
+                      "       2,a,   0.00,   0.00,   0.00,   0.00,   0.00,   0.00,   0.00,   0.00,   0.00",
+                      "emissie trams", EmissieKop, WegKolommen}},
+        Emissiegeval{"emissie_spoor.inv", 0, "gereed",
+                     {"Emissie spoor", "een baanvak op een brug", "programmatest"}, {},
+                     {"emissie railverkeer", EmissieKop,
+                      "zonn_id, monopool,per,bh,63Hz, 125Hz, 250Hz, 500Hz,  1KHz,  2KHz,  4KHz,  8KHz, totaal",
+                      "    1101,  ,     d,  BS,   50.57,  63.57,  85.36,  94.13, 102.67, 105.54,  99.00,  86.00, 108.17",
+                      "    1101,  ,     d,  AS,   44.57,  57.57,  79.36,  88.13,  96.67,  99.54,  93.00,  80.00, 102.17",
+                      "    1101, J,     d,  BS,   67.87,  80.87,  95.47, 100.97, 105.97,  96.97,  69.97,  36.97, 107.83"}},
+        Emissiegeval{"snelheid_te_hoog.inv", 1, "gereed",
+                     {"Emissie weg met te hoge snelheid", "vrachtverkeer op 120 km/h", "programmatest"},
+                     {"2,\"snelheid hoger dan opgegeven profiel\",wegvak,3",
+                      "2,\"snelheid hoger dan snelheidsbereik\",wegvak,3"},
+                     {}},
+        Emissiegeval{"wegdektype_20.inv", 1, "Fout in model. Berekening gestopt",
+                     {"Emissie weg op wegdektype 20", "wegdektypes 18 tot 89 bestaan niet", "programmatest"},
+                     {"2,\"wegdektypes 18..89 worden niet gebruikt, 90+ is zelf in te stellen\",,0"},
+                     {}},
+        // A measured rail roughness that no spectrum record gave stops the
+        // run in the preparation.
+        Emissiegeval{"ruwheid_onbekend.inv", 1, "Fout in model. Berekening gestopt",
+                     {"Ruwheidsspectrum onbekend", "baanvak met gemeten ruwheid 7 zonder railspectrum 7",
+                      "programmatest"},
+                     {"2,\"ruwheidsspectrum onbekend\",baanvak,1101"},
+                     {}}));
+
 struct Naamgeval {
   const char* invoer;
   std::set<std::string> bestanden;  // besides the input, in its directory

@@ -24,6 +24,7 @@
 #include "tests/bestand_hulp.h"
 #include "traffic/calc/un_c_werkvoorraad.h"
 #include "traffic/calc/un_f_main.h"
+#include "traffic/model/un_c_fout.h"
 #include "traffic/model/un_globaal.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +62,8 @@ class NepWerker : public TRekenWerker {
 
 struct NepFase : TRekenfase {
   std::string emissiefout;
+  std::string emissiemelding;  // an input error that the emission reports
+  bool geenWerkers = false;
   bool wachtOpStop = false;
   int foutwerker = 0;
   int emissies = 0;
@@ -71,9 +74,11 @@ struct NepFase : TRekenfase {
   void BerekenEmissie(Tgkmodel&) override {
     ++emissies;
     if (!emissiefout.empty()) throw std::runtime_error(emissiefout);
+    if (!emissiemelding.empty()) SchrijfAlgemeneFout(emissiemelding, ft_invoer, 0);
   }
   std::unique_ptr<TRekenWerker> StartWerker(Tgkmodel&, Tblokken&, int nummer, std::function<void()> klaar) override {
     nummers.push_back(nummer);
+    if (geenWerkers) return nullptr;
     auto werker = std::make_unique<NepWerker>(std::move(klaar), wachtOpStop, nummer == foutwerker, stops);
     ++gestart;
     return werker;
@@ -191,6 +196,39 @@ TEST_F(Venster, EmissiefoutEindigtAlsModelfout) {
   EXPECT_NE(tekst.find("Fout in model. Berekening gestopt\ninvoerbestand: \n"), std::string::npos) << tekst;
   EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"rekenpunten.inv", "rekenpunten.uit", "rekenpunten.wnh",
                                                 "rekenpunten.wns", "rekenpunten.rst"}));
+}
+
+// An input error reported by the emission comes after the model's only test
+// of errors: the workers still run and the run ends as usual, but with exit
+// code 1; a worker's unexpected error still gives 3.
+TEST_F(Venster, EmissiemeldingEindigtMetCode1) {
+  NepFase fase;
+  fase.emissiemelding = "snelheid hoger dan snelheidsbereik";
+  EXPECT_EQ(Draai({Model("rekenpunten.inv"), "/s"}, fase), 1);
+  EXPECT_EQ(fase.nummers, Nummers(AantalThreads));
+  EXPECT_NE(LeesStroom(uit).find("\ngereed\n"), std::string::npos);
+  NepFase metFout;
+  metFout.emissiemelding = "snelheid hoger dan snelheidsbereik";
+  metFout.foutwerker = 1;
+  EXPECT_EQ(Draai({Model("zonder_rekenpunten.inv"), "/s"}, metFout), 3);
+}
+
+// A stage without workers: a model with receivers or grids stops with the
+// message that they cannot be computed, once the emission is done; a model
+// without them ends normally.
+TEST_F(Venster, FaseZonderWerkers) {
+  NepFase fase;
+  fase.geenWerkers = true;
+  EXPECT_EQ(Draai({Model("rekenpunten.inv"), "/s"}, fase), 1);
+  EXPECT_EQ(fase.emissies, 1);
+  EXPECT_EQ(fase.nummers, std::vector<int>{1});
+  std::vector<std::string> regels;
+  ASSERT_TRUE(platform::LeesAlleRegels((map / "rekenpunten.wnh").string(), regels));
+  EXPECT_EQ(regels.back(), "2,\"geen rekenmodule: waarneempunten en rasters worden niet berekend\",,0");
+  NepFase leeg;
+  leeg.geenWerkers = true;
+  EXPECT_EQ(Draai({Model("zonder_rekenpunten.inv"), "/s"}, leeg), 0);
+  EXPECT_EQ(leeg.emissies, 1);
 }
 
 // The progress timer: label at every tick, the progress file at every tenth,

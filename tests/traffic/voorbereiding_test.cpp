@@ -104,6 +104,18 @@ TEST_F(Voorbereiding, UndefinedSpectraAndSelfCrossingAreas) {
   EXPECT_TRUE(r1.per[3]);
 }
 
+// A measured rail roughness must name a spectrum that a record gave:
+// spectrum 4 is given, 7 is not; number 0 and the built-in rail columns name
+// none. A section on a bridge is reported once, not for the bridge's own
+// line as well.
+TEST_F(Voorbereiding, UnknownRailRoughnessSpectrum) {
+  LeesEnBereidVoor("ruwheid.inv");
+  EXPECT_EQ(Meldingen(), (Regels{
+                             "2,\"ruwheidsspectrum onbekend\",baanvak,1102",
+                             "2,\"ruwheidsspectrum onbekend\",baanvak,1105",
+                         }));
+}
+
 TEST_F(Voorbereiding, AccelerationPointsAreLinkedWithinHalfAMetreOfAVertex) {
   LeesEnBereidVoor("optrektoeslag.inv");
   EXPECT_EQ(Meldingen(), (Regels{

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "platform/consolevenster.h"
+#include "traffic/calc/un_c_kt1rekenfase.h"
 #include "traffic/calc/un_f_main.h"
 
 int main(int argc, char** argv) {
   platform::ConsoleVenster venster;
   venster.VangSignalen();
-  TfrmMain frmMain(venster, std::vector<std::string>(argv + 1, argv + argc), nullptr);
+  TKt1Rekenfase rekenfase;
+  TfrmMain frmMain(venster, std::vector<std::string>(argv + 1, argv + argc), &rekenfase);
   venster.Draai();
   return frmMain.Exitcode();
 }

@@ -18,7 +18,9 @@ class TRekenfase {
   virtual void BerekenEmissie(Tgkmodel& model) = 0;
   // Creates and starts worker nummer (1 to AantalThreads) on the prepared
   // model and block grid. The worker calls klaar once, from its own thread,
-  // when its loop has ended and it no longer touches the model.
+  // when its loop has ended and it no longer touches the model. No worker
+  // (an empty pointer) means that the stage cannot compute receivers and
+  // grids: the run control then starts no further worker.
   virtual std::unique_ptr<TRekenWerker> StartWerker(Tgkmodel& model, Tblokken& blokken, int nummer,
                                                     std::function<void()> klaar) = 0;
 };

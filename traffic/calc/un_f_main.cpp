@@ -194,6 +194,7 @@ void TfrmMain::StartBerekening() {
   FoutGevonden = false;
   fmodelfout = false;
   fonverwachtefout = false;
+  femissiefout = false;
   fmodel = std::make_unique<Tgkmodel>();
   fblokken = std::make_unique<Tblokken>(fmodel.get());
   sbStart.Enabled = false;
@@ -234,25 +235,32 @@ void TfrmMain::StartRekenThreads() {
   TprintWNH::OpenTijdelijkeThreadbestanden(fbestandnaam);
   TprintRST::OpenTijdelijkeRSTbestanden(fbestandnaam);
   if (frekenfase != nullptr) frekenfase->BerekenEmissie(*fmodel);
+  // The emission reports its input errors after the model's test of them;
+  // the run goes on, but ends as a model error does.
+  femissiefout = FoutGevonden;
   VulWerkvoorraad();
-  if (frekenfase == nullptr) {
-    // Phase 0 without receivers is passed over; an empty first grid phase
-    // ends the hand-out.
-    const bool werk = Werkvoorraad.Totaal[0] > 0 || Werkvoorraad.Totaal[1] > 0;
-    if (werk) throw std::runtime_error("geen rekenmodule: waarneempunten en rasters worden niet berekend");
-    return;
-  }
   frekenthreadlijst.emplace();
   try {
-    for (int k = 1; k <= AantalThreads; ++k) {
+    for (int k = 1; k <= AantalThreads && frekenfase != nullptr; ++k) {
       const std::size_t slot = frekenthreadlijst->size();
       auto klaar = [this, slot] { fvenster.Post([this, slot] { RekenThreadKlaar(slot); }); };
-      frekenthreadlijst->push_back(frekenfase->StartWerker(*fmodel, *fblokken, k, std::move(klaar)));
+      auto werker = frekenfase->StartWerker(*fmodel, *fblokken, k, std::move(klaar));
+      if (!werker) break;
+      frekenthreadlijst->push_back(std::move(werker));
     }
   } catch (...) {
     StopRekenThreads();
     throw;
   }
+  if (frekenthreadlijst->empty()) ZonderWerkers();
+}
+
+void TfrmMain::ZonderWerkers() {
+  frekenthreadlijst.reset();
+  // Phase 0 without receivers is passed over; an empty first grid phase ends
+  // the hand-out.
+  const bool werk = Werkvoorraad.Totaal[0] > 0 || Werkvoorraad.Totaal[1] > 0;
+  if (werk) throw std::runtime_error("geen rekenmodule: waarneempunten en rasters worden niet berekend");
 }
 
 void TfrmMain::VulWerkvoorraad() {
@@ -307,7 +315,9 @@ void TfrmMain::EindeRun() {
   if (!beeindigd) {
     fuitkomst = Tuitkomst::OnverwachteFout;
   } else {
-    fuitkomst = fonverwachtefout ? Tuitkomst::OnverwachteFout : Tuitkomst::Gereed;
+    fuitkomst = fonverwachtefout ? Tuitkomst::OnverwachteFout
+                : femissiefout       ? Tuitkomst::Modelfout
+                                     : Tuitkomst::Gereed;
   }
   if (!fmeldinglatenzien || fstillemodus) {
     fvenster.Sluit();

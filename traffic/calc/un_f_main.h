@@ -70,6 +70,8 @@ class TfrmMain {
   // The run stops on a model error once its workers, if any, have ended.
   bool fmodelfout = false;
   bool fonverwachtefout = false;
+  // The emission reported an input error: the run ends as a model error.
+  bool femissiefout = false;
   Tuitkomst fuitkomst = Tuitkomst::NietGestart;
 
   void FormShow();
@@ -88,6 +90,8 @@ class TfrmMain {
   void LeesEnBereidVoor();
   void StartRekenThreads();
   void VulWerkvoorraad();
+  // A stage without workers: only a model with nothing to compute goes on.
+  void ZonderWerkers();
   void RekenThreadKlaar(std::size_t slot);
   // The end of a run once no worker is left: merge, close, and the closing
   // rules.

@@ -921,6 +921,7 @@ void TimporteerNieuwFormat::RailspectrumRecord() {
   Trspec* spectrum = Tabelregel(fmodel->r_spec, n);
   if (spectrum == nullptr) GeenTabelregel(n, "railspectra");
   for (int i = 1; i <= decltype(Trspec::ruwheid)::Hoog(); ++i) spectrum->ruwheid[i] = static_cast<float>(AlsFloat(1 + i));
+  spectrum->isGedefinieerd = true;
 }
 
 int TimporteerNieuwFormat::AantalWerkers(int gevraagd, int processoren) {

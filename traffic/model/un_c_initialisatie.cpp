@@ -44,7 +44,6 @@ constexpr double HardzachtMarge = 0.1;
 constexpr double KoppelKwadraat = 0.25;
 constexpr int Hardzachtlijn = 99;
 constexpr int Wegrijlijn = 1;
-constexpr int Railverkeer = 2;
 constexpr int GeenBronnen = 3;
 constexpr int HoogsteEnkelespoorbaan = 12;
 constexpr int AantalGebouwzijden = 4;
@@ -400,6 +399,12 @@ void Tinitialisatie::TestSpectraBestaan() {
       eenPeriode = eenPeriode || rln->per[p];
     }
     if (!eenPeriode) SchrijfFout("emissiespectrum onbekend", ft_invoer, o_RLN, rln->Zonn_Id);
+  }
+  // A measured roughness that no record gave would count as 0 dB at every
+  // wavelength. The bridge's own line repeats its section.
+  for (const auto& rln : fmodel->rijlijnen) {
+    if (rln->RRcode != rr_gemeten || rln->rr < 1 || rln->brontiepe != 0) continue;
+    if (!fmodel->r_spec[rln->rr]->isGedefinieerd) SchrijfFout("ruwheidsspectrum onbekend", ft_invoer, o_RLN, rln->Zonn_Id);
   }
 }
 

@@ -6,6 +6,7 @@ class Trspec {
  public:
   int ID = 0;
   TReeks<float, 1, 29> ruwheid{};
+  bool isGedefinieerd = false;  // a RAILSPECTRA record filled it
 
   Trspec() = default;
   explicit Trspec(int mijnID) : ID(mijnID) {}

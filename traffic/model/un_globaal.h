@@ -88,6 +88,8 @@ extern TStuurvariabelen Stuurvariabelen;
 extern int AantalThreads;        // workers, dummy buildings, per-worker files
 extern bool EenThread;           // AantalThreads = 1
 extern std::uint8_t Rekensoort;  // 1 road, 2 rail, 3 other; 0 before reading
+constexpr std::uint8_t Wegverkeer = 1;
+constexpr std::uint8_t Railverkeer = 2;
 extern float MinReflectiehoek;   // smallest angle of a counted reflection, degrees
 extern int AantalBlokken;        // cells of the block grid
 

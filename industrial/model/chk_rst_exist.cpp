@@ -1,4 +1,4 @@
-#include "industrial/model/chk_rst.h"
+#include "industrial/model/chk_rst_exist.h"
 
 #include <cstdint>
 #include <string>

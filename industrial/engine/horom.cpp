@@ -1,0 +1,99 @@
+#include "industrial/engine/horom.h"
+
+#include "industrial/engine/omweg_keten.h"
+#include "industrial/model/dynar_mod.h"
+#include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/ind_tolerantie.h"
+#include "industrial/model/knoop_xy.h"
+#include "industrial/model/par_lyn.h"
+#include "traffic/model/un_c_rekenhulp.h"
+
+namespace {
+
+using namespace gkn_wri_mod;
+
+struct Omwegvraag {
+  const indus_mod::Schermdata& s;
+  const indus_mod::Rflpad& pad;
+  const Schermpad& ends;
+  Omweg& o;
+  void Knoop(int k) const { horom1(knoop_x(k), knoop_y(k), s, pad, ends, o); }
+};
+
+// The two points of a tank's circle on the perpendicular to the leg through
+// its centre.
+void Tank(const Omwegvraag& v, int it) {
+  const int k = tank[it].knp;
+  const double xc = knoop_x(k), yc = knoop_y(k);
+  const float r = 0.5f * tank[it].diam;
+  const Beenlijn l = LijnVanBeen(v.pad, v.s.ipoot);
+  double al = 0.0, cl = 0.0, xf = xc, yf = yc;
+  int bl = 0;
+  Trekenhulp::LOODL(l.a, l.b, l.c, xc, yc, al, bl, cl, xf, yf, ind_eps);
+  const double door_midden = -(l.a * xc + l.b * yc);
+  for (float d : {-r, r}) {
+    double cp = 0.0, x = 0.0, y = 0.0;
+    par_lyn(l.a, l.b, door_midden, d, cp);
+    if (Trekenhulp::ISNPNT(l.a, l.b, cp, al, bl, cl, x, y, ind_eps)) horom1(x, y, v.s, v.pad, v.ends, v.o);
+  }
+}
+
+void Wijkgevel(const Omwegvraag& v, int iw) {
+  const int keten = dynar_mod::wyk[iw].nrket;
+  for (int j = 1; j <= ntalwk; ++j) {
+    if (!dynar_mod::lwyk[j] || dynar_mod::wyk[j].nrket != keten) continue;
+    v.Knoop(dynar_mod::wyk[j].knp[1]);
+    v.Knoop(dynar_mod::wyk[j].knp[2]);
+  }
+}
+
+}  // namespace
+
+void omweg_bebouwing(int ia, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad,
+                     const Schermpad& ends, Omweg& o) {
+  const Omwegvraag v{s, pad, ends, o};
+  for (int j = 1; j <= polygon_beb(ia, 0); ++j) {
+    const int seg = polygon_beb(ia, j);
+    if (!dynar_mod::lbeb[seg]) continue;
+    v.Knoop(dynar_mod::beb[seg].knp[1]);
+    v.Knoop(dynar_mod::beb[seg].knp[2]);
+  }
+}
+
+void omweg_gebouw(int ig, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad,
+                  const Schermpad& ends, Omweg& o) {
+  for (int k = 1; k <= 4; ++k) horom1(knoop_x(geb[ig].knp[k]), knoop_y(geb[ig].knp[k]), s, pad, ends, o);
+}
+
+void omweg_scherm(int is, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad,
+                  const Schermpad& ends, Omweg& o) {
+  for (int k = 1; k <= 2; ++k) horom1(knoop_x(sch[is].knp[k]), knoop_y(sch[is].knp[k]), s, pad, ends, o);
+}
+
+Omweg horom(const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad, const Schermpad& ends) {
+  Omweg o;
+  const Omwegvraag v{s, pad, ends, o};
+  switch (s.isrt) {
+    case kObstGebouw:
+      omweg_gebouw(s.nr, s, pad, ends, o);
+      omweg_keten(geb[s.nr].glket, s, pad, ends, o);
+      break;
+    case kObstScherm:
+      omweg_scherm(s.nr, s, pad, ends, o);
+      omweg_keten(sch[s.nr].glket, s, pad, ends, o);
+      break;
+    case kObstTank:
+      Tank(v, s.nr);
+      break;
+    case kObstWijk:
+      Wijkgevel(v, s.nr);
+      break;
+    case kObstBebouwing:
+      omweg_bebouwing(dynar_mod::beb[s.nr].nrket, s, pad, ends, o);
+      omweg_keten(dynar_mod::beb[s.nr].glket, s, pad, ends, o);
+      break;
+    default:
+      break;
+  }
+  return o;
+}

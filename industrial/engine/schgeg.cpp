@@ -1,0 +1,53 @@
+#include "industrial/engine/schgeg.h"
+
+#include <cmath>
+
+#include "industrial/engine/delth.h"
+#include "industrial/model/gkn_wri_mod.h"
+
+namespace {
+
+// Correction in dB per screen type: a type-1 screen loses 2 dB, type 2 5 dB.
+int Schermcorrectie(int itype) {
+  constexpr int correctie[] = {0, 2, 5};
+  return itype == 1 || itype == 2 ? correctie[itype] : 0;
+}
+
+}  // namespace
+
+void diffractie_over_top(indus_mod::Schermdata& s, const Schermpad& p, float top, int correctie) {
+  const double d = p.d, x = s.xafst, zs = p.zs, zr = p.zr;
+  const double v = zs + (zr - zs) * x / d;
+  const double b = v + delth(d, x);
+  const double a = Schuin(top - zs, x) + Schuin(top - zr, d - x);
+  const double c = Schuin(b - zs, x) + Schuin(b - zr, d - x);
+  s.dz = static_cast<float>(top >= v ? a - c : 2.0 * (Schuin(v - zs, x) + Schuin(v - zr, d - x)) - (a + c));
+  s.dhtop = static_cast<float>(top - b);
+  s.ztop = top;
+  s.dcorr = correctie;
+}
+
+void zet_omweg(indus_mod::Schermdata& s, const Omweg& o, float lengte) {
+  s.dzl = std::fabs(o.l1) - lengte;
+  s.dzr = std::fabs(o.l2) - lengte;
+  s.lzl = std::fabs(o.b1);
+  s.lzr = std::fabs(o.b2);
+}
+
+void schgeg(int ipad, int n, indus_mod::Schermlijst& snp) {
+  using namespace gkn_wri_mod;
+  const Schermpad p = HuidigSchermpad();
+  for (int i = 1; i <= n; ++i) {
+    auto& s = snp[i];
+    float top = 0.0f;
+    int correctie = 0;
+    if (s.isrt == kObstScherm) {
+      top = sch[s.nr].hvar[isvr] + s.zknp;
+      correctie = Schermcorrectie(sch[s.nr].itype);
+    } else if (s.isrt == kObstGebouw || s.isrt == kObstTank || s.isrt == kObstWijk || s.isrt == kObstBebouwing) {
+      top = s.zknp;
+    }
+    diffractie_over_top(s, p, top, correctie);
+    zet_omweg(s, horom(s, indus_mod::padi[ipad], p), p.d);
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The diffraction figures of the crossings 1..n of the list: top, its height
+// above the bent ray, the path differences over it and around both ends of
+// the obstacle, the widths on both sides and the correction of a screen type.
+#include "industrial/engine/horom.h"
+#include "industrial/engine/schermpad.h"
+#include "industrial/model/indus_mod.h"
+
+void schgeg(int ipad, int n, indus_mod::Schermlijst& snp);
+
+// Top, correction, dz and dhtop of crossing s with the given top height and
+// correction, on path p.
+void diffractie_over_top(indus_mod::Schermdata& s, const Schermpad& p, float top, int correctie);
+
+// The detour fields of s from the detours o on a path of plan length lengte.
+void zet_omweg(indus_mod::Schermdata& s, const Omweg& o, float lengte);

@@ -1,0 +1,6 @@
+#pragma once
+// The grids: at least one step in x and y (2885), a range of points to
+// compute within the grid and in order (2888), steps above 0 (2886). Each
+// failing test switches the grid off; the later tests still run. Every
+// active grid takes its default ground height from its origin node.
+void chk_rst();

@@ -1,0 +1,131 @@
+#pragma once
+// Shared frame of the ground tests: a model with a frame and a block grid,
+// the legs and sources of one sector built by hand, the ground profile, and
+// a message file and a listing file per test.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/bestand_hulp.h"
+#include "tests/traffic/instellingen_hulp.h"
+#include "tests/traffic/punten_hulp.h"
+#include "traffic/calc/un_bodemprofiel.h"
+#include "traffic/model/un_c_blokken.h"
+#include "traffic/model/un_c_gkmodel.h"
+#include "traffic/model/un_c_rekenhulp.h"
+#include "traffic/model/un_globaal.h"
+
+namespace bodemtest {
+
+using verkeerstest::MetPunten;
+using verkeerstest::Punt;
+
+class Bodem : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    naam = testhulp::TestBestand("bodem_");
+    ASSERT_TRUE(FoutBestand.Open(naam + ".wnh_fout", platform::SchrijfModus::Herschrijven));
+    ASSERT_TRUE(UitBestand.Open(naam + ".uit", platform::SchrijfModus::Herschrijven));
+    Rekensoort = 1;
+    AantalThreads = 1;
+    EenThread = true;
+    Stuurvariabelen.Bodemfactor = 0;
+    Stuurvariabelen.UitvoerDebug = false;
+    fpad.Leeglijst(std::make_unique<Tgeluidpad>());
+    fbrn.Leeglijst(std::make_unique<Tsectorbron>());
+  }
+  void TearDown() override {
+    FoutBestand.Sluit();
+    UitBestand.Sluit();
+    std::remove((naam + ".wnh_fout").c_str());
+    std::remove((naam + ".uit").c_str());
+  }
+
+  // The frame (x0, y0)-(x1, y1) and the block grid over it, after the
+  // objects have been added.
+  void Rooster(double x0, double y0, double x1, double y1) {
+    for (auto [x, y] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}}) {
+      model.Kader->VoegPuntToe(x, y, 0, 0);
+    }
+    AantalBlokken = 2000;
+    blokken.setblok();
+  }
+
+  template <class T>
+  T& Object(TgkLijst<T>& lijst, std::initializer_list<Punt> punten) {
+    auto object = std::make_unique<T>();
+    object->Zonn_Id = lijst.Count() + 1;
+    MetPunten(*object, punten);
+    object->MaakLijnVergelijkingen();
+    T& ref = *object;
+    lijst.Add(std::move(object));
+    return ref;
+  }
+  Tbodemlijn& Bodemlijn(int tiepe, std::initializer_list<Punt> punten) {
+    Tbodemlijn& l = Object(model.Bodemlijnen, punten);
+    l.tiepe = tiepe;
+    return l;
+  }
+  // An area given by its closed outline, with its absorbing share in percent.
+  Tabsorptie& Gebied(double procent, std::initializer_list<Punt> punten) {
+    Tabsorptie& g = Object(model.Absorptie, punten);
+    g.AB_GEM = procent;
+    return g;
+  }
+
+  // A leg from the end of leg nvs (or the receiver) to (x, y).
+  Tgeluidpad& Been(double x, double y, int nvs, int nrf) {
+    auto been = std::make_unique<Tgeluidpad>();
+    const double xs = nvs == 0 ? CW.x : fpad[nvs]->X;
+    const double ys = nvs == 0 ? CW.y : fpad[nvs]->Y;
+    const float d0 = nvs == 0 ? 0.0F : fpad[nvs]->D;
+    been->X = x;
+    been->Y = y;
+    been->D = static_cast<float>(d0 + Trekenhulp::PlanAfstand(xs, ys, x, y));
+    been->NVS = nvs;
+    been->NRF = nrf;
+    Trekenhulp::LVG_IDIF_R(xs, ys, x, y, been->LVG.a, been->LVG.b, been->LVG.c, been->LVG.dif);
+    Tgeluidpad& ref = *been;
+    fpad.Nieuw(std::move(been));
+    return ref;
+  }
+
+  Tsectorbron& Bron(float D, int ns, int nr_g, float b_abs, double hk, float hmb) {
+    auto bron = std::make_unique<Tsectorbron>();
+    bron->D = D;
+    bron->NS = ns;
+    bron->NR_G = nr_g;
+    bron->B_ABS = b_abs;
+    bron->HK = hk;
+    bron->HMB = hmb;
+    Tsectorbron& ref = *bron;
+    fbrn.Nieuw(std::move(bron));
+    return ref;
+  }
+
+  TBodemSector Sector() { return {fpad, fbrn, CW, 7, dstn, K1}; }
+
+  // The lines of a result file so far, without their CR LF.
+  static std::vector<std::string> Regels(platform::TekstSchrijver& bestand, const std::string& pad) {
+    bestand.Flush();
+    return testhulp::SplitsCrLf(testhulp::LeesBytes(pad)).regels;
+  }
+  std::vector<std::string> Meldingen() { return Regels(FoutBestand, naam + ".wnh_fout"); }
+  std::vector<std::string> Listing() { return Regels(UitBestand, naam + ".uit"); }
+
+  verkeerstest::BewaardeInstellingen bewaard;
+  Tgkmodel model;
+  Tblokken blokken{&model};
+  TmijnObjectlist<Tgeluidpad> fpad{1};
+  TmijnObjectlist<Tsectorbron> fbrn{1};
+  Tgkcoord CW{0, 0, 0, 0};
+  TBodemprofiel dstn;
+  TmijnArray<int> K1;
+  std::string naam;
+};
+
+}  // namespace bodemtest

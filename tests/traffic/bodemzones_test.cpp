@@ -1,0 +1,254 @@
+// Ground zones of sector sources on hand-built ground profiles: the profile
+// entries are written directly, so each case shows the zone arithmetic alone.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/traffic/bodem_hulp.h"
+
+namespace {
+
+using bodemtest::Bodem;
+
+// Kinds of profile points.
+constexpr int P = 0;  // a point with a height (ground line of type 0)
+constexpr int R = 4;  // an area edge
+constexpr int V = 9;  // a dropped duplicate
+
+// A hand-built profile entry: distance from the receiver, kind, area or
+// ground line, height.
+struct PP {
+  float afst;
+  int tiepe;
+  int nr_bd;
+  float hgt;
+};
+
+class Zones : public Bodem {
+ protected:
+  void SetUp() override {
+    Bodem::SetUp();
+    // Area 0 is fully absorbing, area 1 half.
+    Gebied(100, {{0, 0}, {0, 1}, {1, 1}, {0, 0}});
+    Gebied(50, {{0, 0}, {0, 1}, {1, 1}, {0, 0}});
+  }
+
+  // One leg from the receiver, its profile entries as given (in falling
+  // distance), the receiver's ground at height h0.
+  void EenBeen(float lengte, const std::vector<PP>& punten, float h0 = 0) {
+    Been(lengte, 0, 0, 0);
+    dstn.EchtLegen();
+    K1.leeglijst();
+    dstn.Nieuw(std::make_unique<Tafst_hz>());
+    auto ontvanger = std::make_unique<Tafst_hz>();
+    ontvanger->hgt = h0;
+    dstn.Nieuw(std::move(ontvanger));
+    for (const PP& p : punten) {
+      auto e = std::make_unique<Tafst_hz>();
+      e->afst = p.afst;
+      e->tiepe = p.tiepe;
+      e->nr_bd = p.nr_bd;
+      e->hgt = p.hgt;
+      e->hgm = p.hgt;
+      dstn.Nieuw(std::move(e));
+    }
+    for (int k : {0, 2, dstn.aantal()}) K1.Nieuw(k);
+  }
+
+  void Bereken() {
+    TmijnArray<int> lijst;
+    BodemZonesPerBron(model, Sector(), lijst);
+  }
+};
+
+struct ZoneGeval {
+  const char* naam;
+  int rekensoort;
+  float bodemfactor;
+  float D;
+  int NR_G;
+  float B_ABS;
+  double HK;
+  std::vector<PP> punten;
+  float BB, BM, BW;
+  double hard;
+};
+
+// Zones by kind: road source zone 70, receiver zone 70, middle zone D - 140;
+// rail 15, 70 and D - 85. Bodemfactor 0 unless given.
+const std::vector<ZoneGeval> zonegevallen = {
+    // Area (100 %) from 60 to 20 m. Road D 100: source zone [30, 100] holds
+    // [30, 60] absorbing, 30 / 70 = 0.428571; receiver zone [0, 70] holds
+    // [20, 60], 40 / 70 = 0.571429; no middle zone, BM 1.
+    {"road through an area", 1, 0, 100, -1, 0, 90, {{60, R, 0, 0}, {20, R, 0, 0}},
+     0.428571F, 1, 0.571429F, 0},
+    // Rail D 100: source zone [85, 100] hard; middle zone [70, 85] hard;
+    // receiver zone as for road.
+    {"rail through an area", 2, 0, 100, -1, 0, 90, {{60, R, 0, 0}, {20, R, 0, 0}},
+     0, 0, 0.571429F, 0},
+    // Source inside area 0 (B_ABS 1), HK 90: hard strip |5 / sin 90| = 5.
+    // Source zone [0, 50] (D 50): the strip [45, 50] counts 0, [30, 45]
+    // absorbing 15, 15 / 50 = 0.30. Receiver zone [0, 50]: [30, 50] = 0.40.
+    {"hard strip at 90 degrees", 1, 0, 50, 0, 1, 90, {{30, R, 0, 0}}, 0.30F, 1, 0.40F, 5},
+    // HK 30: |5 / sin 30| = 10, [30, 40] absorbing: 10 / 50 = 0.20.
+    {"hard strip at 30 degrees", 1, 0, 50, 0, 1, 30, {{30, R, 0, 0}}, 0.20F, 1, 0.40F, 10},
+    // Parallel to the road: 70 m, limited to D: the whole source zone is hard.
+    {"hard strip along the road", 1, 0, 50, 0, 1, 0, {{30, R, 0, 0}}, 0, 1, 0.40F, 50},
+    // A rail source gets no hard strip: source zone [35, 50] all absorbing.
+    {"no hard strip for rail", 2, 0, 50, 0, 1, 90, {{30, R, 0, 0}}, 1, 1, 0.40F, 0},
+    // Soft ground, D 60; the path touches a vertex of a hard area at 40 m:
+    // both entries dropped, so no zone boundary: the whole path is soft.
+    // (Dropping the stretch before a dropped entry would give 40 / 60.)
+    {"touch of a hard area", 1, 1, 60, -1, 1, 90, {{40, V, 0, 0}, {40, V, 0, 0}}, 1, 1, 1, 0},
+    // No profile point: every zone takes the source's factor, the middle
+    // zone too when there is one (road D 200: [70, 130]).
+    {"no profile point, middle zone", 1, 0, 200, -1, 0.3F, 90, {}, 0.3F, 0.3F, 0.3F, 0},
+    {"no profile point, no middle zone", 1, 0, 100, -1, 0.3F, 90, {}, 0.3F, 1, 0.3F, 0},
+    // Area 0 entered at 80 m, area 1 (50 %) inside it from 60 to 40 m, area
+    // 0 left at 20 m. Receiver zone: [20, 40] 1, [40, 60] 0.5, [60, 70] 1:
+    // 40 / 70 = 0.571429; source zone [30, 100]: 10 + 10 + 20 = 40 / 70.
+    {"nested areas", 1, 0, 100, -1, 0, 90, {{80, R, 0, 0}, {60, R, 1, 0}, {40, R, 1, 0}, {20, R, 0, 0}},
+     0.571429F, 1, 0.571429F, 0},
+    // Areas 1 (50 %, left at 40 m) and 0 (100 %, left at 20 m) entered at
+    // 60 m, listed in that order: area 1, left first, decides up to its exit.
+    // Receiver zone: [40, 60] 0.5 and [20, 40] 1: 30 / 70 = 0.428571; source
+    // zone [30, 100]: [40, 60] 0.5 and [30, 40] 1: 20 / 70 = 0.285714.
+    {"two areas entered at one point", 1, 0, 100, -1, 0, 90,
+     {{60, R, 1, 0}, {60, R, 0, 0}, {40, R, 1, 0}, {20, R, 0, 0}}, 0.285714F, 1, 0.428571F, 0},
+    // Area 0 entered at 30 m and not left: the receiver lies inside it.
+    // Receiver zone [0, 50]: 30 / 50.
+    {"area left beyond the list", 1, 0, 50, -1, 0, 90, {{30, R, 0, 0}}, 0.6F, 1, 0.6F, 0},
+};
+
+TEST_F(Zones, FactorsOfTheThreeZones) {
+  for (const ZoneGeval& g : zonegevallen) {
+    SCOPED_TRACE(g.naam);
+    TearDown();
+    SetUp();
+    Rekensoort = static_cast<std::uint8_t>(g.rekensoort);
+    Stuurvariabelen.Bodemfactor = g.bodemfactor;
+    EenBeen(300, g.punten);
+    Tsectorbron& bron = Bron(g.D, 1, g.NR_G, g.B_ABS, g.HK, 0);
+    Bereken();
+    EXPECT_NEAR(bron.BB, g.BB, 5e-7);
+    EXPECT_NEAR(bron.BM, g.BM, 5e-7);
+    EXPECT_NEAR(bron.BW, g.BW, 5e-7);
+    EXPECT_NEAR(bron.hardlengte, g.hard, 1e-5);
+  }
+}
+
+// Two areas entered at one point: the list is put in order (the area left
+// nearer the receiver first), the profile stays as built; each entry's
+// factor holds from it towards the receiver.
+TEST_F(Zones, TwoAreasAtOnePointReorderTheListOnly) {
+  EenBeen(300, {{60, R, 1, 0}, {60, R, 0, 0}, {40, R, 1, 0}, {20, R, 0, 0}});
+  Bron(100, 1, -1, 0, 90, 0);
+  TmijnArray<int> lijst;
+  int aantal = 0;
+  ProfielpuntenNaarBron(Sector(), lijst, 1, aantal, 100);
+  ASSERT_EQ(aantal, 5);
+  BodemfactorenLangsPad(model, Sector(), lijst, aantal, 1);
+  const std::vector<int> volgorde = {0, 3, 2, 4, 5, 1};
+  for (int i = 0; i <= aantal; ++i) EXPECT_EQ(lijst[i], volgorde[i]) << i;
+  EXPECT_EQ(dstn[2]->nr_bd, 1);
+  const std::vector<float> factoren = {0, 1, 0.5F, 1, 0, 0};
+  for (int i = 0; i <= aantal; ++i) EXPECT_FLOAT_EQ(dstn[lijst[i]]->abs, factoren[i]) << i;
+}
+
+// Mean ground heights along the distance: source ground 2 m at D 100,
+// receiver 0 m, no profile point. Source zone [30, 100]: heights 0.6 to 2,
+// 70 * 1.3 / 70 = 1.3; receiver zone [0, 70]: 0 to 1.4, mean 0.7.
+TEST_F(Zones, MeanHeightsInterpolateAlongTheDistance) {
+  EenBeen(300, {});
+  Tsectorbron& bron = Bron(100, 1, -1, 0, 90, 2);
+  Bereken();
+  EXPECT_NEAR(bron.HMB, 1.3F, 1e-6);
+  EXPECT_NEAR(bron.HMW, 0.7F, 1e-6);
+  // A ground line at 50 m and 4 m high between them: source zone
+  // [30, 50] 2.4..4 and [50, 100] 4..2: (20 * 3.2 + 50 * 3) / 70;
+  // receiver zone [0, 50] 0..4 and [50, 70] 4..3.2: (100 + 72) / 70.
+  TearDown();
+  SetUp();
+  EenBeen(300, {{50, P, 0, 4}});
+  Tsectorbron& b2 = Bron(100, 1, -1, 0, 90, 2);
+  Bereken();
+  EXPECT_NEAR(b2.HMB, (20 * 3.2 + 50 * 3) / 70.0, 2e-6);
+  EXPECT_NEAR(b2.HMW, (100 + 72) / 70.0, 2e-6);
+  // An area edge carries no height: the same as without a profile point.
+  TearDown();
+  SetUp();
+  EenBeen(300, {{50, R, 0, 9}});
+  Tsectorbron& b3 = Bron(100, 1, -1, 0, 90, 2);
+  Bereken();
+  EXPECT_NEAR(b3.HMB, 1.3F, 1e-6);
+}
+
+// The list of ground stretches of a source: the entries nearer than the
+// source, from the source towards the receiver, with kind and factor.
+TEST_F(Zones, GroundStretchesOfASource) {
+  EenBeen(300, {{150, R, 0, 0}, {80, R, 0, 0}, {60, P, 0, 1}, {20, R, 0, 0}});
+  Tsectorbron& bron = Bron(100, 1, -1, 0, 90, 0);
+  Bereken();
+  struct Info {
+    double afst, abs;
+    int tiepe;
+  };
+  // The area is entered at 80 m (seen from the source) and left at 20 m.
+  const std::vector<Info> verwacht = {{80, 1, 4}, {60, 1, 0}, {20, 0, 4}, {0, 0, 0}};
+  ASSERT_EQ(bron.bodeminfos.aantal(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(bron.bodeminfos[i]->afst, verwacht[i].afst) << i;
+    EXPECT_DOUBLE_EQ(bron.bodeminfos[i]->abs, verwacht[i].abs) << i;
+    EXPECT_EQ(bron.bodeminfos[i]->tiepe, verwacht[i].tiepe) << i;
+  }
+}
+
+// Term helpers, one line per case.
+TEST(Bodemtermen, OverlapMaalFactor) {
+  struct G {
+    float factor, boven, onder, van, tot, verwacht;
+  };
+  for (const G& g : std::vector<G>{
+           {0.5F, 60, 20, 0, 70, 20},    // inside: 40 * 0.5
+           {1, 60, 20, 30, 100, 30},     // clipped below: [30, 60]
+           {1, 60, 20, 0, 40, 20},       // clipped above: [20, 40]
+           {1, 60, 20, 60, 100, 0},      // touching: no overlap
+           {1, 60, 20, 70, 100, 0},      // apart
+       }) {
+    EXPECT_FLOAT_EQ(OverlapMaalFactor(g.factor, g.boven, g.onder, g.van, g.tot), g.verwacht);
+  }
+  for (int k = -1; k <= 10; ++k) {
+    EXPECT_EQ(IsBodemProfielpunt(k), k == 0 || k == 1 || k == 2 || k == 4 || k == 5) << k;
+  }
+}
+
+// Hard strip: road only, source in an area with a factor above 0;
+// |5 / sin HK|, 70 when the sine is 0 (also at 180 degrees).
+TEST(Bodemtermen, HardeLengte) {
+  verkeerstest::BewaardeInstellingen bewaard;
+  struct G {
+    int rekensoort, NR_G;
+    float B_ABS;
+    double HK;
+    float verwacht;
+  };
+  for (const G& g : std::vector<G>{{1, 0, 1, 90, 5},
+                                   {1, 0, 1, 30, 10},
+                                   {1, 0, 1, 150, 10},
+                                   {1, 0, 0.5F, 0, 70},
+                                   {1, 0, 0.5F, 180, 70},
+                                   {1, -1, 1, 90, 0},
+                                   {1, 0, 0, 90, 0},
+                                   {2, 0, 1, 90, 0}}) {
+    Rekensoort = static_cast<std::uint8_t>(g.rekensoort);
+    Tsectorbron b;
+    b.NR_G = g.NR_G;
+    b.B_ABS = g.B_ABS;
+    b.HK = g.HK;
+    EXPECT_NEAR(HardeLengte(b), g.verwacht, 1e-5) << g.HK;
+  }
+}
+
+}  // namespace

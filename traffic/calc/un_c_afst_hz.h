@@ -1,0 +1,27 @@
+#pragma once
+// A point of the ground profile along a sector's sound paths: a crossing
+// with a ground line or with the edge of an absorption area, or the receiver
+// or source point.
+#include <array>
+
+#include "traffic/model/un_c_mijnobjectarray.h"
+#include "traffic/model/un_globaal.h"
+
+class Tafst_hz {
+ public:
+  float afst = 0;  // distance from the receiver along the path, m
+  float hgt = 0;   // ground height at the point
+  // Ground lines: the height taken as ground level; area edges: the side
+  // code of the crossing.
+  float hgm = 0;
+  float abs = Stuurvariabelen.Bodemfactor;  // ground factor towards the receiver
+  int nr_bd = 0;   // ground line or area index; 0 for receiver and source
+  double Xsnp = 0;
+  double Ysnp = 0;
+  int tiepe = 0;   // 0, 1 ground line type; 4 area edge; 9 dropped duplicate
+  std::array<bool, 2> ldt{};  // on the first / second vertex of the segment
+};
+
+// The ground profile of a sector: entry 0 the source being evaluated, entry 1
+// the receiver, then the crossings leg by leg.
+using TBodemprofiel = TmijnObjectArray<Tafst_hz>;

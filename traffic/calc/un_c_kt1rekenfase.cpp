@@ -1,0 +1,17 @@
+#include "traffic/calc/un_c_kt1rekenfase.h"
+
+#include "traffic/calc/un_c_berekenemissierail.h"
+#include "traffic/calc/un_c_berekenemissieweg.h"
+#include "traffic/calc/un_c_printuitvoer.h"
+#include "traffic/model/un_c_gkmodel.h"
+#include "traffic/model/un_globaal.h"
+
+void TKt1Rekenfase::BerekenEmissie(Tgkmodel& model) {
+  if (Rekensoort == Wegverkeer) BerekenEmissieWeg(model);
+  if (Rekensoort == Railverkeer) BerekenEmissieRail(model);
+  if (Stuurvariabelen.UitvoerEmissie) SchrijfEmissies(model);
+}
+
+std::unique_ptr<TRekenWerker> TKt1Rekenfase::StartWerker(Tgkmodel&, Tblokken&, int, std::function<void()>) {
+  return nullptr;
+}
