@@ -16,7 +16,7 @@ status=0
 echo "GalmkernKt1: exit code $status"
 echo "  results:  build/examples/weg.wnh (its last section holds the messages), weg.uit, weg.wns, weg.rst"
 status=0
-# Read only: the industrial core does not check, prepare or calculate yet.
+# Read and check only: the industrial calculation is not part of the core yet.
 # Run from the models' folder, where the core writes its "FOUTEN.txt".
 (cd build/examples && ../industrial/engine/GalmkernRiredudir industrie.inp --calc=no) || status=$?
 echo "GalmkernRiredudir: exit code $status"

@@ -347,7 +347,7 @@ TEST_F(Voorbereiding, ControleZetTotalen) {
     ASSERT_TRUE(wnp.Maak(1, 1) && lwnp.Maak(1, 1));
     lwnp[1] = true;
     wnp[1].knp = fout ? 3 : 2;
-    wnp[1].isoort = 1;  // a free receiver: no facade to find
+    wnp[1].isoort = 1;  // a free receiver: a facade receiver needs a building
     wnp[1].hgt[1] = 1.5f;
     wnp[1].hgt[2] = 4.5f;
     var.bodabs = -1.0f;
