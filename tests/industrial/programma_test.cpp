@@ -643,7 +643,9 @@ TEST_F(Programma, GeheugenVoorVeelOntvangers) {
   }
   model += "END\r\n";
   SchrijfBytes(map_ / "model.inp", model);
-  const Uitkomst u = Draai("model.inp");
+  // Read and checked only: the memory of the receivers is what counts here,
+  // not 160,000 levels (minutes in the sanitizer build).
+  const Uitkomst u = Draai("model.inp --calc=no");
   EXPECT_EQ(u.code, 0) << u.fout;
   struct rusage gebruik {};
   ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &gebruik), 0);
