@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace platform {
 
 namespace {
@@ -15,11 +18,11 @@ std::FILE* OpenStroom(const std::string& naam, int vlaggen, const char* modus, b
   // hold the run; blocking is restored once the kind of file is known.
   int fd = ::open(naam.c_str(), vlaggen | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return nullptr;
-  // A directory opens for reading but holds no text, and a pipe or socket
-  // holds no file a run can rewind or lock: they count as files that cannot
-  // be opened.
+  // Only a regular file holds text a run can rewind, lock and empty: a
+  // directory, a pipe, a socket or a device (an endless "/dev/zero" as a
+  // model) counts as a file that cannot be opened.
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) ||
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
       ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     ::close(fd);
     return nullptr;
@@ -36,6 +39,17 @@ std::FILE* OpenStroom(const std::string& naam, int vlaggen, const char* modus, b
   }
   std::FILE* f = ::fdopen(fd, modus);
   if (f == nullptr) ::close(fd);
+  return f;
+}
+
+// A file of the run is written at its name, never through a symbolic link
+// there: the link is replaced by the file.
+std::FILE* OpenSchrijfstroom(const std::string& naam, int vlaggen, const char* modus, bool exclusief,
+                             bool leegmaken) {
+  std::FILE* f = OpenStroom(naam, vlaggen | O_NOFOLLOW, modus, exclusief, leegmaken);
+  if (f == nullptr && errno == ELOOP && ::unlink(naam.c_str()) == 0) {
+    f = OpenStroom(naam, vlaggen | O_NOFOLLOW, modus, exclusief, leegmaken);
+  }
   return f;
 }
 
@@ -69,6 +83,12 @@ bool SluitStroom(std::FILE*& bestand) {
 
 }  // namespace
 
+void Schrijffout::Meld() {
+  if (nummer_ == 0) nummer_ = errno != 0 ? errno : EIO;
+}
+
+std::string Schrijffout::Reden() const { return std::generic_category().message(nummer_); }
+
 bool TekstLezer::Open(const std::string& naam, bool exclusief) {
   Sluit();
   bestand_ = OpenStroom(naam, O_RDONLY, "rb", exclusief, false);
@@ -96,23 +116,24 @@ bool TekstSchrijver::Open(const std::string& naam, SchrijfModus modus, bool excl
   Sluit();
   switch (modus) {
     case SchrijfModus::Herschrijven:
-      bestand_ = OpenStroom(naam, O_WRONLY | O_CREAT, "wb", exclusief, true);
+      bestand_ = OpenSchrijfstroom(naam, O_WRONLY | O_CREAT, "wb", exclusief, true);
       break;
     case SchrijfModus::Toevoegen:
-      bestand_ = OpenStroom(naam, O_WRONLY | O_CREAT | O_APPEND, "ab", exclusief, false);
+      bestand_ = OpenSchrijfstroom(naam, O_WRONLY | O_CREAT | O_APPEND, "ab", exclusief, false);
       break;
     case SchrijfModus::Nieuw:
       ::unlink(naam.c_str());
       bestand_ = OpenStroom(naam, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "wb", exclusief, false);
       break;
   }
-  fout_ = false;
+  fout_.Wis();
   regels_ = 0;
   return bestand_ != nullptr;
 }
 
 void TekstSchrijver::Schrijf(std::string_view tekst) {
-  if (!SchrijfNaar(bestand_, tekst)) fout_ = true;
+  errno = 0;
+  if (!SchrijfNaar(bestand_, tekst)) fout_.Meld();
 }
 
 void TekstSchrijver::SchrijfRegel(std::string_view regel) {
@@ -122,18 +143,22 @@ void TekstSchrijver::SchrijfRegel(std::string_view regel) {
 }
 
 bool TekstSchrijver::Flush() {
-  if (bestand_ != nullptr && std::fflush(bestand_) != 0) fout_ = true;
-  return !fout_;
+  errno = 0;
+  if (bestand_ != nullptr && std::fflush(bestand_) != 0) fout_.Meld();
+  return !fout_.Gemeld();
 }
 
 bool TekstSchrijver::Sluit() {
-  if (!SluitStroom(bestand_)) fout_ = true;
-  return !fout_;
+  errno = 0;
+  if (!SluitStroom(bestand_)) fout_.Meld();
+  return !fout_.Gemeld();
 }
 
 bool LeesSchrijfBestand::Open(const std::string& naam, bool exclusief) {
   Sluit();
-  bestand_ = OpenStroom(naam, O_RDWR, "r+b", exclusief, false);
+  fout_.Wis();
+  // Never through a symbolic link: the file is rewritten in place.
+  bestand_ = OpenStroom(naam, O_RDWR | O_NOFOLLOW, "r+b", exclusief, false);
   return bestand_ != nullptr;
 }
 
@@ -154,19 +179,21 @@ void LeesSchrijfBestand::Terug() {
 bool LeesSchrijfBestand::Herschrijf() {
   if (bestand_ == nullptr) return false;
   Terug();
-  if (std::fflush(bestand_) != 0 || ::ftruncate(::fileno(bestand_), 0) != 0) fout_ = true;
-  return !fout_;
+  errno = 0;
+  if (std::fflush(bestand_) != 0 || ::ftruncate(::fileno(bestand_), 0) != 0) fout_.Meld();
+  return !fout_.Gemeld();
 }
 
 void LeesSchrijfBestand::SchrijfRegel(std::string_view regel) {
-  if (!SchrijfNaar(bestand_, regel) || !SchrijfNaar(bestand_, "\r\n")) fout_ = true;
+  errno = 0;
+  if (!SchrijfNaar(bestand_, regel) || !SchrijfNaar(bestand_, "\r\n")) fout_.Meld();
 }
 
+// The failure stays readable by Reden until the next opening.
 bool LeesSchrijfBestand::Sluit() {
-  if (!SluitStroom(bestand_)) fout_ = true;
-  bool goed = !fout_;
-  fout_ = false;
-  return goed;
+  errno = 0;
+  if (!SluitStroom(bestand_)) fout_.Meld();
+  return !fout_.Gemeld();
 }
 
 }  // namespace platform

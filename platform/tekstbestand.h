@@ -2,8 +2,10 @@
 // Text files as bytes: no transcoding, lines split on LF with a trailing CR
 // removed on reading, CR LF written after every line of a result, listing or
 // message file. Exclusive access is an advisory lock taken on open; a file
-// that cannot be locked counts as a file that cannot be opened, and so do a
-// directory, a pipe and a socket.
+// that cannot be locked counts as a file that cannot be opened, and so does
+// anything that is not a regular file (a directory, a pipe, a socket, a
+// device). A file is written at its own name: a symbolic link there is
+// replaced, never written through.
 #include <cstdio>
 #include <ios>
 #include <string>
@@ -22,6 +24,20 @@ class Bestandsfout : public std::ios_base::failure {
 
  private:
   std::string tekst_;
+};
+
+// The first failed write, flush or close of a file, with the system's reason.
+class Schrijffout {
+ public:
+  // Records the failure that errno describes now (EIO when it says nothing);
+  // a later failure keeps the reason of the first.
+  void Meld();
+  void Wis() { nummer_ = 0; }
+  bool Gemeld() const { return nummer_ != 0; }
+  std::string Reden() const;
+
+ private:
+  int nummer_ = 0;
 };
 
 class TekstLezer {
@@ -68,12 +84,14 @@ class TekstSchrijver {
   bool Flush();
   bool Sluit();
   bool IsOpen() const { return bestand_ != nullptr; }
+  // The system's reason of the first failed write, flush or close.
+  std::string Reden() const { return fout_.Reden(); }
   // Lines written with SchrijfRegel since the file was opened.
   long Regels() const { return regels_; }
 
  private:
   std::FILE* bestand_ = nullptr;
-  bool fout_ = false;
+  Schrijffout fout_;
   long regels_ = 0;
 };
 
@@ -86,7 +104,8 @@ class LeesSchrijfBestand {
   LeesSchrijfBestand& operator=(const LeesSchrijfBestand&) = delete;
   ~LeesSchrijfBestand() { Sluit(); }
 
-  // False when the file does not exist or (exclusive) another holds it.
+  // False when the file does not exist, is a symbolic link or (exclusive)
+  // another holds it.
   bool Open(const std::string& naam, bool exclusief = true);
   bool IsOpen() const { return bestand_ != nullptr; }
   // The next line without its line end; false at the end of the file.
@@ -101,11 +120,13 @@ class LeesSchrijfBestand {
   void SchrijfRegel(std::string_view regel);
   // False when a write since opening failed.
   bool Sluit();
+  // The system's reason of the first failed write, as TekstSchrijver's.
+  std::string Reden() const { return fout_.Reden(); }
 
  private:
   std::FILE* bestand_ = nullptr;
   long vorige_ = 0;
-  bool fout_ = false;
+  Schrijffout fout_;
 };
 
 }  // namespace platform

@@ -8,11 +8,17 @@ cmake -S . -B build >/dev/null
 cmake --build build -j "$jobs" --target GalmkernKt1 GalmkernRiredudir
 mkdir -p build/examples
 cp examples/* build/examples/
+# No pauses for a reader at the console.
+GALMKERN_GEEN_PAUZE=1
+export GALMKERN_GEEN_PAUZE
 status=0
 ./build/traffic/calc/GalmkernKt1 build/examples/weg.inv /s || status=$?
 echo "GalmkernKt1: exit code $status"
+echo "  results:  build/examples/weg.wnh (its last section holds the messages), weg.uit, weg.wns, weg.rst"
 status=0
 # Read and check only: the industrial calculation is not part of the core yet.
 # Run from the models' folder, where the core writes its "FOUTEN.txt".
 (cd build/examples && ../industrial/engine/GalmkernRiredudir industrie.inp --calc=no) || status=$?
 echo "GalmkernRiredudir: exit code $status"
+echo "  results:  build/examples/industrie.WNH (its last section holds the messages), industrie.uit (listing)"
+echo "  messages: build/examples/FOUTEN.txt (the working directory of the run)"

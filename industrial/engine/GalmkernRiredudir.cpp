@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "industrial/engine/Zediv.h"
+#include "industrial/model/programma_stop.h"
+#include "platform/indexfout.h"
 
 int main(int argc, char* argv[]) {
+  // An error cannot leave the parallel loops: an index fault stops the run.
+  platform::ZetIndexfoutActie(programma_stop_na);
   const std::vector<std::string> argumenten(argv + 1, argv + argc);
   return Zediv(argumenten);
 }

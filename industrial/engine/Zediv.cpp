@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "industrial/engine/cal_wnp.h"
 #include "industrial/engine/filarg.h"
 #include "industrial/engine/read_data.h"
+#include "industrial/engine/uitvoer_sluiten.h"
 #include "industrial/model/vrije_regel.h"
 #include "industrial/engine/wr_wnhfil.h"
 #include "industrial/model/datum.h"
@@ -19,6 +21,7 @@
 #include "industrial/model/rasterbestand.h"
 #include "industrial/model/wind_01.h"
 #include "industrial/prep/chk_data.h"
+#include "industrial/prep/chk_wnp.h"
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 
@@ -40,13 +43,39 @@ void Pauzeer(int seconden) {
 
 std::string Tijdstempel() { return idat.str() + " === " + itim.str(); }
 
-// The check and preparation of the model, and after it, when calc is 1 and
-// no error was found, the receiver loop and the grid loop, join the run
-// here. Until the loops do, every run ends after the checks, as a run with
-// --calc=no does. True when the grid loop wrote the grid result file.
-bool ControleerEnBereken(std::int32_t /*calc*/) {
+void Klaar(const char* tekst) {
+  datum();
+  VrijeRegel(stdout, tekst + itim.str());
+}
+
+std::int32_t ActieveWaarneempunten() {
+  std::int32_t n = 0;
+  for (std::int32_t i = 1; i <= ntalw; ++i) n += lwnp[i] ? 1 : 0;
+  return n;
+}
+
+// The check and preparation of the model and, when calc is 1 and no error
+// was found, the receiver loop and the grid loop. True when the grid loop
+// wrote the grid result file.
+bool ControleerEnBereken(std::int32_t calc) {
   chk_data();
-  return false;
+  if (swits.lfout || calc == 0) return false;
+  nntw = ActieveWaarneempunten();
+  if (ntalw >= 1 && !lerr[2]) {
+    chk_wnp();
+    if (swits.lfout) return false;
+  }
+  if (nntw >= 1) {
+    cal_wnp();
+    Klaar("  Klaar met berekening waarneempunten: ");
+    if (swits.lfout) return false;
+  } else {
+    var.isw[12] = false;
+  }
+  if (!swits.lraster) return false;
+  const bool geschreven = cal_rst();
+  Klaar("  Klaar met berekening rasterpunten: ");
+  return geschreven;
 }
 
 bool EenRasterActief() {
@@ -83,13 +112,13 @@ void Sluiten(bool rasterGeschreven) {
   std::vector<int> geschreven = {3, 6};
   if (rasterGeschreven) geschreven.push_back(4);
   if (rijenGeschreven) geschreven.push_back(7);
-  lu_uit.Sluit();
-  lu_rst.Sluit();
-  industrie::rasterbestand.Sluit();
+  SluitUitvoer(lu_uit, SlotNaam(3));
+  SluitUitvoer(lu_rst, SlotNaam(4));
+  SluitUitvoer(industrie::rasterbestand, SlotNaam(4));
   if (!rasterGeschreven) VerwijderOud(4, geschreven);
   if (rijenGeschreven) {
     lu_rai.SchrijfRegel("@END");
-    lu_rai.Sluit();
+    SluitUitvoer(lu_rai, SlotNaam(7));
   } else {
     VerwijderOud(7, geschreven);
   }
@@ -130,12 +159,10 @@ void Einde() {
 }  // namespace
 
 int Zediv(std::span<const std::string> argumenten) {
+  zet_starttijd();
   prgnam = "Galmkern Zaruzidav";
   version = "KT.1.2.0";
   Pauzeer(1);
-  // The input is never emptied as the diagnostics file.
-  if (!platform::ZelfdeBestand(kDiagnostiekbestand, EersteBestandsnaam(argumenten)))
-    lu_fouten.Open(kDiagnostiekbestand, platform::SchrijfModus::Herschrijven);
   wind_01(version.sv());
   init01_ind();
   datum();
@@ -144,8 +171,12 @@ int Zediv(std::span<const std::string> argumenten) {
   std::int32_t calc = 1;
   filarg(argumenten, calc);
   const bool gestopt = esc;
+  // The input is never emptied as the diagnostics file, and a refused
+  // command line leaves the file of an earlier run alone.
+  if (!gestopt && !platform::ZelfdeBestand(kDiagnostiekbestand, EersteBestandsnaam(argumenten)))
+    lu_fouten.Open(kDiagnostiekbestand, platform::SchrijfModus::Herschrijven);
   const bool resultaat = !gestopt && Draai(calc);
   Einde();
   if (gestopt) return kOpdrachtregel;
-  return swits.lfout || !resultaat ? kFout : kGoed;
+  return swits.lfout || !resultaat || !UitvoerGeschreven() ? kFout : kGoed;
 }

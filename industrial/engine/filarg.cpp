@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "industrial/engine/uitvoer_sluiten.h"
 #include "industrial/model/vrije_regel.h"
 #include "industrial/model/fil_bdwn.h"
 #include "industrial/model/gkn_strings.h"
@@ -109,12 +110,14 @@ void filarg(std::span<const std::string> argumenten, std::int32_t& calc) {
     }
   }
   const bool gevonden = InvoerGevonden(aantalNamen);
-  const bool geopend = gevonden && OpenInvoer();
+  if (gevonden) OpenInvoer();
   if (aantalNamen < 2 || !gevonden) fname[3] = Afgeleid(".uit");
   if (aantalNamen < 3) fname[4] = Afgeleid(".rst");
   fname[7] = Afgeleid(".rai");
-  // An input that another run holds leaves that run's result files alone.
-  if (gevonden && !geopend) return;
-  if (geopend && UitvoerIsInvoer()) return;
-  lu_uit.Open(SlotNaam(3), platform::SchrijfModus::Herschrijven, true);
+  // A refused command line, or an input that another run holds, leaves every
+  // file alone, the listing of an earlier run included.
+  if (esc) return;
+  if (UitvoerIsInvoer()) return;
+  if (!lu_uit.Open(SlotNaam(3), platform::SchrijfModus::Herschrijven, true))
+    UitvoerNietGeopend("bestand kan niet worden geopend", SlotNaam(3));
 }

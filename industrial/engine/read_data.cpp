@@ -24,6 +24,7 @@ void read_data() {
   VrijeRegel(stdout, "    " + std::string(fname[1].sv().substr(0, kBreedteNaam)));
   echo_0();
   leesin();
+  allocate_wnp_niveaus();
   if (swits.lmulticore) {
     lu_uit.SchrijfRegel("");
     lu_uit.SchrijfRegel(" In geval van multicore berekening wordt geen printeruitvoer geschreven.");

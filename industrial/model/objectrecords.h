@@ -8,7 +8,10 @@
 // object's 10-character identifier. A line equation is a·x + b·y + c = 0 with
 // a and c double and b an integer, with the side flag `dif` of the segment.
 // Spectra of nine values are the octave bands 31.5 Hz to 8 kHz, indexed 1..9.
+#include <cstddef>
 #include <cstdint>
+#include <new>
+#include <vector>
 
 #include "industrial/model/tabellen.h"
 
@@ -230,15 +233,54 @@ struct Mobielbr {
 };
 
 // Levels per set (A to D), value (nine bands, then the A-weighted total),
-// screen-height variant, compact height and period; -999 for no value.
-struct WnpNiveaus {
+// screen-height variant, compact height and period; -999 for no value. The
+// slots exist only for the variants and height positions of the model (Maak),
+// all 0 when made; a slot outside them is a program fault.
+class WnpNiveaus {
+ public:
+  static constexpr int kSets = 4;
+  static constexpr int kWaarden = 10;
+  static constexpr int kVarianten = 5;
+  static constexpr int kHoogten = 10;
+  static constexpr int kPerioden = 3;
+
+  // Makes the slots of 1..varianten and 1..hoogten anew; false when the
+  // memory is not there (the slots are then gone).
+  bool Maak(int varianten, int hoogten) {
+    w_.clear();
+    varianten_ = hoogten_ = 0;
+    try {
+      w_.assign(static_cast<std::size_t>(kSets) * kWaarden * varianten * hoogten * kPerioden, 0.0f);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    varianten_ = varianten;
+    hoogten_ = hoogten;
+    return true;
+  }
+  int Varianten() const { return varianten_; }
+  int Hoogten() const { return hoogten_; }
+
   float& operator()(int set, int waarde, int variant, int hoogte, int periode) {
-    return w[set][waarde][variant][hoogte][periode];
+    return w_[Plaats(set, waarde, variant, hoogte, periode)];
   }
   float operator()(int set, int waarde, int variant, int hoogte, int periode) const {
-    return w[set][waarde][variant][hoogte][periode];
+    return w_[Plaats(set, waarde, variant, hoogte, periode)];
   }
-  Reeks<Reeks<Reeks<Reeks<Reeks<float, 1, 3>, 1, 10>, 1, 5>, 1, 10>, 1, 4> w;
+
+ private:
+  std::size_t Plaats(int set, int waarde, int variant, int hoogte, int periode) const {
+    platform::ControleerIndex(set, 1, kSets);
+    platform::ControleerIndex(waarde, 1, kWaarden);
+    platform::ControleerIndex(variant, 1, varianten_);
+    platform::ControleerIndex(hoogte, 1, hoogten_);
+    platform::ControleerIndex(periode, 1, kPerioden);
+    const int plaats = (((set - 1) * kWaarden + waarde - 1) * varianten_ + variant - 1) * hoogten_ + hoogte - 1;
+    return static_cast<std::size_t>(plaats) * kPerioden + static_cast<std::size_t>(periode - 1);
+  }
+  std::vector<float> w_;
+  int varianten_ = 0;
+  int hoogten_ = 0;
 };
 
 struct Waarnp {

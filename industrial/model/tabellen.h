@@ -11,10 +11,11 @@
 //              larger range keeping its entries at their indices.
 // Tabel2<T>    the same with two indices.
 // Creating or growing a table reports failure by its result (false) instead
-// of throwing; the table is then left exactly as it was.
+// of throwing; the table is then left exactly as it was. An index outside a
+// table's range, or into a table that does not exist, is a program fault
+// that every build checks (platform/indexfout.h).
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/indexfout.h"
 #include "traffic/model/un_reeks.h"
 
 namespace industrie {
@@ -98,11 +100,11 @@ class Tabel {
   std::int64_t Aantal() const { return Bestaat() ? boven_ - onder_ + 1 : 0; }
 
   T& operator[](std::int64_t i) {
-    assert(Bestaat() && i >= onder_ && i <= boven_);
+    platform::ControleerIndex(i, onder_, boven_);
     return data_[static_cast<std::size_t>(i - onder_)];
   }
   const T& operator[](std::int64_t i) const {
-    assert(Bestaat() && i >= onder_ && i <= boven_);
+    platform::ControleerIndex(i, onder_, boven_);
     return data_[static_cast<std::size_t>(i - onder_)];
   }
 
@@ -197,7 +199,8 @@ class Tabel2 {
     b2_ = b2;
   }
   std::size_t Plaats(std::int64_t i, std::int64_t j) const {
-    assert(Bestaat() && i >= o1_ && i <= b1_ && j >= o2_ && j <= b2_);
+    platform::ControleerIndex(i, o1_, b1_);
+    platform::ControleerIndex(j, o2_, b2_);
     return static_cast<std::size_t>((i - o1_) * (b2_ - o2_ + 1) + (j - o2_));
   }
   std::unique_ptr<T[]> data_;

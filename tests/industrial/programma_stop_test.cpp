@@ -5,6 +5,8 @@
 
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/programma_stop.h"
+#include "industrial/model/tabellen.h"
+#include "platform/indexfout.h"
 #include "platform/tekstbestand.h"
 
 namespace {
@@ -29,6 +31,21 @@ TEST(ProgrammaStop, SluitDeBestandenEnEindigtMetCode1) {
   EXPECT_EQ(regels, std::vector<std::string>{"regel in de lijst"});
   ASSERT_TRUE(platform::LeesAlleRegels(wnh, regels));
   EXPECT_EQ(regels, std::vector<std::string>{"zonder einde"});
+}
+
+// With the core's action installed, an index outside a table, also inside a
+// parallel loop, ends in the orderly stop with its text on standard error.
+void VulBuitenDeTabelParallel() {
+  platform::ZetIndexfoutActie(programma_stop_na);
+  industrie::Tabel<int> tabel;
+  tabel.Maak(1, 4);
+#pragma omp parallel for
+  for (int i = 1; i <= 8; ++i) tabel[i] = i;
+}
+
+TEST(ProgrammaStop, IndexfoutStoptHetProgramma) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(VulBuitenDeTabelParallel(), ::testing::ExitedWithCode(1), "^ interne fout: index [5-8] buiten 1\\.\\.4\n$");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // files, exit codes, the header and the message section of the receiver
 // result file, and the closing texts.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -17,6 +19,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The sanitizers keep shadow memory and freed blocks besides the program's
+// own: the bound of the memory test is theirs there.
+#ifdef GALMKERN_SANITIZE_BUILD
+constexpr long kPiekGrensMB = 900;
+#else
+constexpr long kPiekGrensMB = 300;
+#endif
 using testhulp::LeesBytes;
 using testhulp::SchrijfBytes;
 using testhulp::Tot;
@@ -66,13 +76,27 @@ class Programma : public ::testing::Test {
     fs::copy_file(Fixture(fixture), map_ / naam, fs::copy_options::overwrite_existing);
   }
 
+  // A run that does not end within 60 seconds is stopped and gives code 124.
   Uitkomst Draai(const std::string& argumenten) {
-    const std::string opdracht = "cd '" + map_.string() + "' && GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
+    const std::string opdracht = "cd '" + map_.string() + "' && GALMKERN_GEEN_PAUZE=1 timeout 60 '" + GALMKERN_RIREDUDIR +
                                  "' " + argumenten + " >stdout.txt 2>stderr.txt </dev/null";
     const int status = std::system(opdracht.c_str());
     Uitkomst u;
     u.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     u.uit = LeesBytes(map_ / "stdout.txt");
+    u.fout = LeesBytes(map_ / "stderr.txt");
+    return u;
+  }
+
+  // Runs the program on a disk that takes no byte more: every write to a
+  // file fails (the file-size limit 0); standard error comes through a pipe.
+  Uitkomst DraaiOpVolleSchijf(const std::string& argumenten) {
+    const std::string opdracht = "cd '" + map_.string() + "' && { (trap '' XFSZ; ulimit -f 0; GALMKERN_GEEN_PAUZE=1 exec '" +
+                                 GALMKERN_RIREDUDIR + "' " + argumenten +
+                                 " </dev/null) 2>&1 >/dev/null; echo $? >&3; } 3>code.txt | cat >stderr.txt";
+    std::system(opdracht.c_str());
+    Uitkomst u;
+    u.code = std::atoi(LeesBytes(map_ / "code.txt").c_str());
     u.fout = LeesBytes(map_ / "stderr.txt");
     return u;
   }
@@ -92,7 +116,7 @@ TEST_F(Programma, FoutenOpDeOpdrachtregel) {
   struct Geval {
     std::string argumenten;
     std::vector<std::string> meldingen;
-    std::string lijst;  // the listing file, left empty
+    std::string lijst;  // a listing file of an earlier run, left alone
   };
   const std::vector<Geval> gevallen = {
       {"", {"Geen invoerbestand opgegeven."}, ".uit"},
@@ -110,13 +134,15 @@ TEST_F(Programma, FoutenOpDeOpdrachtregel) {
     SCOPED_TRACE(g.argumenten.substr(0, 40));
     NieuweMap();
     Kopieer("programma_geldig.inp", "model.inp");
+    SchrijfBytes(map_ / g.lijst, "oude lijst\r\n");
+    SchrijfBytes(map_ / "FOUTEN.txt", "oude meldingen\r\n");
     const Uitkomst u = Draai(g.argumenten);
     EXPECT_EQ(u.code, 2);
     EXPECT_EQ(u.fout, Console(g.meldingen));
     VerwachtSlotteksten(u.uit);
     EXPECT_EQ(u.uit.find("Inlezen rekenbestand"), std::string::npos);
-    ASSERT_TRUE(Bestaat(g.lijst));
-    EXPECT_EQ(fs::file_size(map_ / g.lijst), 0u);
+    EXPECT_EQ(LeesBytes(map_ / g.lijst), "oude lijst\r\n");
+    EXPECT_EQ(LeesBytes(map_ / "FOUTEN.txt"), "oude meldingen\r\n");
     EXPECT_FALSE(Bestaat("lijst.uit"));
     EXPECT_FALSE(Bestaat("model.WNH"));
     EXPECT_FALSE(Bestaat(".WNH"));
@@ -390,7 +416,7 @@ TEST_F(Programma, ResultaatbestandenInGebruikBijEenAndereRun) {
   ASSERT_TRUE(rst.Open((map_ / "model.rst").string(), true));
   const Uitkomst u = Draai("model.inp");
   EXPECT_EQ(u.code, 1);  // a run without its result is no success
-  EXPECT_EQ(u.fout, Console({"bestand xxx.WNH kan niet worden geopend"}));
+  EXPECT_EQ(u.fout, Console({"bestand xxx.WNH kan niet worden geopend", "model.WNH"}));
   EXPECT_EQ(LeesBytes(map_ / "model.WNH"), "andere run\r\n");
   EXPECT_EQ(LeesBytes(map_ / "model.rst"), "andere run\r\n");
   VerwachtSlotteksten(u.uit);
@@ -539,6 +565,96 @@ TEST_F(Programma, ResultatenNaastDeInvoer) {
     for (const char* naam : {".WNH", ".uit", "map.WNH", "map.uit", "a.WNH", "a.b/c.WNH", "echt/model.WNH"})
       EXPECT_FALSE(Bestaat(naam)) << naam;
   }
+}
+
+// A full disk: the listing and the receiver result file are opened but
+// nothing reaches them. Each failure is a line naming the file and the
+// system's reason, and the run is no success.
+TEST_F(Programma, VolleSchijfIsGeenSucces) {
+  Kopieer("programma_geldig.inp", "model.inp");
+  const Uitkomst u = DraaiOpVolleSchijf("model.inp");
+  EXPECT_EQ(u.code, 1) << u.fout;
+  EXPECT_NE(u.fout.find(" schrijven mislukt: model.uit: File too large\n"), std::string::npos) << u.fout;
+  EXPECT_NE(u.fout.find(" schrijven mislukt: model.WNH: File too large\n"), std::string::npos) << u.fout;
+  // The same run with room on the disk succeeds.
+  EXPECT_EQ(Draai("model.inp").code, 0);
+}
+
+// A listing file that cannot be opened: the text and the name on standard
+// error, and the run is no success.
+TEST_F(Programma, LijstDieNietOpentIsGeenSucces) {
+  Kopieer("programma_geldig.inp", "model.inp");
+  fs::create_directory(map_ / "lijst.d");
+  const Uitkomst u = Draai("model.inp lijst.d");
+  EXPECT_EQ(u.code, 1);
+  EXPECT_EQ(u.fout, Console({"bestand kan niet worden geopend", "lijst.d"}));
+  EXPECT_EQ(Regels(map_ / "model.WNH").at(0), "Galmkern Zaruzidav  KT.1.2.0            ");
+}
+
+// A device as the model, named or behind a link, cannot be opened: the run
+// ends at once with code 2 and the results of an earlier run stay as they
+// were.
+TEST_F(Programma, ApparaatAlsInvoerWordtGeweigerd) {
+  for (const std::string naam : {"/dev/zero", "model.inp"}) {
+    SCOPED_TRACE(naam);
+    NieuweMap();
+    fs::create_symlink("/dev/zero", map_ / "model.inp");
+    for (const char* oud : {"model.WNH", "model.uit", "FOUTEN.txt"}) SchrijfBytes(map_ / oud, "oud\r\n");
+    const Uitkomst u = Draai(naam);
+    EXPECT_EQ(u.code, 2);
+    EXPECT_EQ(u.fout, Console({"invoerbestand kan niet worden geopend"}));
+    for (const char* oud : {"model.WNH", "model.uit", "FOUTEN.txt"}) EXPECT_EQ(LeesBytes(map_ / oud), "oud\r\n") << oud;
+  }
+}
+
+// A symbolic link named as a result file is replaced by the file; what it
+// points to is never written.
+TEST_F(Programma, KoppelingAlsResultaatWordtVervangen) {
+  Kopieer("programma_geldig.inp", "model.inp");
+  SchrijfBytes(map_ / "doel.txt", "blijft\r\n");
+  for (const char* naam : {"model.WNH", "model.uit", "FOUTEN.txt"}) fs::create_symlink("doel.txt", map_ / naam);
+  const Uitkomst u = Draai("model.inp");
+  EXPECT_EQ(u.code, 0) << u.fout;
+  EXPECT_EQ(LeesBytes(map_ / "doel.txt"), "blijft\r\n");
+  for (const char* naam : {"model.WNH", "model.uit", "FOUTEN.txt"}) EXPECT_FALSE(fs::is_symlink(map_ / naam)) << naam;
+  EXPECT_EQ(Regels(map_ / "model.WNH").at(0), "Galmkern Zaruzidav  KT.1.2.0            ");
+  EXPECT_GT(fs::file_size(map_ / "model.uit"), 0u);
+}
+
+// The level slots of a receiver follow the heights and variants the model
+// uses: 80,000 receivers with two heights are read in well under 300 MB of
+// memory (a fixed 23.5 kB per receiver took 1.9 GB).
+TEST_F(Programma, GeheugenVoorVeelOntvangers) {
+  constexpr int kOntvangers = 80000;
+  std::string model = "Veel ontvangers\r\nTwee hoogten\r\nEen variant\r\nVERSIE\r\n8\r\nCOORDINATEN\r\n";
+  char regel[160];
+  for (int i = 1; i <= kOntvangers; ++i) {
+    std::snprintf(regel, sizeof regel, "%6d%10.2f%10.2f%10.2f%10.2f\r\n", i, 1.5 * (i % 400), 1.5 * (i / 400), 0.0, 0.0);
+    model += regel;
+  }
+  // One source away from the receivers, as the checks ask for.
+  std::snprintf(regel, sizeof regel, "%6d%10.2f%10.2f%10.2f%10.2f\r\n", kOntvangers + 1, -50.0, -50.0, 0.0, 0.0);
+  model += regel;
+  std::snprintf(regel, sizeof regel, "BRONNEN\r\n%6d   0  Bron                   100   100   100 1 0 0   2.0\r\n",
+                kOntvangers + 1);
+  model += regel;
+  model += "   0 360   80.0   80.0   80.0   80.0   80.0   80.0   80.0   80.0   80.0\r\n";
+  model += "WAARNEEMPUNTEN\r\n";
+  for (int i = 1; i <= kOntvangers; ++i) {
+    std::snprintf(regel, sizeof regel, "%6d%4d  %-20s%6.1f%6.1f\r\n", i, 1, ("wnp " + std::to_string(i)).c_str(), 1.5, 4.5);
+    model += regel;
+  }
+  model += "END\r\n";
+  SchrijfBytes(map_ / "model.inp", model);
+  // Read and checked only: the memory of the receivers is what counts here,
+  // not 160,000 levels (minutes in the sanitizer build).
+  const Uitkomst u = Draai("model.inp --calc=no");
+  EXPECT_EQ(u.code, 0) << u.fout;
+  struct rusage gebruik {};
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &gebruik), 0);
+  const long piekMB = gebruik.ru_maxrss / 1024;
+  RecordProperty("piek_MB", std::to_string(piekMB));
+  EXPECT_LT(piekMB, kPiekGrensMB);
 }
 
 }  // namespace

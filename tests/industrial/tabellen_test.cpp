@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "industrial/model/err_mesg.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 
 namespace {
 
@@ -209,6 +213,110 @@ TEST_F(Tabellen, DynamischeTabellenMinstensEenPlaats) {
   EXPECT_EQ(dynar_mod::lbrr.Boven(), 17);
   EXPECT_EQ(dynar_mod::mobbr_segmenten.Boven(), 1);
   EXPECT_FALSE(swits.lfout);
+}
+
+// An index outside the range raises the program fault in every build, never
+// a read beside the array: the fixed array, the table (also one that does not
+// exist yet or no more) and both indices of the two-index table.
+TEST(Indexcontrole, BuitenHetBereikIsEenFout) {
+  industrie::Reeks<int, 1, 3> reeks;
+  industrie::Tabel<int> tabel, leeg, vrijgegeven;
+  ASSERT_TRUE(tabel.Maak(0, 4));
+  ASSERT_TRUE(vrijgegeven.Maak(1, 2));
+  vrijgegeven.Vrij();
+  industrie::Tabel2<int> tabel2;
+  ASSERT_TRUE(tabel2.Maak(1, 2, 0, 3));
+  struct Geval {
+    const char* wat;
+    std::function<void()> lees;
+    const char* tekst;  // "" where the index is inside
+  };
+  const std::vector<Geval> gevallen = {
+      {"reeks onder", [&] { (void)reeks[0]; }, "interne fout: index 0 buiten 1..3"},
+      {"reeks boven", [&] { (void)reeks[4]; }, "interne fout: index 4 buiten 1..3"},
+      {"reeks grens", [&] { (void)reeks[3]; }, ""},
+      {"tabel boven", [&] { (void)tabel[5]; }, "interne fout: index 5 buiten 0..4"},
+      {"tabel onder", [&] { (void)tabel[-1]; }, "interne fout: index -1 buiten 0..4"},
+      {"tabel grens", [&] { (void)tabel[0]; }, ""},
+      {"geen tabel", [&] { (void)leeg[0]; }, "interne fout: index 0 buiten 0..-1"},
+      {"vrijgegeven", [&] { (void)vrijgegeven[1]; }, "interne fout: index 1 buiten 0..-1"},
+      {"tabel2 eerste", [&] { (void)tabel2(3, 0); }, "interne fout: index 3 buiten 1..2"},
+      {"tabel2 tweede", [&] { (void)tabel2(1, 4); }, "interne fout: index 4 buiten 0..3"},
+      {"tabel2 grens", [&] { (void)tabel2(2, 3); }, ""},
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(testhulp::Fouttekst(g.lees), g.tekst) << g.wat;
+  }
+  EXPECT_THROW((void)reeks[0], std::out_of_range);
+}
+
+// The level slots of a receiver: made for the variants and heights asked,
+// every slot its own place and 0 at first, a slot beyond them a program
+// fault.
+TEST(WnpNiveaus, SlotsVoorDeVariantenEnHoogten) {
+  industrie::WnpNiveaus niv;
+  EXPECT_NE(testhulp::Fouttekst([&] { (void)niv(1, 1, 1, 1, 1); }), "");
+  ASSERT_TRUE(niv.Maak(2, 3));
+  std::set<const float*> plaatsen;
+  float waarde = 0;
+  for (int set = 1; set <= 4; ++set)
+    for (int w = 1; w <= 10; ++w)
+      for (int v = 1; v <= 2; ++v)
+        for (int h = 1; h <= 3; ++h)
+          for (int p = 1; p <= 3; ++p) {
+            EXPECT_EQ(niv(set, w, v, h, p), 0.0f);
+            niv(set, w, v, h, p) = ++waarde;
+            plaatsen.insert(&niv(set, w, v, h, p));
+          }
+  EXPECT_EQ(plaatsen.size(), 4u * 10 * 2 * 3 * 3);
+  EXPECT_EQ(niv(4, 10, 2, 3, 3), waarde);
+  EXPECT_EQ(niv(1, 1, 1, 1, 2), 2.0f);
+  struct Geval {
+    int set, waarde, variant, hoogte, periode;
+    const char* tekst;
+  };
+  const Geval buiten[] = {
+      {5, 1, 1, 1, 1, "interne fout: index 5 buiten 1..4"},
+      {1, 11, 1, 1, 1, "interne fout: index 11 buiten 1..10"},
+      {1, 1, 3, 1, 1, "interne fout: index 3 buiten 1..2"},
+      {1, 1, 1, 4, 1, "interne fout: index 4 buiten 1..3"},
+      {1, 1, 1, 1, 0, "interne fout: index 0 buiten 1..3"},
+  };
+  for (const Geval& g : buiten) {
+    EXPECT_EQ(testhulp::Fouttekst([&] { (void)niv(g.set, g.waarde, g.variant, g.hoogte, g.periode); }), g.tekst);
+  }
+}
+
+// Every receiver read gets the run's variants and the most compact heights
+// of any receiver; a model without heights or variants still has one of each.
+TEST_F(Tabellen, NiveauslotsNaarHetModel) {
+  struct Geval {
+    std::int32_t nvar;
+    std::vector<std::vector<float>> hoogten;  // per receiver, positions 1..
+    int varianten, aantal;
+  };
+  const Geval gevallen[] = {
+      {1, {{1.5f, 4.5f}, {1.5f}}, 1, 2},
+      {3, {{1.5f}, {0.0f, 2.0f, 0.0f, 5.0f, 7.5f}, {}}, 3, 3},
+      {0, {{}}, 1, 1},
+      {9, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, 5, 10},
+  };
+  for (const Geval& g : gevallen) {
+    deallocate_invoer_arrays();
+    ASSERT_TRUE(wnp.Maak(1, 4));
+    ntalw = static_cast<std::int32_t>(g.hoogten.size());
+    var.nvar = g.nvar;
+    for (std::int32_t i = 1; i <= ntalw; ++i) {
+      int k = 0;
+      for (float h : g.hoogten[i - 1]) wnp[i].hgt[++k] = h;
+    }
+    allocate_wnp_niveaus();
+    for (std::int32_t i = 1; i <= ntalw; ++i) {
+      EXPECT_EQ(wnp[i].niv.Varianten(), g.varianten) << g.nvar;
+      EXPECT_EQ(wnp[i].niv.Hoogten(), g.aantal) << g.nvar;
+    }
+    EXPECT_EQ(wnp[4].niv.Hoogten(), 0);  // room for a receiver not read
+  }
 }
 
 TEST(VasteTekst, OpvullenAfkappenEnVergelijken) {

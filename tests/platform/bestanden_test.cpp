@@ -110,6 +110,43 @@ TEST(Tekstbestand, NieuwVolgtGeenKoppeling) {
   std::filesystem::remove_all(map);
 }
 
+// A device is no text file: "/dev/zero" would be one endless line. It cannot
+// be opened for reading nor for writing.
+TEST(Tekstbestand, ApparaatKanNietWordenGeopend) {
+  std::vector<std::string> regels;
+  EXPECT_FALSE(LeesAlleRegels("/dev/zero", regels));
+  TekstSchrijver s;
+  EXPECT_FALSE(s.Open("/dev/null", SchrijfModus::Toevoegen));
+  LeesSchrijfBestand b;
+  EXPECT_FALSE(b.Open("/dev/null", false));
+}
+
+// Every way of writing replaces a symbolic link at the name by the file and
+// leaves what it points to alone; the file to rewrite in place is not opened
+// through a link.
+TEST(Tekstbestand, SchrijvenVervangtEenKoppeling) {
+  const std::string map = testhulp::TijdelijkeMap("galmkern_platform").string();
+  const std::string doel = map + "/doel.txt", koppeling = map + "/m.WNH";
+  SchrijfBytes(doel, "blijft\n");
+  for (const SchrijfModus modus : {SchrijfModus::Herschrijven, SchrijfModus::Toevoegen, SchrijfModus::Nieuw}) {
+    std::filesystem::remove(koppeling);
+    ASSERT_EQ(::symlink(doel.c_str(), koppeling.c_str()), 0);
+    for (const bool exclusief : {false, true}) {
+      TekstSchrijver s;
+      ASSERT_TRUE(s.Open(koppeling, modus, exclusief));
+      s.SchrijfRegel("nieuw");
+      EXPECT_TRUE(s.Sluit());
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(koppeling));
+    EXPECT_EQ(LeesBytes(doel), "blijft\n");
+  }
+  std::filesystem::remove(koppeling);
+  ASSERT_EQ(::symlink(doel.c_str(), koppeling.c_str()), 0);
+  LeesSchrijfBestand b;
+  EXPECT_FALSE(b.Open(koppeling));
+  std::filesystem::remove_all(map);
+}
+
 // A file error carries its message alone, and is caught as an input-output
 // error.
 TEST(Tekstbestand, BestandsfoutIsAlleenDeTekst) {

@@ -55,6 +55,22 @@ TEST_F(Bodemhoogte, NearestFootOrMidpointGivesTheDirection) {
   EXPECT_FLOAT_EQ(Hoogte(20, 10), 3.0F);
 }
 
+// Two lines equally near: the first found gives the direction, as a later
+// one replaces it only when strictly nearer. A line 2 m north (3 high) and a
+// line 2 m east (7 high), both short: the direction north meets only the
+// first, the direction east only the second.
+TEST_F(Bodemhoogte, EvenVerLijnenDeEersteGeeftDeRichting) {
+  Lijn(model->Bodemlijnen, {{-1, 2, 3}, {1, 2, 3}});
+  Lijn(model->Bodemlijnen, {{2, -1, 7}, {2, 1, 7}});
+  EXPECT_FLOAT_EQ(Hoogte(0, 0), 3.0F);
+}
+
+TEST_F(Bodemhoogte, EvenVerLijnenInOmgekeerdeVolgorde) {
+  Lijn(model->Bodemlijnen, {{2, -1, 7}, {2, 1, 7}});
+  Lijn(model->Bodemlijnen, {{-1, 2, 3}, {1, 2, 3}});
+  EXPECT_FLOAT_EQ(Hoogte(0, 0), 7.0F);
+}
+
 TEST_F(Bodemhoogte, OnlyParticipatingLinesCount) {
   Lijn(model->Bodemlijnen, {{-10, 2, 1}, {10, 2, 1}});
   Lijn(model->Bodemlijnen, {{-10, -1, 7}, {10, -1, 7}});

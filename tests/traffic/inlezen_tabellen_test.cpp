@@ -87,6 +87,23 @@ TEST_F(InlezenTabellen, Railspectra) {
   EXPECT_EQ(Meldingbestand(), Regels({"2,\"spectrum code railruwheid buiten bereik\",,0"}));
 }
 
+// The workers of a run: what the file asks, within 1 and the processors,
+// and never above the 99 that the per-worker file tables hold, also on a
+// machine with more processors than that.
+TEST(AantalWerkers, BinnenProcessorenEnNegenennegentig) {
+  struct Geval {
+    int gevraagd, processoren, werkers;
+  };
+  const Geval gevallen[] = {
+      {64, 16, 16}, {8, 16, 8},  {0, 16, 1},     {-3, 16, 1},  {5, 0, 1},
+      {120, 128, 99}, {99, 128, 99}, {100, 100, 99}, {98, 256, 98}, {1000, 1000, 99},
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(TimporteerNieuwFormat::AantalWerkers(g.gevraagd, g.processoren), g.werkers)
+        << g.gevraagd << " op " << g.processoren;
+  }
+}
+
 TEST_F(InlezenTabellen, Stuurvariabelen) {
   Stuurvariabelen.UitvoerDetails = true;
   const Tgkmodel& m = Lees("stuurvariabelen.inv");

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -555,6 +556,22 @@ TEST_F(Programma, VergrendeldeInvoerStartGeenRun) {
   EXPECT_EQ(Draai("model.inv /s").code, 0);
 }
 
+// The silent option in either case: after a model error the program asks
+// for no next file, so the file on its standard input does not run.
+TEST_F(Programma, StilleModusInElkeSchrijfwijze) {
+  Kopieer("geen_rijlijn.inv", "fout.inv");
+  Kopieer("zonder_rekenpunten.inv", "goed.inv");
+  for (const char* stil : {"/s", "/S"}) {
+    const Resultaat r = Draai(std::string("fout.inv ") + stil, "goed.inv\n");
+    EXPECT_EQ(r.code, 1) << stil;
+    EXPECT_EQ(r.uit.find("invoerbestand: "), std::string::npos) << stil << r.uit;
+    EXPECT_FALSE(fs::exists(map / "goed.wnh")) << stil;
+  }
+  // Without it the next file runs.
+  Draai("fout.inv", "goed.inv\n");
+  EXPECT_TRUE(fs::exists(map / "goed.wnh"));
+}
+
 // Silent mode closes also after a run that could not start: the program
 // asks for no next file, so an unattended run never waits for input.
 TEST_F(Programma, StilleModusSluitOokAlsDeRunNietStart) {
@@ -643,6 +660,61 @@ TEST_F(Programma, VerdwenenLezerVanDeUitvoerStoptDeRunNiet) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
   EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// Shell commands in the work directory; the code is what the commands write
+// to the file code.txt.
+int ShellCode(const fs::path& map, const std::string& opdracht) {
+  std::system(("cd '" + map.string() + "' && " + opdracht).c_str());
+  return std::atoi(LeesBytes(map / "code.txt").c_str());
+}
+
+// A full disk after the run started: the result files were created but
+// nothing reaches them (the file-size limit 0). The run does not pass for one
+// that never started: code 3 and the file that could not be written.
+TEST_F(Programma, VolleSchijfNaDeStartGeeftCode3) {
+  Kopieer("zonder_rekenpunten.inv", "model.inv");
+  const int code = ShellCode(map, "{ (trap '' XFSZ; ulimit -f 0; exec '" GALMKERN_KT1
+                                  "' model.inv /s </dev/null) 2>&1 >/dev/null; echo $? >&3; } 3>code.txt | "
+                                  "cat >fout.txt");
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(LeesBytes(map / "fout.txt"), "schrijven mislukt: model.wnh\n");
+}
+
+// A device as the model, named or behind a link, is refused at once like a
+// directory, and the results of an earlier run stay as they were.
+TEST_F(Programma, ApparaatAlsInvoerStartGeenRun) {
+  fs::create_symlink("/dev/zero", map / "model.inv");
+  SchrijfBytes(map / "model.wnh", "oud");
+  for (const char* naam : {"/dev/zero", "model.inv"}) {
+    const Resultaat r = Draai(std::string(naam) + " /s");
+    EXPECT_EQ(r.code, 2) << naam;
+    EXPECT_EQ(r.fout, "invoerbestand kan niet geopend worden: " + std::string(naam) + "\n");
+    EXPECT_EQ(LeesBytes(map / "model.wnh"), "oud");
+    EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.wnh"}));
+  }
+}
+
+// Two runs of one model started together: the one that starts second while
+// the first runs is refused before it touches a file of the first, so the
+// result file of the run that finished always has its message section.
+TEST_F(Programma, TweeRunsTegelijkRakenElkaarNiet) {
+  Kopieer("geen_rijlijn.inv", "model.inv");
+  const std::string run = "'" GALMKERN_KT1 "' model.inv /s </dev/null >/dev/null 2>&1";
+  for (int poging = 1; poging <= 30; ++poging) {
+    SCOPED_TRACE(poging);
+    std::system(("cd '" + map.string() + "' && { (" + run + "; echo $? >code1.txt) & (" + run +
+                 "; echo $? >code2.txt) & wait; }")
+                    .c_str());
+    const std::set<std::string> codes = {LeesBytes(map / "code1.txt"), LeesBytes(map / "code2.txt")};
+    // Model error in each run that ran (1); a refused run has code 2.
+    EXPECT_TRUE(codes == std::set<std::string>{"1\n"} || codes == (std::set<std::string>{"1\n", "2\n"}))
+        << *codes.begin() << *codes.rbegin();
+    const std::vector<std::string> wnh = Regels(map / "model.wnh");
+    ASSERT_GE(wnh.size(), KopFouten.size());
+    EXPECT_NE(std::search(wnh.begin(), wnh.end(), KopFouten.begin(), KopFouten.end()), wnh.end());
+    EXPECT_NE(wnh.back().find("rijlijn"), std::string::npos) << wnh.back();
+  }
 }
 
 // SIGINT while the program waits for a file name is a close request: the

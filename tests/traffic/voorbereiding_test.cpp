@@ -165,6 +165,35 @@ TEST_F(Voorbereiding, CrossingHardSoftLines) {
                          }));
 }
 
+// Hard-soft lines that meet within 0.1 m of an end point of either do not
+// cross; a little further in they do. Line 91 runs from (0, 0) to (10, 0);
+// line 92 crosses it upright at x, starting y0 below it.
+TEST_F(Voorbereiding, HardzachtlijnenEindpuntmarge) {
+  struct Geval {
+    double x, y0;
+    bool kruist;
+  };
+  const Geval gevallen[] = {
+      {9.95, -5, false},  // 0.05 m from the end of 91
+      {9.85, -5, true},   // 0.15 m from it
+      {0.05, -5, false},  // 0.05 m from its start
+      {5, -0.05, false},  // 0.05 m from the start of 92
+      {5, -0.15, true},   // 0.15 m from it
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.x + g.y0);
+    TearDown();
+    SetUp();
+    voorbereidingtest::Nieuw(model->rijlijnen, 1, {{0, 50}, {100, 50}});
+    voorbereidingtest::Nieuw(model->Bodemlijnen, 91, {{0, 0}, {10, 0}}).tiepe = 99;
+    voorbereidingtest::Nieuw(model->Bodemlijnen, 92, {{g.x, g.y0}, {g.x, 5}}).tiepe = 99;
+    BereidVoor();
+    const std::vector<std::string> kruisen = {"2,\"hardzachtlijn snijdt harzachtlijn\",bodemlijn,91",
+                                              "2,\"hardzachtlijn snijdt harzachtlijn\",bodemlijn,92"};
+    EXPECT_EQ(Meldingen(), g.kruist ? kruisen : std::vector<std::string>{});
+  }
+}
+
 TEST_F(Voorbereiding, ClustersOfTouchingScreensAndAreas) {
   LeesEnBereidVoor("clusters.inv");
   EXPECT_TRUE(Meldingen().empty());

@@ -50,5 +50,5 @@ void TprintWNS::SluitWNS(const std::string& bestandnaam) {
   const bool gelukt = WnsBestand.Sluit();
   for (auto& tijdelijk : WnsTmpBestanden) tijdelijk.Sluit();
   VerwijderTijdelijkeWNSbestanden(bestandnaam);
-  if (!gelukt) throw platform::Bestandsfout("schrijven in het sectorbestand is mislukt");
+  TBestandsnamen::Geschreven(gelukt, TBestandsnamen::Resultaat(bestandnaam, ".wns"));
 }

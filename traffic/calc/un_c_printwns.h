@@ -18,6 +18,7 @@ class TprintWNS {
   static void KopWNS();
   // Appends the workers' sector lines after the header.
   static void SamenvoegenWNS(const std::string& bestandnaam);
-  // Closes the file and the temporary ones and deletes the latter.
+  // Closes the file and the temporary ones and deletes the latter; raises
+  // "schrijven mislukt: <name>" when a write of the file failed.
   static void SluitWNS(const std::string& bestandnaam);
 };

@@ -56,10 +56,10 @@ constexpr std::array<Trekensoorttekst, 4> Rekensoortteksten = {{
 // The input must be a file that can be read before any result file next to
 // it is touched, and no file of the run may be the input itself: the run
 // would empty or delete the model it reads. An input that another process
-// holds under its lock, as while it writes the file, cannot be opened.
-void ControleerInvoer(const std::string& naam) {
-  platform::TekstLezer lezer;
-  if (naam.empty() || !lezer.Open(naam, true)) {
+// holds under its lock, as while it writes the file or runs it, cannot be
+// opened; this run holds the lock in slot from here on.
+void ControleerInvoer(const std::string& naam, platform::TekstLezer& slot) {
+  if (naam.empty() || !slot.Open(naam, true)) {
     throw std::runtime_error("invoerbestand kan niet geopend worden: " + naam);
   }
   for (const std::string& uitvoer : TBestandsnamen::Uitvoernamen(naam)) {
@@ -158,7 +158,7 @@ void TfrmMain::sbStartClick() {
 void TfrmMain::StartRun() {
   try {
     Bestandsuffix = TBestandsnamen::BepaalSuffix(fbestandnaam);
-    ControleerInvoer(fbestandnaam);
+    ControleerInvoer(fbestandnaam, finvoerslot);
   } catch (const std::exception& fout) {
     // Nothing of the run exists yet, so nothing is closed or deleted.
     NietGestart(fout.what());
@@ -173,6 +173,7 @@ void TfrmMain::StartRun() {
 }
 
 void TfrmMain::NietGestart(const std::string& fout) {
+  finvoerslot.Sluit();
   fuitkomst = Tuitkomst::NietGestart;
   fvenster.ToonFout(fout);
   // Silent mode never waits for a user, also not after a run that could not
@@ -304,14 +305,17 @@ void TfrmMain::EindeRun() {
     fvenster.ToonFout(fout.what());
     beeindigd = false;
   }
+  finvoerslot.Sluit();
+  // A result file that could not be written completely is no success and no
+  // plain model error either.
   if (fmodelfout) {
-    fuitkomst = beeindigd ? Tuitkomst::Modelfout : Tuitkomst::NietGestart;
+    fuitkomst = beeindigd ? Tuitkomst::Modelfout : Tuitkomst::OnverwachteFout;
     if (fstillemodus) fvenster.Sluit();
     return;
   }
   lblvoortgang.ZetCaption(Gereedtekst);
   if (!beeindigd) {
-    fuitkomst = Tuitkomst::NietGestart;
+    fuitkomst = Tuitkomst::OnverwachteFout;
   } else {
     // A run stopped by a close request before every item was handed out
     // is no finished run.

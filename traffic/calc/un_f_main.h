@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/consolevenster.h"
+#include "platform/tekstbestand.h"
 #include "traffic/calc/un_c_rekenfase.h"
 #include "traffic/calc/un_c_rekenwerker.h"
 
@@ -56,6 +57,10 @@ class TfrmMain {
   // when the worker has ended. No list exists between runs.
   std::optional<std::vector<std::unique_ptr<TRekenWerker>>> frekenthreadlijst;
   std::string fbestandnaam;
+  // The input held under its exclusive lock from the check before the run
+  // until the run has ended: a second run of the model is refused before it
+  // touches a file of this one.
+  platform::TekstLezer finvoerslot;
   std::string fparambestand;
   bool fstillemodus = false;
   bool fmeldinglatenzien = true;

@@ -95,12 +95,18 @@ void Tboxindex::Kandidaten(double x1, double x2, double y1, double y2,
     return;
   }
   uit = faltijd;
+  // Each cell, like the list of the objects looked at always, holds its
+  // objects ascending and once: only several of them need sorting together.
+  int bronnen = uit.empty() ? 0 : 1;
   for (int j = CelY(y1); j <= CelY(y2); ++j) {
     for (int i = CelX(x1); i <= CelX(x2); ++i) {
       const int c = j * fnx + i;
+      if (fcelbegin[c] == fcelbegin[c + 1]) continue;
+      ++bronnen;
       uit.insert(uit.end(), fcelinhoud.begin() + fcelbegin[c], fcelinhoud.begin() + fcelbegin[c + 1]);
     }
   }
+  if (bronnen <= 1) return;
   std::sort(uit.begin(), uit.end());
   uit.erase(std::unique(uit.begin(), uit.end()), uit.end());
 }

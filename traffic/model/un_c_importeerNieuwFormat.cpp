@@ -929,6 +929,10 @@ void TimporteerNieuwFormat::RailspectrumRecord() {
   spectrum->isGedefinieerd = true;
 }
 
+int TimporteerNieuwFormat::AantalWerkers(int gevraagd, int processoren) {
+  return std::clamp(gevraagd, 1, std::clamp(processoren, 1, HoogsteThreads));
+}
+
 void TimporteerNieuwFormat::StuurvariabelenRecord() {
   Stuurvariabelen.NRRFL = AlsInteger(1);
   if (Stuurvariabelen.NRRFL > 1) {
@@ -947,9 +951,7 @@ void TimporteerNieuwFormat::StuurvariabelenRecord() {
   Stuurvariabelen.MaxReflectieafstand = reflectieafstand > 0 ? static_cast<float>(reflectieafstand) : GeenAfstandsgrens;
   const int bronafstand = AlsInteger(5);
   Stuurvariabelen.MaxBronafstand = bronafstand > 0 ? static_cast<float>(bronafstand) : GeenAfstandsgrens;
-  // The per-worker file tables hold at most 99 workers.
-  const int hoogste = std::clamp(platform::AantalProcessoren(), 1, HoogsteThreads);
-  AantalThreads = std::clamp(AlsInteger(6), 1, hoogste);
+  AantalThreads = AantalWerkers(AlsInteger(6), platform::AantalProcessoren());
   EenThread = AantalThreads == 1;
   Stuurvariabelen.WnpGevelHint = platform::ItemGelijkAan(Bijgesneden(Item(7)), 1);
   Stuurvariabelen.MaxHalflijnlengte = GeenAfstandsgrens;

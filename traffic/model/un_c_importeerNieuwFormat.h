@@ -27,6 +27,11 @@ class TimporteerNieuwFormat {
   // Reads the whole file into md. Returns true whenever it returns.
   bool Lezen(const std::string& Bestandnaam, Tgkmodel& md, const TVoortgangMelder& lbl);
 
+  // The workers of a run that asks for gevraagd on a machine with that many
+  // processors: at least 1, at most the processors and at most 99 (the
+  // per-worker file tables).
+  static int AantalWerkers(int gevraagd, int processoren);
+
  private:
   using Verwerker = void (TimporteerNieuwFormat::*)();
 

@@ -36,6 +36,9 @@ constexpr double EindpuntTelt = 1000;
 // each other's boxes: an object whose box lies farther from a segment's box
 // cannot cross the segment.
 constexpr double SnijdingBereik = 2 * Tolerantie;
+// A point search for boxes that hold the point within the tolerance reaches
+// this far, so that no rounding can keep one out.
+constexpr double PuntZoekmarge = 2 * Tolerantie;
 // Hard-soft lines that meet closer than this to an end point do not cross.
 constexpr double HardzachtMarge = 0.1;
 // An acceleration surcharge point belongs to a vertex within 0.5 m.
@@ -935,18 +938,15 @@ void Tinitialisatie::VerbindBijRaken(TGKbasis& p, Tbereik bereikp, TGKbasis& q, 
   }
 }
 
-void Tinitialisatie::VerbindMetBebouwingInCel(TGKbasis& p, const Tgkcoord& punt, bool andereId,
-                                              Tbereik bereik, int soort, int& a) {
-  int i = 0;
-  int j = 0;
-  fblokken->isinblok(punt.x, punt.y, i, j);
-  if (i == 0) return;
-  const TmijnArray<Tblokinhoud>& inhoud = fblokken->fblok[fblokken->getIJ(i, j)]->lijst[o_BEB];
-  int vorige = -1;
-  for (int e = 0; e < inhoud.aantal(); ++e) {
-    const int s = inhoud[e].objnr;
-    if (s == vorige) continue;
-    vorige = s;
+// Only an area whose box holds the point (within the tolerance) can pass the
+// test below. The box index hands those out in list order, as a walk through
+// all areas would meet them, without that walk's cost where thousands of
+// areas overlap.
+void Tinitialisatie::VerbindMetBebouwingBijPunt(TGKbasis& p, const Tgkcoord& punt, bool andereId,
+                                                Tbereik bereik, int soort, int& a, std::vector<int>& gevonden) {
+  fboxindex[o_BEB].Kandidaten(punt.x - PuntZoekmarge, punt.x + PuntZoekmarge, punt.y - PuntZoekmarge,
+                              punt.y + PuntZoekmarge, gevonden);
+  for (int s : gevonden) {
     Tbebouwing& beb = *fmodel->Bebouwing[s];
     if (andereId && beb.Zonn_Id == p.Zonn_Id) continue;
     if (!DoetMeeInCluster(beb, o_BEB, soort) || DelenCluster(p, beb, soort)) continue;
@@ -980,6 +980,9 @@ void Tinitialisatie::Clusteren(int soort) {
     return gevonden;
   };
 
+  VulBoxindex(o_BEB);
+  std::vector<int> bebouwing;
+
   // Screens with screens.
   for (const auto& p : m.schermen) {
     if (!doetMee(*p, o_SCH)) continue;
@@ -989,19 +992,19 @@ void Tinitialisatie::Clusteren(int soort) {
       VerbindBijRaken(*p, Tbereik::Schermen, q, Tbereik::Schermen, soort, a);
     }
   }
-  // Areas with areas, through the block grid; parts of one area share its
-  // identifier and are not joined here.
+  // Areas with areas; parts of one area share its identifier and are not
+  // joined here.
   for (const auto& p : m.Bebouwing) {
     if (!doetMee(*p, o_BEB)) continue;
     for (int i = 0; i < p->AantalPunten(); ++i) {
-      VerbindMetBebouwingInCel(*p, p->crd(i), true, Tbereik::Bebouwing, soort, a);
+      VerbindMetBebouwingBijPunt(*p, p->crd(i), true, Tbereik::Bebouwing, soort, a, bebouwing);
     }
   }
-  // Screens with areas, through the block grid.
+  // Screens with areas.
   for (const auto& p : m.schermen) {
     if (!doetMee(*p, o_SCH)) continue;
     for (int i = 0; i < p->AantalPunten(); ++i) {
-      VerbindMetBebouwingInCel(*p, p->crd(i), false, Tbereik::Beide, soort, a);
+      VerbindMetBebouwingBijPunt(*p, p->crd(i), false, Tbereik::Beide, soort, a, bebouwing);
     }
     nummerNodig(*p);
   }

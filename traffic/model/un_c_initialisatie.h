@@ -117,7 +117,8 @@ class Tinitialisatie {
   // Joins p to q when a point of p touches an edge of q.
   void VerbindBijRaken(TGKbasis& p, Tbereik bereikp, TGKbasis& q, Tbereik bereikq, int soort,
                        int& a);
-  // Joins p to the areas filed in the cell of its point.
-  void VerbindMetBebouwingInCel(TGKbasis& p, const Tgkcoord& punt, bool andereId, Tbereik bereik,
-                                int soort, int& a);
+  // Joins p to the areas whose box holds its point, in list order; gevonden
+  // is the caller's candidate list.
+  void VerbindMetBebouwingBijPunt(TGKbasis& p, const Tgkcoord& punt, bool andereId, Tbereik bereik,
+                                  int soort, int& a, std::vector<int>& gevonden);
 };

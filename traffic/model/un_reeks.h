@@ -1,10 +1,12 @@
 #pragma once
 // Fixed array indexed from Van to Tot, so that periods, categories and bands
 // keep the numbers they have in the tables and the input (period 1 to 3,
-// band 1 to 8). An index outside the bounds is a program fault.
+// band 1 to 8). An index outside the bounds is a program fault, checked in
+// every build.
 #include <array>
-#include <cassert>
 #include <cstddef>
+
+#include "platform/indexfout.h"
 
 template <class T, int Van, int Tot>
 struct TReeks {
@@ -15,11 +17,11 @@ struct TReeks {
   static constexpr int Hoog() { return Tot; }
 
   T& operator[](int i) {
-    assert(i >= Van && i <= Tot);
+    platform::ControleerIndex(i, Van, Tot);
     return waarden[static_cast<std::size_t>(i - Van)];
   }
   const T& operator[](int i) const {
-    assert(i >= Van && i <= Tot);
+    platform::ControleerIndex(i, Van, Tot);
     return waarden[static_cast<std::size_t>(i - Van)];
   }
   void Vul(const T& waarde) { waarden.fill(waarde); }
