@@ -68,7 +68,8 @@ void Voortgang(bool raster, std::int64_t eenheden) {
   std::lock_guard<std::mutex> slot(rekenslot);
   const std::int64_t p = np_act;
   np_act += eenheden;
-  const int procent = static_cast<int>(static_cast<float>(p) * 100.0f / static_cast<float>(ntp_act) + 0.5f);
+  const auto totaal = static_cast<float>(std::max<std::int64_t>(ntp_act, 1));
+  const int procent = static_cast<int>(static_cast<float>(p) * 100.0f / totaal + 0.5f);
   const int t = omp_get_thread_num();
   std::optional<std::int32_t> uren;
   std::int32_t minuten = 0;

@@ -110,10 +110,16 @@ bool Buur(int u, int v) {
   return std::abs(du) + std::abs(dk) <= 1;
 }
 
+// Appends the entry block of a column or row and, when it differs, its exit
+// block. A line through the grid never fills the list; a line that misses
+// its two points stops at its end.
 void Stap(int ilst, int& nblk, int kolom1, int rij1, int kolom2, int rij2) {
   auto& lijst = cobjlijst[ilst];
-  if (kolom1 > 0 && rij1 > 0) lijst[++nblk] = Bloknummer(kolom1, rij1);
-  if (kolom2 > 0 && rij2 > 0 && (kolom2 != kolom1 || rij2 != rij1)) lijst[++nblk] = Bloknummer(kolom2, rij2);
+  auto neem = [&](int k, int r) {
+    if (k > 0 && r > 0 && nblk < kMaxBlokken) lijst[++nblk] = Bloknummer(k, r);
+  };
+  neem(kolom1, rij1);
+  if (kolom2 != kolom1 || rij2 != rij1) neem(kolom2, rij2);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include "industrial/model/dynar_mod.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/prep/chk_br.h"
-#include "industrial/prep/generate_sch.h"
 #include "industrial/prep/chk_rst.h"
 #include "industrial/prep/chk_wnp.h"
 #include "industrial/prep/constr_mobbr.h"
+#include "industrial/prep/generate_sch.h"
 #include "industrial/prep/knoopcontrole.h"
 #include "industrial/prep/luchtdemping.h"
 #include "industrial/prep/platte_daken.h"
@@ -19,23 +19,6 @@ namespace {
 
 using namespace gkn_wri_mod;
 using namespace dynar_mod;
-
-// Node use codes: the kind of object that refers to a node.
-enum Knoopcode : std::int32_t {
-  kCodeGebouw = 5,
-  kCodeTank = 6,
-  kCodeScherm = 7,
-  kCodeBodemlijn = 8,
-  kCodeVegetatie = 9,
-  kCodeTerrein = 10,
-  kCodeWijk = 11,
-  kCodeAbsorptie = 12,
-  kCodeBebouwing = 13,
-  kCodeKader = 18,
-  kCodeBron = 19,
-  kCodeRaster = 22,
-  kCodeWaarneempunt = 23,
-};
 
 constexpr float kGeenHoogte = -999999.0f;
 constexpr std::int32_t kHoogsteSpectrum = 2000;

@@ -8,6 +8,24 @@
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/process_err.h"
 
+// Node use codes (`cord.itype`): the kind of object that refers to a node;
+// a node that no active object uses keeps 0.
+enum Knoopcode : std::int32_t {
+  kCodeGebouw = 5,
+  kCodeTank = 6,
+  kCodeScherm = 7,
+  kCodeBodemlijn = 8,
+  kCodeVegetatie = 9,
+  kCodeTerrein = 10,
+  kCodeWijk = 11,
+  kCodeAbsorptie = 12,
+  kCodeBebouwing = 13,
+  kCodeKader = 18,
+  kCodeBron = 19,
+  kCodeRaster = 22,
+  kCodeWaarneempunt = 23,
+};
+
 // 1 <= k <= ntknp and a COORDINATEN record gave the node. Any other number
 // is never used as an index.
 inline bool Gedefinieerd(std::int32_t k) {

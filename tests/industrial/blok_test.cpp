@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "industrial/prep/blok.h"
@@ -136,6 +137,25 @@ TEST_F(Blokrooster, BuildingAcrossABlockEdgeIsGatheredTwice) {
   EXPECT_EQ(binnen, 0);
   linblok(blok.x[128] + 0.1, 7, 128, binnen);
   EXPECT_EQ(binnen, 1);
+}
+
+using BlokroosterDeathTest = Blokrooster;
+
+// A block list holds 5000 entries; the 5001st ends the run with 2791.
+TEST_F(BlokroosterDeathTest, FullBlockEndsTheRun) {
+  auto bouw = [](int n) {
+    geb.Vrij(), lgeb.Vrij();
+    ASSERT_TRUE(geb.Maak(1, n) && lgeb.Maak(1, n));
+    for (int i = 1; i <= n; ++i) geb[i].knp = {11, 12, 13, 14, 0, 0};
+    ntalg = n;
+    setblok();
+  };
+  Punt(1, 0, 0);
+  Punt(2, 98, 98);
+  for (auto [k, x, y] : {std::tuple{11, 1.0, 6.5}, {12, 1.0, 7.5}, {13, 1.2, 7.5}, {14, 1.2, 6.5}}) Punt(k, x, y);
+  bouw(5000);
+  EXPECT_EQ(blok.ngeb[127], 5000);
+  EXPECT_EXIT(bouw(5001), ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

@@ -104,6 +104,50 @@ TEST_F(Bronnen, BuildingAndRoofSources) {
   EXPECT_EQ(dlbron[1].hk, 360.0);
 }
 
+// A building source strictly inside a built-up area is tied to the area
+// (kind 2, side 1) even inside a building; on the area's outline and in no
+// building it finds nothing (2826).
+TEST_F(Bronnen, BuildingSourceInABuiltUpArea) {
+  Huis(1, 1, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 6.0f);
+  auto k = Knopen(60, {{-5, -5}, {-5, 20}, {20, 20}, {20, -5}}, 8.0f);
+  auto s = Omtrek(dynar_mod::beb, dynar_mod::lbeb, 1, k, 1);
+  Keten(polygon_beb, 1, s);
+  ntalbb = 4;
+  nt_beb = 1;
+  ns_beb = 4;
+  Bron(1, 1, 5, 5, 1.0f);
+  Bron(2, 1, 5, 20, 1.0f);
+  Klaar();
+  EXPECT_EQ(Band(1), (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(Band(2), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(Meldnummers(), std::vector<int>{2826});
+}
+
+// District 1 (0..20 square, house attenuation 5): a building source in it
+// takes the value, a free source drawn onto the district's facade does not.
+TEST_F(Bronnen, DistrictValueAtTheSource) {
+  auto k = Knopen(60, {{0, 0}, {0, 20}, {20, 20}, {20, 0}}, 6.0f);
+  for (int n : k) cord[n].ldef = true;
+  auto s = Omtrek(dynar_mod::wyk, dynar_mod::lwyk, 1, k, 1);
+  for (int i : s) {
+    Richting(dynar_mod::wyk[i]);
+    dynar_mod::wyk[i].dhuis = 5.0f;
+  }
+  ntalwk = 4;
+  nt_wyk = 1;
+  ns_wyk = 4;
+  Huis(1, 1, {{5, 5}, {5, 10}, {10, 10}, {10, 5}}, 6.0f);
+  Bron(1, 1, 7, 7, 1.0f);
+  Bron(2, 0, 0.3, 15, 1.0f);
+  Klaar();
+  tstb_wk_agb();
+  EXPECT_EQ(Band(2), (std::vector<int>{1, 1, 3}));
+  EXPECT_EQ(bronn[1].iwk, 1);
+  EXPECT_EQ(bronn[1].wykb, 5.0f);
+  EXPECT_EQ(bronn[2].iwk, 1);
+  EXPECT_EQ(bronn[2].wykb, 0.0f);
+}
+
 // Directions into 0 <= r < 360, openings into 0 < h <= 360.
 TEST_F(Bronnen, SectorsIntoRange) {
   struct Geval {

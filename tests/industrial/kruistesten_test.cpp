@@ -57,6 +57,35 @@ TEST_F(Kruistesten, FrameSwitchesOffWhatLiesOutside) {
   EXPECT_TRUE(Meldnummers().empty());
 }
 
+// A built-up area with one facade reaching into the frame keeps all its
+// facades; one switched off in the input (outline number 0) stays off.
+// Without an active frame nothing is switched off.
+TEST_F(Kruistesten, FrameKeepsAreasWhole) {
+  for (auto [k, x, y] : {std::tuple{1, 0.0, 0.0}, {2, 0.0, 100.0}, {3, 100.0, 100.0}, {4, 100.0, 0.0}}) Punt(k, x, y);
+  kad[1].knp = {1, 2, 3, 4};
+  lkad[1] = true;
+  ntalkd = ntkad = 1;
+  dif_kk();
+  auto k = Knopen(40, {{90, 40}, {90, 60}, {150, 60}, {150, 40}});
+  auto s = Omtrek(dynar_mod::beb, dynar_mod::lbeb, 1, k, 1);
+  Punt(50, 200, 200), Punt(51, 210, 200);
+  dynar_mod::beb[5].knp = {50, 51};
+  ntalbb = 5;
+  nt_beb = 1;
+  for (bool kader : {false, true}) {
+    lkad[1] = kader;
+    for (int i = 1; i <= 4; ++i) dynar_mod::lbeb[i] = true;
+    dynar_mod::lbeb[5] = false;
+    tstkd1();
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(dynar_mod::lbeb[i]) << i << kader;
+    EXPECT_FALSE(dynar_mod::lbeb[5]);
+  }
+  // Moved wholly outside, the area is switched off.
+  for (int n : k) cord[n].ix += 10000;
+  tstkd1();
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(dynar_mod::lbeb[i]) << i;
+}
+
 // Building 0..10, its west wall x = 0. A screen from the wall outwards
 // ends on it at its first point: no crossing; ending there at its second
 // point: 2322. Each crossing is reported, as a warning.

@@ -2,6 +2,7 @@
 // the sums per group and period, the per-source tables and the path terms.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,40 @@ TEST_F(Niveau, PuntOpBron) {
     if (m.nummer == 4015) aantal = m.aantal;
   EXPECT_EQ(aantal, 1);
   EXPECT_FALSE(gkn_wri_mod::swits.lfout);
+}
+
+// Sources generated from one mobile source: S1 (0, 0) and S2 (200, 0) lie
+// 100 m from the receiver, S3 (150, 0) 50 m. The mobile source's period
+// levels gather all its sources; its band levels and meteo term are those
+// of its loudest source; between the equal S1 and S2 the first stays.
+TEST_F(Niveau, MobieleBron) {
+  struct Geval {
+    std::vector<int> mobiel;
+    int luidste;
+  };
+  const Geval gevallen[] = {{{1, 2, 3}, 3}, {{1, 2}, 1}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.luidste);
+    ASSERT_TRUE(Model("m1_mobiel.inp"));
+    gkn_wri_mod::nt_mobbr = 1;
+    for (int k : g.mobiel) {
+      auto& b = gkn_wri_mod::bronn[k];
+      b.lmob = true, b.nr1 = 1, b.imob = 1;
+    }
+    Reken(1);
+    const auto& br = indus_mod::br;
+    EXPECT_NEAR(br[1].li, 61.26554f, kTol);
+    EXPECT_EQ(br[1].li, br[2].li);
+    EXPECT_GT(br[3].li, br[1].li + 5.0f);
+    const auto& m = indus_mod::mobbr_uit[1];
+    EXPECT_EQ(m.li, br[static_cast<std::size_t>(g.luidste)].li);
+    EXPECT_EQ(m.cmgem, br[static_cast<std::size_t>(g.luidste)].cmgem);
+    EXPECT_EQ(m.liband[9], br[static_cast<std::size_t>(g.luidste)].liband[9]);
+    float e = 0.0f;
+    for (int k : g.mobiel) e += std::pow(10.0f, indus_mod::rbniv[static_cast<std::size_t>(k)][kDag] / 10.0f);
+    EXPECT_NEAR(m.lper[kDag], 10.0f * std::log10(e), 1e-4f);
+    EXPECT_EQ(m.lper[kNacht], -999.0f);
+  }
 }
 
 }  // namespace

@@ -629,6 +629,14 @@ TEST_F(Programma, GeheugenVoorVeelOntvangers) {
     std::snprintf(regel, sizeof regel, "%6d%10.2f%10.2f%10.2f%10.2f\r\n", i, 1.5 * (i % 400), 1.5 * (i / 400), 0.0, 0.0);
     model += regel;
   }
+  // One source away from the receivers, so that the model passes the
+  // checks; the levels are not computed.
+  std::snprintf(regel, sizeof regel, "%6d%10.2f%10.2f%10.2f%10.2f\r\n", kOntvangers + 1, -100.0, -100.0, 0.0, 0.0);
+  model += regel;
+  std::snprintf(regel, sizeof regel, "BRONNEN\r\n%6d   0  BRON1                  100    50     0 1 0 0   1.0\r\n",
+                kOntvangers + 1);
+  model += regel;
+  model += "   0 360" + std::string(9 * 7, ' ') + "\r\n";
   model += "WAARNEEMPUNTEN\r\n";
   for (int i = 1; i <= kOntvangers; ++i) {
     std::snprintf(regel, sizeof regel, "%6d%4d  %-20s%6.1f%6.1f\r\n", i, 1, ("wnp " + std::to_string(i)).c_str(), 1.5, 4.5);
@@ -636,7 +644,7 @@ TEST_F(Programma, GeheugenVoorVeelOntvangers) {
   }
   model += "END\r\n";
   SchrijfBytes(map_ / "model.inp", model);
-  const Uitkomst u = Draai("model.inp");
+  const Uitkomst u = Draai("model.inp --calc=no");
   EXPECT_EQ(u.code, 0) << u.fout;
   struct rusage gebruik {};
   ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &gebruik), 0);

@@ -192,6 +192,32 @@ TEST(Rekenen, BestandDatNietOpengaat) {
   fs::remove_all(r.map);
 }
 
+// Receivers on sources, spread over four threads: the receiver result file
+// (but its date line) is that of one thread, its messages in the order of
+// the receivers.
+TEST(Rekenen, MeldingenInVolgordeVanDeWaarneempunten) {
+  const Rekenrun een = Draai("meldingen_1.inp");
+  const Rekenrun vier = Draai("meldingen_4.inp");
+  EXPECT_EQ(een.code, 0);
+  EXPECT_EQ(vier.code, 0);
+  std::vector<std::string> a = Regels(een.map / "meldingen_1.WNH");
+  std::vector<std::string> b = Regels(vier.map / "meldingen_4.WNH");
+  ASSERT_GT(a.size(), 2u);
+  ASSERT_GT(b.size(), 2u);
+  a.erase(a.begin() + 1);
+  b.erase(b.begin() + 1);
+  EXPECT_EQ(a, b);
+  std::vector<std::string> bronpunten;
+  for (const std::string& r : b)
+    if (r.rfind("\"4\",\"  4015\"", 0) == 0) bronpunten.push_back(r.substr(120, 6));
+  ASSERT_FALSE(bronpunten.empty());
+  EXPECT_TRUE(std::is_sorted(bronpunten.begin(), bronpunten.end()));
+  EXPECT_EQ(bronpunten.front(), "     3");
+  EXPECT_EQ(bronpunten.back(), "     8");
+  fs::remove_all(een.map);
+  fs::remove_all(vier.map);
+}
+
 // A grid result file of an earlier run is written anew from its first
 // line, whatever it held; the run is clean.
 TEST(Rekenen, OudRasterbestandGeheelVervangen) {
@@ -203,6 +229,17 @@ TEST(Rekenen, OudRasterbestandGeheelVervangen) {
   ASSERT_EQ(regels.size(), 5u);
   EXPECT_EQ(regels[0].substr(0, 72), "M1 raaipunt en raster" + std::string(51, ' '));
   EXPECT_EQ(regels[4], "    100.01      0.01   58.76   55.75 -999.00    0.00    4.00");
+  fs::remove_all(r.map);
+}
+
+// A run without row points leaves no receiver-row file: an old one of the
+// name would pass for its result.
+TEST(Rekenen, OudRaaibestandZonderRaaipuntenWeg) {
+  const Rekenrun r = Draai("m1.inp", "", [](const fs::path& map) {
+    testhulp::SchrijfBytes(map / "m1.rai", "oude raaipunten\r\n");
+  });
+  EXPECT_EQ(r.code, 0);
+  EXPECT_FALSE(fs::exists(r.map / "m1.rai"));
   fs::remove_all(r.map);
 }
 

@@ -4,6 +4,7 @@
 // joined in thread order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,28 @@ TEST_F(Uitvoerregels, TabelVanHetWaarneempunt) {
   for (const std::string& regel : r) perioden += regel.rfind(" Toetsingsperiode    : ", 0) == 0;
   EXPECT_EQ(perioden, 2);
   EXPECT_NE(std::find(r.begin(), r.end(), " Volgnummer          :          1"), r.end());
+}
+
+// The bar charts of the receiver: one per computed period and height, the
+// scale and the band names on the canvas, the A-weighted day total of 58.76
+// reaching row 13 (58.76 > 100 - 13 * 3.33, 2.09 over: " **").
+TEST_F(Uitvoerregels, Staafkaarten) {
+  var.isw[1] = true, var.isw[2] = true, var.isw[3] = false;
+  ASSERT_TRUE(lu_uit.Open(naam_, platform::SchrijfModus::Herschrijven));
+  gnwnp1(4);
+  lu_uit.Sluit();
+  const std::vector<std::string> r = Regels();
+  const std::string leeg(7, ' ');
+  const std::string rij0 = leeg + "100.[ " + std::string(57, ' ') + " ].";
+  const std::string rij13 = leeg + "    [ " + std::string(54, ' ') + " ** ] ";
+  const std::string rij31 = leeg + "      " + Herhaal("---", 19) + "   ";
+  const std::string rij32 = leeg + "      " + " 32    63   125   250   500    1K    2K    4K    8K   tot" + "   ";
+  const std::string dag = " Nummer waarneempunt       2                dagperiode   (1)";
+  const std::string avond = " Nummer waarneempunt       2                avondperiode (2)";
+  for (const std::string& regel : {rij0, rij13, rij31, rij32, dag, avond, std::string(" Volgnummer                1"),
+                                   std::string(" Waarneemhoogte       4.00")})
+    EXPECT_NE(std::find(r.begin(), r.end(), regel), r.end()) << "[" << regel << "]";
+  EXPECT_EQ(std::count(r.begin(), r.end(), rij0), 2);
 }
 
 // After an error the loop takes no further receiver: a receiver it skipped

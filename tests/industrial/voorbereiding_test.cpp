@@ -327,6 +327,45 @@ TEST_F(Voorbereiding, Rasters) {
   }
 }
 
+// The whole check stage on a source and a receiver of two heights: the
+// ground absorption not given becomes 0, and the totals are set only when
+// no stage ends in an error.
+TEST_F(Voorbereiding, ControleZetTotalen) {
+  for (const bool fout : {false, true}) {
+    SCOPED_TRACE(fout);
+    SetUp();
+    Knoop(1, 0, 0);
+    Knoop(2, 10000, 0);
+    ntalk = 2;
+    ianbr = 1;
+    ASSERT_TRUE(bronn.Maak(1, 1) && lbrr.Maak(1, 1));
+    lbrr[1] = true;
+    bronn[1].knp = 1;
+    bronn[1].hbron = 1.0f;
+    bronn[1].fper[1] = 1.0f;
+    ntalw = 1;
+    ASSERT_TRUE(wnp.Maak(1, 1) && lwnp.Maak(1, 1));
+    lwnp[1] = true;
+    wnp[1].knp = fout ? 3 : 2;
+    wnp[1].isoort = 1;  // a free receiver: no facade to find
+    wnp[1].hgt[1] = 1.5f;
+    wnp[1].hgt[2] = 4.5f;
+    var.bodabs = -1.0f;
+    np_act = ntp_act = -5;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    chk_data();
+    const std::string uit = ::testing::internal::GetCapturedStdout();
+    const std::string fouttekst = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(swits.lfout, fout);
+    EXPECT_EQ(var.bodabs, 0.0f);
+    EXPECT_EQ(ntp_act, fout ? -5 : 2);
+    EXPECT_EQ(np_act, fout ? -5 : 0);
+    EXPECT_EQ(fouttekst, fout ? " fout geconstateerd in invoer, zie uitvoerbestand\n" : "");
+    EXPECT_NE(uit.find(" 100: Klaar met controle\n"), std::string::npos);
+  }
+}
+
 // Three receivers of two heights, a grid of 4 by 4 steps (25 points) and
 // one with ny -1, two variants: (3 * 2 + 25) * 2 = 62.
 TEST_F(Voorbereiding, Werkeenheden) {

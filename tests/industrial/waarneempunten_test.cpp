@@ -58,6 +58,26 @@ TEST_F(Waarneempunten, FacadeReceiversInFrontOfAWall) {
   for (int i = 2; i <= 6; ++i) EXPECT_FALSE(lwnp[i]) << i;
 }
 
+// Between a wall 0.3 m away and one 0.2 m away the nearer wins; at equal
+// distances the building wins over the built-up area's facade.
+TEST_F(Waarneempunten, NearestFacadeWins) {
+  Huis(1, 1, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 6.0f);
+  auto k = Knopen(60, {{10.5, 0}, {10.5, 10}, {20, 10}, {20, 0}}, 6.0f);
+  auto s = Omtrek(dynar_mod::beb, dynar_mod::lbeb, 1, k, 1);
+  Keten(polygon_beb, 1, s);
+  ntalbb = 4;
+  nt_beb = 1;
+  ns_beb = 4;
+  Wnp(1, kGevel, 10.3, 5, {1.5f});   // 0.3 m from the building, 0.2 m from the area
+  Wnp(2, kGevel, 10.2, 5, {1.5f});   // 0.2 m and 0.3 m
+  Wnp(3, kGevel, 10.25, 5, {1.5f});  // 0.25 m from both
+  wnp_geb();
+  EXPECT_EQ((std::vector<int>{wnp[1].iobjsrt, wnp[1].iobj, wnp[1].izijde}), (std::vector<int>{2, 1, 1}));
+  EXPECT_EQ((std::vector<int>{wnp[2].iobjsrt, wnp[2].iobj, wnp[2].izijde}), (std::vector<int>{1, 1, 3}));
+  EXPECT_EQ((std::vector<int>{wnp[3].iobjsrt, wnp[3].iobj, wnp[3].izijde}), (std::vector<int>{1, 1, 3}));
+  EXPECT_TRUE(Meldnummers().empty());
+}
+
 TEST_F(Waarneempunten, NoFacadeAtAll) {
   Wnp(1, kGevel, 5, 5, {1.5f});
   wnp_geb();
