@@ -78,7 +78,8 @@ std::size_t Blok(const std::vector<std::string>& listing, const std::vector<std:
     if (n > beste) beste = n, waar = i + n;
   }
   if (beste < blok.size() && waar < listing.size())
-    ADD_FAILURE() << "after " << beste << " lines: expected \"" << blok[beste] << "\", found \"" << listing[waar] << "\"";
+    ADD_FAILURE() << "after " << beste << " lines: expected \"" << blok[beste] << "\", found \"" << listing[waar]
+                  << "\"";
   return listing.size();
 }
 
@@ -552,14 +553,17 @@ TEST_F(Detailregels, PeriodeNietBerekend) {
   S[1][1] = -999.0f;
   S[1][10] = -999.0f;
   const std::string rij = "  geen" + Herhaal("  40.0", 8) + "-999.0";
-  EXPECT_EQ(Uitdt(kDetailBron, 1, 1, S),
-            (std::vector<std::string>{"", " Totale bijdrage van bron Pomp", "  - dagperiode    (1)", " Bijdrage  " + rij}));
+  const std::vector<std::string> bron = {"", " Totale bijdrage van bron Pomp", "  - dagperiode    (1)",
+                                         " Bijdrage  " + rij};
+  EXPECT_EQ(Uitdt(kDetailBron, 1, 1, S), bron);
   ASSERT_TRUE(lu_uit.Open(listing_, platform::SchrijfModus::Herschrijven));
   indus_mod::ssniv[4] = S[1];
   // The first page's header holds the three title lines (two blank here)
   // and an empty line; two empty lines follow.
-  EXPECT_EQ(Uitdt(kDetailNiveau), (std::vector<std::string>{" TITEL", "", "", "", "", "", " Niveau in waarneempunt     2  met hoogte  4.00 m",
-                                                            "  dagperiode    (1)", " Totaal    " + rij}));
+  const std::vector<std::string> punt = {" TITEL", "", "", "", "", "",
+                                         " Niveau in waarneempunt     2  met hoogte  4.00 m", "  dagperiode    (1)",
+                                         " Totaal    " + rij};
+  EXPECT_EQ(Uitdt(kDetailNiveau), punt);
 }
 
 // The later sources generated from one mobile source show no path,
