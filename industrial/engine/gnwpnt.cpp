@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "industrial/engine/nivpt.h"
+#include "industrial/engine/prbron1.h"
 #include "industrial/engine/rastht.h"
 #include "industrial/engine/wr_wnhfil.h"
 #include "industrial/model/dynar_mod.h"
@@ -111,8 +112,9 @@ void Hoogte(std::int32_t r, int j, bool padopslag) {
   for (int p = 1; p <= 3; ++p) BergOp(w, j, p);
   if (!rekenen || !var.isw[12]) return;
   wr_wnhfil(3);
-  // The listing's per-source and per-macro-source tables of this height
-  // follow the rows here.
+  if (swits.lmulticore) return;
+  prbron1();
+  prmac();
 }
 
 // The value of the first active boundary segment of district iwk.

@@ -10,6 +10,7 @@
 #include "industrial/engine/overdr.h"
 #include "industrial/engine/richting.h"
 #include "industrial/engine/schermpad.h"
+#include "industrial/engine/uitdt.h"
 #include "industrial/model/afst.h"
 #include "industrial/model/dynar_mod.h"
 #include "industrial/model/gkn_wri_mod.h"
@@ -43,8 +44,8 @@ constexpr int kGroepZonderMaatregel = 4;
 int Rij(int groep, int p) { return 3 * (groep - 1) + p; }
 bool Periode(int p) { return var.isw[p]; }
 
-// Per-source sums S(value, period) of one pass, as energies.
-using Bronsom = industrie::Reeks<industrie::Reeks<float, 1, 10>, 1, 3>;
+// The detail listing of the current receiver, single-threaded runs only.
+bool Detail() { return gkn_wri_mod::isw8 && !gkn_wri_mod::swits.lmulticore; }
 
 // The sub-sources of every source in ascending order, found once per point.
 struct Deelbronnen {
@@ -185,9 +186,9 @@ float Toestandsfactor(int k) {
   return v > 0.0f ? Energie(v) : 1.0f;
 }
 
-// Adds the band levels L of one sub-source and path to every computed
+// Adds the band levels L of sub-source nsub on path i to every computed
 // period of group g and to the source's sums.
-void TelOp(int k, int g, const industrie::Spectrum9& L, float h, Bronsom& S) {
+void TelOp(int k, int g, const industrie::Spectrum9& L, float h, Bronsom& S, int nsub, int i) {
   for (int p = 1; p <= 3; ++p) {
     if (!Periode(p) || !(bronn[k].bduur[p] > kGeen)) continue;
     ovd.ltot = 0.0f;
@@ -209,6 +210,7 @@ void TelOp(int k, int g, const industrie::Spectrum9& L, float h, Bronsom& S) {
       S[p][kTotaal] += E;
     }
     ovd.ltot = ovd.ltot > 0.0f ? NiveauVan(ovd.ltot) : kGeen;
+    if (Detail()) uitdt(kDetailBijdrage, nsub, p, i, S);
   }
 }
 
@@ -225,15 +227,18 @@ void Pad(int k, int i, int g, float Q, Bronsom& S) {
   const int eigenaar = bronn[k].lmob ? bronn[k].nr1 : k;
   const float h = Toestandsfactor(k);
   auto& br = indus_mod::br[static_cast<std::size_t>(k)];
+  int nsub = 0;
   for (int b : deelbronnen.Van(eigenaar)) {
+    ++nsub;
     wpi.idlb = b;
+    if (Detail()) uitdt(kDetailPad, nsub, 0, i, S);
     float R = 0.0f;
     if (!Richting(i, b, R)) continue;
     ovd.ri_ind = R;
     const industrie::Spectrum9 L = Banden(i, b, R, Q);
     for (int j = 1; j <= 9; ++j)
       if (L[j] > kGeen) br.liband[j] += Energie(L[j]);
-    TelOp(k, g, L, h, S);
+    TelOp(k, g, L, h, S, nsub, i);
   }
 }
 
@@ -315,6 +320,7 @@ bool Bron(int k) {
   }
   BronNiveaus(k, S);
   Mobiel(k);
+  if (Detail()) uitdt(kDetailBron, 0, 0, 0, S);
   return true;
 }
 
@@ -345,11 +351,14 @@ void nivpt() {
   gkn_wri_mod::swits_wnp_err = 0;
   indus_mod::lpad_afgebroken = false;
   ZetSommen(0.0f);
+  const Bronsom geen{};
+  if (Detail()) uitdt(kDetailPunt, 0, 0, 0, geen);
   BegintabellenBronnen();
   deelbronnen.Maak();
   bool opBron = false;
   for (int k = 1; k <= gkn_wri_mod::ianbr; ++k)
     if (dynar_mod::lbrr[k] && !Bron(k)) opBron = true;
   SomNiveaus();
+  if (Detail()) uitdt(kDetailNiveau, 0, 0, 0, geen);
   if (opBron) ZetSommen(kGeen);
 }
