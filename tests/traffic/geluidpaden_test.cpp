@@ -399,6 +399,7 @@ TEST_F(Geluidpaden, HellendOpnieuwPerHoogte) {
   Stuurvariabelen.UitvoerDebug = true;
   Rekensoort = 2;
   niv.ZetWaarneempunt(wnp, 1);
+  niv.seef().InitLijnNiv(model->rijlijnen.Count(), 3, wnp.NRH, 4);
   niv.BerekenNiveau(wnp, 1, 1, Twnp_niv::RailBronhoogten);
   const std::vector<std::string> regels = Listing();
   int sporen = 0;

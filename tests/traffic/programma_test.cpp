@@ -386,21 +386,35 @@ TEST_F(Programma, RunZonderRekenpuntenEindigtGereed) {
 }
 
 // Receivers and a grid are computed by the workers: one line per receiver
-// height in receiver order. No level is computed yet, so every level is
-// -999; the grid's points write no line of their own yet.
+// height in receiver order. The road carries day traffic only and has no
+// acceleration surcharge, so each line has one day level in all four
+// variants and -999 for evening and night; the higher position of receiver
+// 102 hears more of the road. The grid's points write no line of their own
+// yet.
 TEST_F(Programma, RekenpuntenWordenBerekend) {
   Kopieer("rekenpunten.inv", "model.inv");
   const Resultaat r = Draai("model.inv /s");
   EXPECT_EQ(r.code, 0) << r.uit << r.fout;
   const std::string geen = ", -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
-                           "-999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
-                           "-999.00000000, -999.00000000";
-  std::vector<std::string> verwacht = Wnh(TitelsRekenpunten, {});
-  const auto plek = verwacht.begin() + static_cast<std::ptrdiff_t>(5 + KolommenWnp.size());
-  verwacht.insert(plek, {"     0,     0,   101,     1,  1.50,     1,  0.00, 0" + geen,
-                         "     0,     0,   102,     1,  1.50,     1,  0.00, 0" + geen,
-                         "     0,     0,   102,     1,  4.50,     2,  0.00, 0" + geen});
-  EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), verwacht);
+                           "-999.00000000, -999.00000000, -999.00000000";
+  const std::vector<std::string> koppen = {"     0,     0,   101,     1,  1.50,     1,  0.00, 0",
+                                           "     0,     0,   102,     1,  1.50,     1,  0.00, 0",
+                                           "     0,     0,   102,     1,  4.50,     2,  0.00, 0"};
+  const std::vector<std::string> regels = MetKopGecontroleerd(Regels(map / "model.wnh"));
+  const std::vector<std::string> verwacht = Wnh(TitelsRekenpunten, {});
+  const std::size_t eerste = 5 + KolommenWnp.size();
+  ASSERT_EQ(regels.size(), verwacht.size() + koppen.size());
+  std::vector<double> dag;
+  for (std::size_t i = 0; i < koppen.size(); ++i) {
+    const std::string& regel = regels[eerste + i];
+    ASSERT_EQ(regel.substr(0, koppen[i].size()), koppen[i]);
+    const std::string niveau = regel.substr(koppen[i].size(), 15);
+    EXPECT_EQ(regel, koppen[i] + niveau + niveau + niveau + niveau + geen);
+    dag.push_back(std::stod(niveau.substr(1)));
+    EXPECT_GT(dag.back(), 40);
+    EXPECT_LT(dag.back(), 90);
+  }
+  EXPECT_GT(dag[2], dag[1]);
   EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/opmaak.h"
+#include "traffic/calc/un_c_seef.h"
 #include "traffic/model/un_globaal.h"
 
 namespace {
@@ -69,4 +70,36 @@ void Tprintdebug::DEBUG_DSTN_SORT_PER_BRON(int ibr, const TBodemprofiel& dstn, i
     UitBestand.SchrijfRegel(platform::Formatteer("%6D;%12D;%12D;%8.2F;%8.2F;%8D;%8D;",
                                                  {ibr, i, nr_dst[i], p.afst, p.abs, p.nr_bd, p.tiepe}));
   }
+}
+
+void Tprintdebug::Debug_DiffractorCorrectie(float zw, float zb, float zt, int ibr, int isvr, const Tseef& seef,
+                                            const Toktaaf& omwa, const Toktaaf& deltaha, float Rnieuw, float Rwaar,
+                                            float ZWnieuw, float ZBnieuw, float hoek, float Rrlndfr, float Bvoor,
+                                            float Bna) {
+  UitBestand.SchrijfRegel("DIFFRACTOREN:");
+  UitBestand.SchrijfRegel(std::string(139, '-'));
+  UitBestand.SchrijfRegel(
+      "  bron;isvr;    zw;    zb;    zt;  Omw1;  Omw6;deltaH1;deltaH6; Rnieuw;   Rwaar; Zwnieuw; ZBnieuw;    Hoek; "
+      "Rrlndfr; ABSvoor;   ABSna; Cdfr;");
+  UitBestand.SchrijfRegel(std::string(138, '-'));
+  const Toktaaf& C = seef.ovd.CDFR;
+  UitBestand.SchrijfRegel(platform::Formatteer(
+      "%6D;%4D;%6.2F;%6.2F;%6.2F;%6.2F;%6.2F;%7.2F;%7.2F;%8.2F;%8.2F;%8.2F;%8.2F;%8.2F;%8.2F;%8.2F;%8.2F;"
+      "%6.2F;%6.2F;%6.2F;%6.2F;%6.2F;%6.2F;%6.2F;%6.2F;",
+      {ibr, isvr, zw, zb, zt, omwa[1], omwa[6], deltaha[1], deltaha[6], Rnieuw, Rwaar, ZWnieuw, ZBnieuw, hoek,
+       Rrlndfr, Bvoor, Bna, C[1], C[2], C[3], C[4], C[5], C[6], C[7], C[8]}));
+}
+
+void Tprintdebug::Debug_Omwegen(float hbb, int ibr, int isvr, const Tbron_wp& brw) {
+  Kop("OMWEGEN:",
+      "  bron;isvr;   hbb;   omweg;   htt;  ztop;    cp;    ct; omw_v_d; zt_vd; dwp_n_d; omw_n_d; zt_nd; cmbs       "
+      "                   csdiff");
+  std::string regel = platform::Formatteer(
+      "%6D;%4D;%6.2F;%8.2F;%6.2F;%6.2F;%6.2F;%6.2F;%8.2F;%6.2F;%8.2F;%8.2F;%6.2F;%8.2F;",
+      {ibr, isvr, hbb, brw.omw, brw.htt, brw.ztop, brw.cp, brw.ct, brw.omw_dfr[1], brw.ztop_dfr[1], brw.dwnp_dfr[1],
+       brw.omw_dfr[2], brw.ztop_dfr[2], brw.dwnp_dfr[2]});
+  for (const Toktaaf* t : {&brw.cmbs, &brw.Csdiff}) {
+    for (int b = 1; b <= 8; ++b) regel += platform::Formatteer("%6.2F;", {(*t)[b]});
+  }
+  UitBestand.SchrijfRegel(regel);
 }

@@ -6,6 +6,7 @@
 
 #include "traffic/calc/un_bodemprofiel.h"
 #include "traffic/calc/un_c_bepaalsectoren.h"
+#include "traffic/calc/un_c_nivo.h"
 #include "traffic/calc/un_c_optrektoeslagen.h"
 #include "traffic/calc/un_c_printwnh.h"
 #include "traffic/calc/un_rastht.h"
@@ -219,6 +220,7 @@ void Twnp_niv::BerekenSector(int k, int isvr, int nBronhoogten) {
         TraceerSector(k, isvr, opnieuw);
       }
       BerekenBronafstanden();
+      NiveauPerSectorbron(*fmodel, *fseef, k, i, j, fhbb, isvr);
     }
   }
 }
