@@ -1,14 +1,35 @@
 #include "traffic/calc/un_c_printwns.h"
 
+#include <algorithm>
+
+#include "platform/opmaak.h"
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 #include "traffic/calc/un_c_bestandsnamen.h"
+#include "traffic/calc/un_c_seef.h"
+#include "traffic/model/un_c_waarneempunt.h"
 #include "traffic/model/un_globaal.h"
 
 namespace {
 
 constexpr const char* Extensie = ".wns";
 constexpr const char* Staart = "_tmp";
+constexpr const char* Regelformaat =
+    "%6D,%6D,%8D,%6D,%6.2F,%2D,%4D,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F";
+
+constexpr int AantalPerioden = 3;
+// The level written is that of variant 2; corr_prog is variant 1 less it.
+constexpr int Zonder = 1;
+constexpr int Met = 2;
+// A level at or below this is written as it; the stored level keeps its -999.
+constexpr float Ondergrens = -99;
+
+bool EenPeriodeAan() {
+  for (int p = 1; p <= AantalPerioden; ++p) {
+    if (Stuurvariabelen.Perioden[p]) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -40,6 +61,31 @@ void TprintWNS::KopWNS() {
       "\"volgnummer\",\"nummer\",\"Zonnedal_ID\",\"schermvariant\",\"waarneemhoogte\",\"waarneemhoogtenr\","
       "\"sector\",\"hoek\",\"hoek tov x-as\",\"Lp1\",\"Lp2\",\"Lp3\",\"corr_prog_p1\",\"corr_prog_p2\","
       "\"corr_prog_p3\"");
+}
+
+std::string TprintWNS::WnsRegel(const Twaarneempunt& wnp, const Tsectn& sectn, const Tsectorhoekstap& sector,
+                                int k, int s, int isvr) {
+  const auto h = static_cast<std::size_t>(wnp.reltab[s]);
+  const auto niveaus = sectn[static_cast<std::size_t>(k)][h];
+  const auto Lp = [&](std::size_t p) { return std::max(niveaus[p][Met], Ondergrens); };
+  // The difference has no floor: a sector without energy in either variant
+  // shows 0, a variant 1 that stays empty shows -999 less the level.
+  const auto corr = [&](std::size_t p) { return static_cast<double>(niveaus[p][Zonder]) - niveaus[p][Met]; };
+  return platform::Formatteer(Regelformaat, {0, 0, wnp.Zonn_Id, isvr, wnp.hbm[static_cast<int>(h)], s, k,
+                                             sector.stap, sector.hoek, Lp(1), Lp(2), Lp(3), corr(1), corr(2),
+                                             corr(3)});
+}
+
+void TprintWNS::SchrijfWNS(const Tseef& seef, int isvr) {
+  if (seef.sh.ianst <= 0 || !EenPeriodeAan()) return;
+  const Twaarneempunt& wnp = *seef.wp.WNP;
+  platform::TekstSchrijver& bestand = WnsTmpBestanden[seef.threadnummer];
+  for (int k = 0; k < seef.sh.ianst; ++k) {
+    const Tsectorhoekstap& sector = seef.sh.stap[static_cast<std::size_t>(k)];
+    for (int s = 0; s <= wnp.maxreltab; ++s) {
+      if (wnp.reltab[s] != -1) bestand.SchrijfRegel(WnsRegel(wnp, seef.sectn, sector, k, s, isvr));
+    }
+  }
 }
 
 void TprintWNS::SamenvoegenWNS(const std::string& bestandnaam) {
