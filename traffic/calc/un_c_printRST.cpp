@@ -57,11 +57,13 @@ void TprintRST::SchrijfRST(const Tseef& seef, int L, int K, int isvr) {
   RstTmpBestanden[seef.threadnummer].SchrijfRegel(RstRegel(*seef.wp.RST, seef.wp.CW, seef.Toniv, L, K, isvr));
 }
 
-void TprintRST::SamenvoegenRST(const std::string& bestandnaam) {
+std::vector<std::string> TprintRST::SamenvoegenRST(const std::string& bestandnaam) {
   RstBestand.Sluit();
   TBestandsnamen::Maak(RstBestand, Naam(bestandnaam));
-  TBestandsnamen::KopieerInItemvolgorde(RstTmpBestanden, bestandnaam, ".rst", "_tmp", tsRst, RstBestand);
+  std::vector<std::string> verloren =
+      TBestandsnamen::KopieerInItemvolgorde(RstTmpBestanden, bestandnaam, ".rst", "_tmp", tsRst, RstBestand);
   TBestandsnamen::Geschreven(RstBestand.Flush(), Naam(bestandnaam));
+  return verloren;
 }
 
 void TprintRST::SluitRST(const std::string& bestandnaam) {

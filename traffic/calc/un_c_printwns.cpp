@@ -88,8 +88,8 @@ void TprintWNS::SchrijfWNS(const Tseef& seef, int isvr) {
   }
 }
 
-void TprintWNS::SamenvoegenWNS(const std::string& bestandnaam) {
-  TBestandsnamen::KopieerInItemvolgorde(WnsTmpBestanden, bestandnaam, Extensie, Staart, tsWns, WnsBestand);
+std::vector<std::string> TprintWNS::SamenvoegenWNS(const std::string& bestandnaam) {
+  return TBestandsnamen::KopieerInItemvolgorde(WnsTmpBestanden, bestandnaam, Extensie, Staart, tsWns, WnsBestand);
 }
 
 void TprintWNS::SluitWNS(const std::string& bestandnaam) {

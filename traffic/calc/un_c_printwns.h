@@ -3,6 +3,7 @@
 // opens it; the workers write their sector lines into temporary files of
 // their own, which the end of the run appends in work-item order.
 #include <string>
+#include <vector>
 
 #include "traffic/model/un_globaal.h"
 
@@ -28,8 +29,9 @@ class TprintWNS {
   // The line of sector k and height slot s (height index reltab[s]).
   static std::string WnsRegel(const Twaarneempunt& wnp, const Tsectn& sectn, const Tsectorhoekstap& sector, int k,
                               int s, int isvr);
-  // Appends the workers' sector lines after the header.
-  static void SamenvoegenWNS(const std::string& bestandnaam);
+  // Appends the workers' sector lines after the header; returns the
+  // temporary files that could not be appended whole.
+  static std::vector<std::string> SamenvoegenWNS(const std::string& bestandnaam);
   // Closes the file and the temporary ones and deletes the latter.
   static void SluitWNS(const std::string& bestandnaam);
 };
