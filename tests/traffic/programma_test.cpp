@@ -827,7 +827,7 @@ TEST_F(Programma, VerlorenTijdelijkBestand) {
       << r.fout;
   const std::size_t regels = Regels(map / "model.rst").size();
   EXPECT_GT(regels, 0U);
-  EXPECT_LT(regels, 2500U);
+  EXPECT_LT(regels, 900U);
   EXPECT_EQ(Regels(map / "model.wnh").back(), KopFouten.back());
   EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
