@@ -105,12 +105,13 @@ class Programma : public ::testing::Test {
   }
 
   // Runs the program with the given shell redirections of its standard
-  // streams; a program that does not end within 20 seconds is stopped and
-  // gives code 124.
+  // streams; a program that does not end within 120 seconds (the town model
+  // in the sanitizer build on a busy machine takes a good part of that) is
+  // stopped and gives code 124.
   Resultaat DraaiMet(const std::string& argumenten, const std::string& stromen) {
     const fs::path uit = basis / "stdout", fout = basis / "stderr";
     const std::string opdracht =
-        "cd '" + map.string() + "' && timeout 20 '" GALMKERN_KT1 "' " + argumenten + " " + stromen;
+        "cd '" + map.string() + "' && timeout 120 '" GALMKERN_KT1 "' " + argumenten + " " + stromen;
     const int status = std::system(opdracht.c_str());
     Resultaat r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -469,8 +470,11 @@ TEST_F(Programma, ZelfdeUitvoerVoorElkAantalWerkers) {
     } else {
       EXPECT_EQ(uitvoer, eerste) << werkers;
     }
-    EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns",
-                                                         "model.rst"}));
+    // A run longer than ten progress ticks (20 s, as in the sanitizer build)
+    // also leaves its progress file.
+    std::set<std::string> namen = Bestandsnamen(map);
+    namen.erase("model.log");
+    EXPECT_EQ(namen, (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
   }
 }
 

@@ -103,6 +103,48 @@ void SchrijfDetails(const Tseef& seef, int l, int sector, const Toktaaf& E, cons
 
 bool VariantBerekend(int v) { return Rekensoort == Wegverkeer || v == 2 || v == 4; }
 
+// The variant whose emission, and so whose levels, variant v repeats: 3 and
+// 4 repeat 1 and 2, and 2 repeats 1 where the line gets no surcharge.
+int GelijkeVariant(int v, const Trijlijn& rln, const TactiefWnp& wp) {
+  const int w = v > 2 ? v - 2 : v;
+  const bool toeslag = Rekensoort == Wegverkeer && rln.tiepe == Wegrijlijn && wp.T_OPTREK[rln.wegnr] != 0;
+  return w == 2 && Rekensoort == Wegverkeer && !toeslag ? 1 : w;
+}
+
+// The levels of source l in period p for every variant, added into acc and
+// the line's energies. A variant that repeats an earlier one takes its
+// levels as they are.
+void Periode(Tseef& seef, const Trijlijn& rln, const Tsectorbron& bron, int l, int sector, int hoogte,
+             int bronhoogte, int p, TAccu& acc) {
+  Toverdr& o = seef.ovd;
+  Toktaaf E, T;
+  bool gebruikt = false;
+  std::array<std::array<double, AantalBanden + 1>, AantalVarianten + 1> G{};
+  for (int v = 1; v <= AantalVarianten; ++v) {
+    if (!VariantBerekend(v)) continue;
+    const int w = GelijkeVariant(v, rln, seef.wp);
+    if (w == v) {
+      gebruikt = Emissiespectrum(rln, p, v, bronhoogte, seef.wp, E);
+      TdivOverdracht::GEM_OVD(seef, E);
+      Bronniveau(o, E, p, v, T);
+      for (int b = 1; b <= AantalBanden; ++b) {
+        const float L = o.BRNIV[p][b][v];
+        G[v][b] = L > GeenNiveau && L > GeenEnergie ? Energie(L) : 0;
+      }
+    } else {
+      for (int b = 1; b <= Totaal; ++b) o.BRNIV[p][b][v] = o.BRNIV[p][b][w];
+      G[v] = G[w];
+    }
+    if (v == DetailVariant && Stuurvariabelen.UitvoerDetails && EenThread && gebruikt) {
+      SchrijfDetails(seef, l, sector, E, T, p, bron.RLN);
+    }
+    for (int b = 1; b <= AantalBanden; ++b) {
+      acc[b][p][v] += G[v][b];
+      seef.lijn_niv[bron.RLN][p][hoogte][v] += static_cast<float>(G[v][b]);
+    }
+  }
+}
+
 void Bron(const Tgkmodel& model, Tseef& seef, int l, int sector, int hoogte, int bronhoogte, float hbb, int isvr,
           TAccu& acc) {
   const Tsectorbron& bron = *seef.gpaden.fbrn[l];
@@ -115,25 +157,8 @@ void Bron(const Tgkmodel& model, Tseef& seef, int l, int sector, int hoogte, int
   } else {
     OverdrachtRail(model, seef, l, sector, hbb);
   }
-  Toverdr& o = seef.ovd;
-  for (int v = 1; v <= AantalVarianten; ++v) {
-    if (!VariantBerekend(v)) continue;
-    for (int p = 1; p <= AantalPerioden; ++p) {
-      if (!Stuurvariabelen.Perioden[p]) continue;
-      Toktaaf E, T;
-      const bool gebruikt = Emissiespectrum(rln, p, v, bronhoogte, seef.wp, E);
-      TdivOverdracht::GEM_OVD(seef, E);
-      Bronniveau(o, E, p, v, T);
-      if (v == DetailVariant && Stuurvariabelen.UitvoerDetails && EenThread && gebruikt) {
-        SchrijfDetails(seef, l, sector, E, T, p, bron.RLN);
-      }
-      for (int b = 1; b <= AantalBanden; ++b) {
-        const float L = o.BRNIV[p][b][v];
-        const double G = L > GeenNiveau && L > GeenEnergie ? Energie(L) : 0;
-        acc[b][p][v] += G;
-        seef.lijn_niv[bron.RLN][p][hoogte][v] += static_cast<float>(G);
-      }
-    }
+  for (int p = 1; p <= AantalPerioden; ++p) {
+    if (Stuurvariabelen.Perioden[p]) Periode(seef, rln, bron, l, sector, hoogte, bronhoogte, p, acc);
   }
 }
 

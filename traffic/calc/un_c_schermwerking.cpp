@@ -50,7 +50,7 @@ struct TWandeling {
   // The best screen on the source side (0) and on the receiver side (1) of
   // the first diffractor met from the source.
   std::array<TKandidaat, 2> zijde{};
-  int s = 0;
+  int s = 0;  // the side the walk is on: 1 once it has passed a diffractor
 
   // Path difference and screen effect of a candidate; it replaces the
   // decisive screen and its side's best when its sum is larger.
