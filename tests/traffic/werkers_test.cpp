@@ -236,8 +236,8 @@ TEST_F(Samenvoegen, OnleesbaarBestandOvergeslagen) {
 }
 
 // A file that ends before the lines its items wrote has lost lines: what it
-// holds is merged, and it is named. A worker whose file this run never
-// opened lost nothing.
+// holds is merged, and it is named. Worker 3, whose file this run never
+// opened and which took no item, lost nothing.
 TEST_F(Samenvoegen, AfgebrokenBestandGenoemd) {
   AantalThreads = 3;
   Werker(1, {"0-1", "0-3a"}, {Item(0, 1, 1), Item(0, 3, 2), Item(0, 4, 1)});

@@ -105,10 +105,10 @@ std::vector<std::string> TBestandsnamen::KopieerInItemvolgorde(TReeks<platform::
   for (int k = 1; k <= AantalThreads; ++k) {
     TSamenvoegbron& bron = bronnen[static_cast<std::size_t>(k - 1)];
     bron.items = &Itemregels[k];
-    // A run stopped before its workers started has no worker files.
-    const bool geopend = tijdelijk[k].IsOpen();
+    // A run stopped before its workers started has no worker files to miss.
+    const bool gebruikt = tijdelijk[k].IsOpen() || !bron.items->empty();
     bron.leesbaar = tijdelijk[k].Sluit() && bron.lezer.Open(Tijdelijk(invoer, extensie, k, staart));
-    bron.heel = bron.leesbaar || !geopend;
+    bron.heel = bron.leesbaar || !gebruikt;
   }
   while (TSamenvoegbron* bron = Volgende(bronnen)) {
     Kopieer(*bron, bron->Item().regels[soort], doel);

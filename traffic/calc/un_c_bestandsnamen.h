@@ -45,8 +45,8 @@ class TBestandsnamen {
   // it, then what a file holds beyond its listed items, in worker order. A
   // file that cannot be closed, reopened or read to its end is left out from
   // where the error arose and the merge goes on with the others. Returns the
-  // names of those files; a worker file that this run never opened is no
-  // loss.
+  // names of those files; a worker file that this run neither opened nor
+  // wrote items to is no loss.
   static std::vector<std::string> KopieerInItemvolgorde(TReeks<platform::TekstSchrijver, 1, 99>& tijdelijk, const std::string& invoer,
                                     std::string_view extensie, std::string_view staart, Ttijdelijksoort soort,
                                     platform::TekstSchrijver& doel);
