@@ -21,7 +21,8 @@ constexpr int AantalPerioden = 3;
 // The level written is that of variant 2; corr_prog is variant 1 less it.
 constexpr int Zonder = 1;
 constexpr int Met = 2;
-// A level at or below this is written as it; the stored level keeps its -999.
+// Levels at or below -99 are written as -99; the table keeps its own values
+// for the differences.
 constexpr float Ondergrens = -99;
 
 bool EenPeriodeAan() {
@@ -65,13 +66,13 @@ void TprintWNS::KopWNS() {
 
 std::string TprintWNS::WnsRegel(const Twaarneempunt& wnp, const Tsectn& sectn, const Tsectorhoekstap& sector,
                                 int k, int s, int isvr) {
-  const auto h = static_cast<std::size_t>(wnp.reltab[s]);
-  const auto niveaus = sectn[static_cast<std::size_t>(k)][h];
+  const int h = wnp.reltab[s];
+  const auto niveaus = sectn[static_cast<std::size_t>(k)][static_cast<std::size_t>(h)];
   const auto Lp = [&](std::size_t p) { return std::max(niveaus[p][Met], Ondergrens); };
   // The difference has no floor: a sector without energy in either variant
   // shows 0, a variant 1 that stays empty shows -999 less the level.
   const auto corr = [&](std::size_t p) { return static_cast<double>(niveaus[p][Zonder]) - niveaus[p][Met]; };
-  return platform::Formatteer(Regelformaat, {0, 0, wnp.Zonn_Id, isvr, wnp.hbm[static_cast<int>(h)], s, k,
+  return platform::Formatteer(Regelformaat, {0, 0, wnp.Zonn_Id, isvr, wnp.hbm[h], s, k,
                                              sector.stap, sector.hoek, Lp(1), Lp(2), Lp(3), corr(1), corr(2),
                                              corr(3)});
 }
