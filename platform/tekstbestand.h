@@ -50,6 +50,8 @@ class TekstLezer {
   bool Open(const std::string& naam, bool exclusief = false);
   // The next line without its line end; false at the end of the file.
   bool VolgendeRegel(std::string& regel);
+  // A read since opening failed: the file ended early for the reader.
+  bool Leesfout() const { return bestand_ != nullptr && std::ferror(bestand_) != 0; }
   // Back to the first line.
   void Terug();
   void Sluit();

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -391,8 +393,8 @@ TEST_F(Programma, RunZonderRekenpuntenEindigtGereed) {
 // height in receiver order. The road carries day traffic only and has no
 // acceleration surcharge, so each line has one day level in all four
 // variants and -999 for evening and night; the higher position of receiver
-// 102 hears more of the road. The grid's points write no line of their own
-// yet.
+// 102 hears more of the road. Each of the grid's 4 x 3 points has its line,
+// rows with x fastest.
 TEST_F(Programma, RekenpuntenWordenBerekend) {
   Kopieer("rekenpunten.inv", "model.inv");
   const Resultaat r = Draai("model.inv /s");
@@ -417,6 +419,10 @@ TEST_F(Programma, RekenpuntenWordenBerekend) {
     EXPECT_LT(dag.back(), 90);
   }
   EXPECT_GT(dag[2], dag[1]);
+  const std::vector<std::string> rst = Regels(map / "model.rst");
+  ASSERT_EQ(rst.size(), 12U);
+  EXPECT_EQ(rst[1].substr(0, 45), "  301,    1,    2,    1,     60.00,    100.00");
+  EXPECT_EQ(rst[11].substr(0, 45), "  301,    1,    4,    3,     80.00,    110.00");
   EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
@@ -454,6 +460,8 @@ TEST_F(Programma, ZelfdeUitvoerVoorElkAantalWerkers) {
     ASSERT_EQ(r.code, 0) << werkers << r.uit << r.fout;
     std::vector<std::string> wnh = Regels(map / "model.wnh");
     ASSERT_GT(wnh.size(), 100U);
+    ASSERT_GT(Regels(map / "model.rst").size(), 100U);
+    ASSERT_GT(Regels(map / "model.wns").size(), 20000U);
     wnh.erase(wnh.begin() + 1);
     const std::vector<std::string> uitvoer = {testhulp::Aaneen(wnh, "\n"), LeesBytes(map / "model.rst"),
                                               LeesBytes(map / "model.wns")};
@@ -723,6 +731,180 @@ TEST_F(Programma, SignaalSluitHetVenster) {
   LopendProgramma programma({});
   ASSERT_TRUE(programma.WachtOp("invoerbestand: ")) << programma.Uit();
   EXPECT_EQ(programma.Signaal(SIGINT), 2);
+}
+
+
+// The fields of a result line, blanks around them removed.
+std::vector<std::string> Velden(const std::string& regel) {
+  std::vector<std::string> velden;
+  std::size_t begin = 0;
+  while (begin <= regel.size()) {
+    std::size_t komma = regel.find(',', begin);
+    if (komma == std::string::npos) komma = regel.size();
+    std::string veld = regel.substr(begin, komma - begin);
+    veld.erase(0, veld.find_first_not_of(' '));
+    velden.push_back(veld);
+    begin = komma + 1;
+  }
+  return velden;
+}
+
+// The lines of a ".wnh" section: those after the column line that follows
+// the header line, up to the next section.
+std::vector<std::string> Sectie(const std::vector<std::string>& wnh, const std::string& kop) {
+  std::vector<std::string> regels;
+  auto regel = std::find(wnh.begin(), wnh.end(), kop);
+  if (regel == wnh.end()) return regels;
+  for (regel += 2; regel != wnh.end() && *regel != "[ZONNEDAL]"; ++regel) regels.push_back(*regel);
+  return regels;
+}
+
+const std::string KopPerWeg = "[KOP]   WAARNEEMPUNTEN BIJDRAGEN PER WEG";
+
+// One road (-1000, 0)-(1000, 0) with 600 light vehicles at 85 km/h by day,
+// free-field receiver 7 at (0, 40) 4 m high, a grid of one point at (0, 20)
+// 2 m high, no ground absorption, sectors on, one worker. The receiver line
+// (its day totals to within 0.002 dB), the grid line and the sector file:
+// the receiver's side 1 (half-lines 2 to 180 degrees, all away from the
+// road), its side 2 (182 to 358 and 0), then the grid point's two sides
+// through the dummy receiver (identifier 0, slot 0). The receiver's
+// half-line of 182 degrees meets y = 0 at x = -1145, beyond the road's end;
+// the grid point's meets it at x = -573. One road: no per-road section.
+TEST_F(Programma, EenWegWaarneempuntEnRasterpunt) {
+  Kopieer("resultaatregels.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+
+  const std::vector<std::string> wnh = MetKopGecontroleerd(Regels(map / "model.wnh"));
+  EXPECT_EQ(std::find(wnh.begin(), wnh.end(), KopPerWeg), wnh.end());
+  const std::vector<std::string> wnp = Sectie(wnh, KolommenWnp[1]);
+  ASSERT_EQ(wnp.size(), 1U);
+  std::string verwacht =
+      "     0,     0,     7,     1,  4.00,     1,  0.00, 0,   63.34085846,   63.34085846,   63.34085846,   "
+      "63.34085846, -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
+      "-999.00000000, -999.00000000";
+  for (std::size_t v = 0; v < 4; ++v) {
+    const std::size_t plek = 52 + 15 * v;  // the day totals, 14 wide after a comma
+    EXPECT_NEAR(std::stod(wnp[0].substr(plek, 14)), 63.3408585, 0.002) << wnp[0];
+    verwacht.replace(plek, 14, wnp[0].substr(plek, 14));
+  }
+  EXPECT_EQ(wnp[0], verwacht);
+
+  EXPECT_EQ(Regels(map / "model.rst"),
+            std::vector<std::string>{"    9,    1,    1,    1,      0.00,     20.00,  66.70,-999.00,-999.00,   0.00,   "
+                                     "0.00,   0.00,   0.00,   2.00"});
+
+  const std::vector<std::string> wns = Regels(map / "model.wns");
+  ASSERT_EQ(wns.size(), 363U);
+  EXPECT_EQ(std::vector<std::string>(wns.begin(), wns.begin() + 3), KopWns);
+  const std::string leeg = " -99.00, -99.00, -99.00,   0.00,   0.00,   0.00";
+  for (int i = 0; i < 360; ++i) {
+    const bool rasterpunt = i >= 180;
+    const int zijde = (i / 90) % 2 + 1;
+    const int k = i % 90;
+    const int hoek = zijde == 1 ? 2 * (k + 1) : (182 + 2 * k) % 360;
+    const std::string regel = wns[static_cast<std::size_t>(3 + i)];
+    char voorloop[80];
+    std::snprintf(voorloop, sizeof voorloop, "     0,     0,%8d,     1,%6.2f, 0,%4d,   2.00,%7.2f,",
+                  rasterpunt ? 0 : 7, rasterpunt ? 2.0 : 4.0, k, static_cast<double>(hoek));
+    EXPECT_EQ(regel.substr(0, 61), voorloop) << i;
+    // The road's variants are equal: every difference is 0.
+    EXPECT_EQ(regel.substr(regel.size() - 24), ",   0.00,   0.00,   0.00") << regel;
+    if (zijde == 1 || (k == 0 && !rasterpunt)) {
+      EXPECT_EQ(regel.substr(61), leeg) << regel;
+    }
+  }
+  EXPECT_EQ(wns[3 + 90 + 44],
+            "     0,     0,       7,     1,  4.00, 0,  44,   2.00, 270.00,  44.81, -99.00, -99.00,   0.00,   0.00,   0.00");
+  EXPECT_EQ(wns[3 + 270 + 44],
+            "     0,     0,       0,     1,  2.00, 0,  44,   2.00, 270.00,  47.94, -99.00, -99.00,   0.00,   0.00,   0.00");
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// Two roads, numbers 12 and 5 in that list order, and a receiver with two
+// heights: each height has one per-road line per road, in list order with
+// the road's own number, and the per-road levels of every period and
+// variant sum energetically to the receiver's total.
+TEST_F(Programma, PerWegRegelsTellenOpTotHetTotaal) {
+  Kopieer("twee_wegen.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+  const std::vector<std::string> wnh = Regels(map / "model.wnh");
+  const std::vector<std::string> wegen = Sectie(wnh, KopPerWeg);
+  const std::vector<std::string> wnp = Sectie(wnh, KolommenWnp[1]);
+  ASSERT_EQ(wegen.size(), 4U);
+  ASSERT_EQ(wnp.size(), 2U);
+  for (std::size_t h = 0; h < 2; ++h) {
+    const std::vector<std::string> totaal = Velden(wnp[h]);
+    for (std::size_t w = 0; w < 2; ++w) {
+      const std::vector<std::string> weg = Velden(wegen[2 * h + w]);
+      ASSERT_EQ(weg.size(), 21U);
+      EXPECT_EQ(std::vector<std::string>(weg.begin(), weg.begin() + 7),
+                std::vector<std::string>(totaal.begin(), totaal.begin() + 7));
+      EXPECT_EQ(weg[7], w == 0 ? "12" : "5");
+    }
+    for (std::size_t n = 0; n < 12; ++n) {
+      double energie = 0;
+      for (std::size_t w = 0; w < 2; ++w) {
+        const double L = std::stod(Velden(wegen[2 * h + w])[9 + n]);
+        if (L > -999) energie += std::pow(10.0, L / 10);
+      }
+      const double som = energie > 0 ? 10 * std::log10(energie) : -999;
+      EXPECT_NEAR(som, std::stod(totaal[8 + n]), 0.001) << h << " " << n;
+    }
+    EXPECT_GT(std::stod(totaal[8]), 60);
+  }
+}
+
+// Rail traffic computes variants 2 and 4 only: the receiver columns of
+// variants 1 and 3 stay -999, and every sector with a level has corr_prog
+// -999 less that level.
+TEST_F(Programma, SpoorVarianten1En3Leeg) {
+  Kopieer("spoor_sectoren.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+  const std::vector<std::string> wnp = Sectie(Regels(map / "model.wnh"), KolommenWnp[1]);
+  ASSERT_EQ(wnp.size(), 1U);
+  EXPECT_EQ(wnp[0].substr(52, 30), " -999.00000000,   58.52888489,");
+  const std::vector<std::string> velden = Velden(wnp[0]);
+  EXPECT_EQ(velden[10], "-999.00000000");
+  EXPECT_EQ(velden[11], velden[9]);
+  const std::vector<std::string> wns = Regels(map / "model.wns");
+  int metNiveau = 0;
+  for (std::size_t i = 3; i < wns.size(); ++i) {
+    const std::vector<std::string> sector = Velden(wns[i]);
+    ASSERT_EQ(sector.size(), 15U);
+    const double Lp = std::stod(sector[9]);
+    if (Lp <= -99) continue;
+    ++metNiveau;
+    EXPECT_NEAR(std::stod(sector[12]), -999 - Lp, 0.0100001) << wns[i];
+    EXPECT_EQ(wns[i].substr(wns[i].size() - 16), ",   0.00,   0.00") << wns[i];
+  }
+  EXPECT_GT(metNiveau, 80);
+}
+
+// A worker's temporary grid file disappears while the run goes on: the
+// other worker's lines are merged, standard error names the lost file, and
+// the run ends with exit code 3 and no temporary file left.
+TEST_F(Programma, VerlorenTijdelijkBestand) {
+  Kopieer("verloren_bestand.inv", "model.inv");
+  Resultaat r;
+  std::thread run([&] { r = Draai("model.inv /s"); });
+  const fs::path verloren = map / "model.rst01_tmp";
+  const auto grens = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(verloren) && std::chrono::steady_clock::now() < grens) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(fs::remove(verloren));
+  run.join();
+  EXPECT_EQ(r.code, 3) << r.uit << r.fout;
+  EXPECT_NE(r.fout.find("tijdelijk bestand niet volledig samengevoegd: model.rst01_tmp\n"), std::string::npos)
+      << r.fout;
+  const std::size_t regels = Regels(map / "model.rst").size();
+  EXPECT_GT(regels, 0U);
+  EXPECT_LT(regels, 900U);
+  EXPECT_EQ(Regels(map / "model.wnh").back(), KopFouten.back());
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 }  // namespace

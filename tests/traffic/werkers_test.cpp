@@ -191,7 +191,7 @@ class Samenvoegen : public ::testing::Test {
     const std::string doelnaam = (map / "model.rst").string();
     platform::TekstSchrijver doel;
     EXPECT_TRUE(doel.Open(doelnaam, platform::SchrijfModus::Nieuw));
-    TBestandsnamen::KopieerInItemvolgorde(tijdelijk, invoer, ".rst", "_tmp", tsRst, doel);
+    verloren = TBestandsnamen::KopieerInItemvolgorde(tijdelijk, invoer, ".rst", "_tmp", tsRst, doel);
     doel.Sluit();
     std::vector<std::string> regels;
     platform::LeesAlleRegels(doelnaam, regels);
@@ -208,6 +208,7 @@ class Samenvoegen : public ::testing::Test {
   fs::path map;
   std::string invoer;
   TReeks<platform::TekstSchrijver, 1, 99> tijdelijk;
+  std::vector<std::string> verloren;  // files the last merge could not take whole
 };
 
 // Three workers took the items in an order of their own; the merge gives the
@@ -219,6 +220,7 @@ TEST_F(Samenvoegen, InItemvolgorde) {
   Werker(2, {"0-1", "1-3", "los"}, {Item(0, 1, 1), Item(0, 3, 0), Item(1, 3, 1)});
   Werker(3, {"1-2"}, {Item(1, 2, 1), Item(1, 4, 0)});
   EXPECT_EQ(Voegsamen(), (std::vector<std::string>{"0-1", "0-2", "1-1a", "1-1b", "1-2", "1-3", "los"}));
+  EXPECT_TRUE(verloren.empty());
 }
 
 // A worker file that cannot be read is left out; the others keep their
@@ -230,6 +232,18 @@ TEST_F(Samenvoegen, OnleesbaarBestandOvergeslagen) {
   tijdelijk[2].Sluit();
   fs::remove(TBestandsnamen::Tijdelijk(invoer, ".rst", 2, "_tmp"));
   EXPECT_EQ(Voegsamen(), (std::vector<std::string>{"0-1", "0-3"}));
+  EXPECT_EQ(verloren, std::vector<std::string>{TBestandsnamen::Tijdelijk(invoer, ".rst", 2, "_tmp")});
+}
+
+// A file that ends before the lines its items wrote has lost lines: what it
+// holds is merged, and it is named. Worker 3, whose file this run never
+// opened and which took no item, lost nothing.
+TEST_F(Samenvoegen, AfgebrokenBestandGenoemd) {
+  AantalThreads = 3;
+  Werker(1, {"0-1", "0-3a"}, {Item(0, 1, 1), Item(0, 3, 2), Item(0, 4, 1)});
+  Werker(2, {"0-2"}, {Item(0, 2, 1)});
+  EXPECT_EQ(Voegsamen(), (std::vector<std::string>{"0-1", "0-2", "0-3a"}));
+  EXPECT_EQ(verloren, std::vector<std::string>{TBestandsnamen::Tijdelijk(invoer, ".rst", 1, "_tmp")});
 }
 
 }  // namespace

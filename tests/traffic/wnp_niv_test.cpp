@@ -3,10 +3,14 @@
 // octave-band energies into levels, per receiver and per road.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/opmaak.h"
+#include "platform/tekstbestand.h"
+#include "tests/bestand_hulp.h"
 #include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
 #include "tests/traffic/sectoren_hulp.h"
@@ -232,10 +236,14 @@ class Rasterpunten : public voorbereidingtest::Voorbereiding {
 
 // A grid point is computed through the worker's dummy receiver as a
 // free-field point of one height, the grid's; inside a block of the town
-// (built-up area 0..40 x 0..40, 12 m high) it is skipped.
+// (built-up area 0..40 x 0..40, 12 m high) it is skipped and writes no grid
+// line.
 TEST_F(Rasterpunten, DummyWaarneempuntEnBebouwing) {
   Traster& rst = *model->rasters[0];
   Twaarneempunt& dummy = *model->DummyWNP[1];
+  const std::filesystem::path map = testhulp::TijdelijkeMap("rasterpunten_");
+  const std::string rstnaam = (map / "model.rst01_tmp").string();
+  ASSERT_TRUE(RstTmpBestanden[1].Open(rstnaam, platform::SchrijfModus::Nieuw));
   struct Geval {
     double x, y;
     bool doetmee;
@@ -256,6 +264,13 @@ TEST_F(Rasterpunten, DummyWaarneempuntEnBebouwing) {
     EXPECT_EQ(dummy.reltab[0], 0);
     EXPECT_EQ(dummy.maxreltab, 0);
   }
+  RstTmpBestanden[1].Sluit();
+  std::vector<std::string> regels;
+  ASSERT_TRUE(platform::LeesAlleRegels(rstnaam, regels));
+  ASSERT_EQ(regels.size(), 2U);
+  EXPECT_EQ(regels[0].substr(0, 46), "  301,    1,    1,    1,     -5.00,     -5.00,");
+  EXPECT_EQ(regels[1].substr(0, 46), "  301,    1,    1,    1,     45.00,     20.00,");
+  std::filesystem::remove_all(map);
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ struct TSamenvoegbron {
   std::size_t volgend = 0;  // the next item to copy
   platform::TekstLezer lezer;
   bool leesbaar = false;
+  bool heel = true;  // every line written was read
 
   bool HeeftItem() const { return volgend < items->size(); }
   const TItemregels& Item() const { return (*items)[volgend]; }
@@ -73,13 +74,15 @@ bool Eerder(const TItemregels& a, const TItemregels& b) {
   return a.fase < b.fase || (a.fase == b.fase && a.teller < b.teller);
 }
 
-// Copies n lines, or every line left when n is negative.
+// Copies n lines, or every line left when n is negative. A file that ends
+// before an item's lines, or on a read error, has lost lines.
 void Kopieer(TSamenvoegbron& bron, long n, platform::TekstSchrijver& doel) {
   std::string regel;
   for (long i = 0; bron.leesbaar && (n < 0 || i < n); ++i) {
     bron.leesbaar = bron.lezer.VolgendeRegel(regel);
     if (bron.leesbaar) doel.SchrijfRegel(regel);
   }
+  if ((!bron.leesbaar && n > 0) || bron.lezer.Leesfout()) bron.heel = false;
 }
 
 // The source whose next item was handed out first; none when every item is
@@ -94,19 +97,28 @@ TSamenvoegbron* Volgende(std::deque<TSamenvoegbron>& bronnen) {
 
 }  // namespace
 
-void TBestandsnamen::KopieerInItemvolgorde(TReeks<platform::TekstSchrijver, 1, 99>& tijdelijk,
-                                           const std::string& invoer, std::string_view extensie,
-                                           std::string_view staart, Ttijdelijksoort soort,
-                                           platform::TekstSchrijver& doel) {
+std::vector<std::string> TBestandsnamen::KopieerInItemvolgorde(TReeks<platform::TekstSchrijver, 1, 99>& tijdelijk,
+                                                               const std::string& invoer, std::string_view extensie,
+                                                               std::string_view staart, Ttijdelijksoort soort,
+                                                               platform::TekstSchrijver& doel) {
   std::deque<TSamenvoegbron> bronnen(static_cast<std::size_t>(AantalThreads));
   for (int k = 1; k <= AantalThreads; ++k) {
     TSamenvoegbron& bron = bronnen[static_cast<std::size_t>(k - 1)];
     bron.items = &Itemregels[k];
+    // A run stopped before its workers started has no worker files to miss.
+    const bool gebruikt = tijdelijk[k].IsOpen() || !bron.items->empty();
     bron.leesbaar = tijdelijk[k].Sluit() && bron.lezer.Open(Tijdelijk(invoer, extensie, k, staart));
+    bron.heel = bron.leesbaar || !gebruikt;
   }
   while (TSamenvoegbron* bron = Volgende(bronnen)) {
     Kopieer(*bron, bron->Item().regels[soort], doel);
     ++bron->volgend;
   }
-  for (TSamenvoegbron& bron : bronnen) Kopieer(bron, -1, doel);
+  std::vector<std::string> verloren;
+  for (int k = 1; k <= AantalThreads; ++k) {
+    TSamenvoegbron& bron = bronnen[static_cast<std::size_t>(k - 1)];
+    Kopieer(bron, -1, doel);
+    if (!bron.heel) verloren.push_back(Tijdelijk(invoer, extensie, k, staart));
+  }
+  return verloren;
 }

@@ -43,9 +43,11 @@ class TBestandsnamen {
   // workers 1 to AantalThreads and copies their lines into doel in work-item
   // order: item by item as Itemregels lists them, whichever worker computed
   // it, then what a file holds beyond its listed items, in worker order. A
-  // file that cannot be closed or read is left out from where the error
-  // arose.
-  static void KopieerInItemvolgorde(TReeks<platform::TekstSchrijver, 1, 99>& tijdelijk, const std::string& invoer,
+  // file that cannot be closed, reopened or read to its end is left out from
+  // where the error arose and the merge goes on with the others. Returns the
+  // names of those files; a worker file that this run neither opened nor
+  // wrote items to is no loss.
+  static std::vector<std::string> KopieerInItemvolgorde(TReeks<platform::TekstSchrijver, 1, 99>& tijdelijk, const std::string& invoer,
                                     std::string_view extensie, std::string_view staart, Ttijdelijksoort soort,
                                     platform::TekstSchrijver& doel);
 };

@@ -152,19 +152,23 @@ void TprintWNH::WEG(const Tgkmodel& model, const Twaarneempunt& wnp, const Tweg_
   }
 }
 
-void TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaam) {
+std::vector<std::string> TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaam) {
   const std::string naam = TBestandsnamen::Resultaat(bestandnaam, ".wnh");
   WnhBestand.Sluit();
   TBestandsnamen::Maak(WnhBestand, naam);
   for (const std::string& regel : {Versietekst, KorteDatum(), Titelregel1, Titelregel2, Titelregel3}) {
     WnhBestand.SchrijfRegel(regel);
   }
+  std::vector<std::string> verloren;
   if (model.Wegen.Count() > 1) {
     Sectie(KopWegen, KolommenWegen);
-    TBestandsnamen::KopieerInItemvolgorde(WegBestanden, bestandnaam, ".wnh", "_weg", tsWeg, WnhBestand);
+    verloren = TBestandsnamen::KopieerInItemvolgorde(WegBestanden, bestandnaam, ".wnh", "_weg", tsWeg, WnhBestand);
   }
   Sectie(KopWaarneempunten, Stuurvariabelen.UitvoerSpectra ? KolommenMetSpectra : KolommenZonderSpectra);
-  TBestandsnamen::KopieerInItemvolgorde(WnpBestanden, bestandnaam, ".wnh", "_wnp", tsWnp, WnhBestand);
+  for (std::string& naam :
+       TBestandsnamen::KopieerInItemvolgorde(WnpBestanden, bestandnaam, ".wnh", "_wnp", tsWnp, WnhBestand)) {
+    verloren.push_back(std::move(naam));
+  }
 
   const std::string foutnaam = TBestandsnamen::Zonder(bestandnaam, ".wnh_fout");
   TBestandsnamen::Geschreven(FoutBestand.Sluit(), foutnaam);
@@ -174,6 +178,7 @@ void TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaa
   std::string regel;
   while (fouten.VolgendeRegel(regel)) WnhBestand.SchrijfRegel(regel);
   TBestandsnamen::Geschreven(WnhBestand.Flush(), naam);
+  return verloren;
 }
 
 void TprintWNH::SluitBestanden(const std::string& bestandnaam) {

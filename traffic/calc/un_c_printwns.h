@@ -3,6 +3,12 @@
 // opens it; the workers write their sector lines into temporary files of
 // their own, which the end of the run appends in work-item order.
 #include <string>
+#include <vector>
+
+#include "traffic/model/un_globaal.h"
+
+class Tseef;
+class Twaarneempunt;
 
 class TprintWNS {
  public:
@@ -16,8 +22,16 @@ class TprintWNS {
   // empty.
   static void OpenTijdelijkeWNSbestanden(const std::string& bestandnaam);
   static void KopWNS();
-  // Appends the workers' sector lines after the header.
-  static void SamenvoegenWNS(const std::string& bestandnaam);
+  // The sector lines of the facade side just computed in seef into the
+  // worker's own temporary file: per sector, per height slot in use, one
+  // line. Nothing when the side has no sectors or no period is switched on.
+  static void SchrijfWNS(const Tseef& seef, int isvr);
+  // The line of sector k and height slot s (height index reltab[s]).
+  static std::string WnsRegel(const Twaarneempunt& wnp, const Tsectn& sectn, const Tsectorhoekstap& sector, int k,
+                              int s, int isvr);
+  // Appends the workers' sector lines after the header; returns the
+  // temporary files that could not be appended whole.
+  static std::vector<std::string> SamenvoegenWNS(const std::string& bestandnaam);
   // Closes the file and the temporary ones and deletes the latter; raises
   // "schrijven mislukt: <name>" when a write of the file failed.
   static void SluitWNS(const std::string& bestandnaam);

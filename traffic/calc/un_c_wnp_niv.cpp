@@ -8,7 +8,9 @@
 #include "traffic/calc/un_c_bepaalsectoren.h"
 #include "traffic/calc/un_c_nivo.h"
 #include "traffic/calc/un_c_optrektoeslagen.h"
+#include "traffic/calc/un_c_printRST.h"
 #include "traffic/calc/un_c_printwnh.h"
+#include "traffic/calc/un_c_printwns.h"
 #include "traffic/calc/un_rastht.h"
 #include "traffic/model/un_c_gebouw.h"
 #include "traffic/model/un_c_gkmodel.h"
@@ -62,13 +64,14 @@ void Twnp_niv::WNPNIV(Twaarneempunt& wnp, int isvr, int threadnummer, Tgkmodel& 
   }
 }
 
-void Twnp_niv::RSTNIV(Twaarneempunt& wnp, Traster& rst, int, int, double xw, double yw, int isvr,
+void Twnp_niv::RSTNIV(Twaarneempunt& wnp, Traster& rst, int L, int K, double xw, double yw, int isvr,
                       int threadnummer, Tgkmodel& model, const Tblokken& blokken) {
   BewaarModel(model, blokken);
   wnp.doetmee = true;
   ZetRasterpunt(wnp, rst, threadnummer, xw, yw);
   if (!wnp.doetmee) return;
   BerekenNiveau(wnp, isvr, threadnummer, Bronhoogten());
+  TprintRST::SchrijfRST(*fseef, L, K, isvr);
 }
 
 int Twnp_niv::Bronhoogten() const { return Rekensoort == Railverkeer ? RailBronhoogten : 1; }
@@ -184,6 +187,7 @@ void Twnp_niv::BerekenNiveau(Twaarneempunt&, int isvr, int threadnummer, int nBr
     fseef->InitSectN(fseef->sh.ianst, HoogsteHoogte, AantalPerioden, AantalVarianten);
     for (int k = 0; k < fseef->sh.ianst; ++k) BerekenSector(k, isvr, nBronhoogten);
     TelZijdenOp(VrijVeld(fseef->wp.TIEPE) ? s : 0);
+    if (Stuurvariabelen.UitvoerSectoren) TprintWNS::SchrijfWNS(*fseef, isvr);
   }
   BepaalTotalen();
 }
