@@ -49,6 +49,13 @@ float ExpBegrensd(float x) { return std::exp(-std::min(x, 85.0F)); }
 
 double Energie(double L) { return std::pow(10.0, L / 10); }
 
+bool NulInElkeBand(const Toktaaf& T) {
+  for (int i = 1; i <= AantalBanden; ++i) {
+    if (T[i] != 0) return false;
+  }
+  return true;
+}
+
 // The leg behind a path point towards the receiver.
 const Tgeluidpad& Poot(const Tseef& seef, int i) { return *seef.gpaden.fpad[i]; }
 
@@ -452,8 +459,9 @@ float TdivOverdracht::Samenvatting(const Toktaaf& EMSS, const Toktaaf& T, bool r
   return S > 0 ? static_cast<float>(EMSS[Totaal] - 10 * std::log10(S)) : 0;
 }
 
-void TdivOverdracht::GEM_OVD(Tseef& seef, const Toktaaf& EMSS) {
+void TdivOverdracht::GEM_OVD(Tseef& seef, const Toktaaf& EMSS, float zonderTerm) {
   Toverdr& o = seef.ovd;
-  for (Toktaaf* T : {&o.DLU, &o.DBOD, &o.DSCH, &o.CDFR}) (*T)[Totaal] = Samenvatting(EMSS, *T, false);
-  o.DRFL[Totaal] = Samenvatting(EMSS, o.DRFL, true);
+  for (Toktaaf* T : {&o.DLU, &o.DBOD, &o.DSCH, &o.CDFR, &o.DRFL}) {
+    (*T)[Totaal] = NulInElkeBand(*T) ? zonderTerm : Samenvatting(EMSS, *T, T == &o.DRFL);
+  }
 }
