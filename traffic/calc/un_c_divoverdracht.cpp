@@ -1,6 +1,7 @@
 #include "traffic/calc/un_c_divoverdracht.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -28,8 +29,12 @@ constexpr double Schaduwmarge = 0.1;  // a crossing this near a reflection point
 constexpr int SoortScherm = 1;
 constexpr int SoortBebouwing = 5;
 
+// 2^(i-1) for band i, exactly as a double.
+constexpr std::array<double, AantalBanden> Tweemacht = {1, 2, 4, 8, 16, 32, 64, 128};
+double Bandfactor(int i) { return Tweemacht.at(static_cast<std::size_t>(i - 1)); }
+
 // 0.37 · 2^(i-1) · δ: the Fresnel number of band i.
-double Fresnelgetal(int i, double omweg) { return 0.37 * std::ldexp(1.0, i - 1) * omweg; }
+double Fresnelgetal(int i, double omweg) { return 0.37 * Bandfactor(i) * omweg; }
 
 // The screen's attenuation at Fresnel number N, before the height factor.
 double Dz(double N) {
@@ -296,7 +301,7 @@ void TdivOverdracht::schwer(float OMWG, float HT, float CP, float CT, const Tokt
   const double H = HT >= 0.5F ? HT : 0.5;
   double som = 0;
   for (int i = M1; i <= M2; ++i) {
-    const double f = std::min(1.0, 0.25 * H * std::ldexp(1.0, i - 1));
+    const double f = std::min(1.0, 0.25 * H * Bandfactor(i));
     const double dz = Dz(Fresnelgetal(i, OMWG));
     DSCH[i] = static_cast<float>(std::max(0.0, f * dz - CP + CT + csdiff[i] + Cmbs[i]));
     if (DSCH[i] > 0) som += Energie(DSCH[i]);
