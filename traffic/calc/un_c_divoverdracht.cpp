@@ -36,18 +36,19 @@ double Bandfactor(int i) { return Tweemacht.at(static_cast<std::size_t>(i - 1));
 // 0.37 · 2^(i-1) · δ: the Fresnel number of band i.
 double Fresnelgetal(int i, double omweg) { return 0.37 * Bandfactor(i) * omweg; }
 
-// The screen's attenuation at Fresnel number N, before the height factor.
+// The screen's attenuation at Fresnel number N, before the height factor;
+// the logarithm is taken only where a curve needs it.
 double Dz(double N) {
-  const double L = std::fabs(N) > 0.0001 ? std::log10(std::fabs(N)) : -5;
   if (N < -0.314) return 0;
+  if (N >= -0.0016 && N < 0.0016) return 5;
+  if (!(N < 16.1845)) return 25;
+  const double L = std::fabs(N) > 0.0001 ? std::log10(std::fabs(N)) : -5;
   if (N < -0.0016) return -3.682 - 9.288 * L - 4.482 * L * L - 1.17 * L * L * L - 0.128 * L * L * L * L;
-  if (N < 0.0016) return 5;
   if (N < 1) {
     return 12.909 + 7.495 * L + 2.612 * L * L + 0.073 * L * L * L - 0.184 * L * L * L * L -
            0.032 * L * L * L * L * L;
   }
-  if (N < 16.1845) return 12.909 + 10 * L;
-  return 25;
+  return 12.909 + 10 * L;
 }
 
 float ExpBegrensd(float x) { return std::exp(-std::min(x, 85.0F)); }
