@@ -96,7 +96,7 @@ class Bodem : public ::testing::Test {
     return ref;
   }
 
-  TBodemSector Sector() { return {fpad, fbrn, CW, 7, dstn, K1}; }
+  TBodemSector Sector() { return {fpad, fbrn, CW, 7, dstn, K1, beencellen}; }
 
   // The lines of a result file so far, without their CR LF.
   static std::vector<std::string> Regels(platform::TekstSchrijver& bestand, const std::string& pad) {
@@ -114,6 +114,7 @@ class Bodem : public ::testing::Test {
   Tgkcoord CW{0, 0, 0, 0};
   TBodemprofiel dstn;
   TmijnArray<int> K1;
+  TBeencellen beencellen;
   std::string naam;
 };
 

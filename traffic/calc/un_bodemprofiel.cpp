@@ -83,9 +83,9 @@ TBeenstart Beenstart(const TBodemSector& sector, const Tgeluidpad& been) {
   return {vorig.X, vorig.Y, vorig.D, vorig.NRF};
 }
 
-// The candidate segments of one object kind along a leg.
+// The cells along a leg and the candidate segments of one object kind in them.
 struct TZoeklijsten {
-  TmijnArray<int> cellen;
+  const TmijnArray<int>* cellen = nullptr;
   TmijnArray<Tcool> kandidaten;
 };
 
@@ -148,7 +148,7 @@ Tafst_hz& VoegKruisingToe(TBodemprofiel& dstn, const TKruising& k, float afst, i
 void BodemlijnenOpBeen(const Tgkmodel& model, const Tblokken& blokken, const TBodemSector& sector,
                        Tmvhgtdata& mvhgtdata, const Tgeluidpad& been, const TBeenstart& s,
                        TZoeklijsten& z) {
-  blokken.maak_obj_in_blokken_loc(o_BDL, z.cellen, z.kandidaten);
+  blokken.maak_obj_in_blokken_loc(o_BDL, *z.cellen, z.kandidaten);
   for (int c = 0; c < z.kandidaten.aantal(); ++c) {
     const Tcool& cool = z.kandidaten[c];
     const Tbodemlijn& lijn = *model.Bodemlijnen[cool.objnr];
@@ -181,7 +181,7 @@ bool RandBekend(const TBodemprofiel& dstn, int gebied, float afst) {
 // does not hold it yet.
 void GebiedsrandenOpBeen(const Tgkmodel& model, const Tblokken& blokken, const TBodemSector& sector,
                          const Tgeluidpad& been, const TBeenstart& s, TZoeklijsten& z) {
-  blokken.maak_obj_in_blokken_loc(o_AGB, z.cellen, z.kandidaten);
+  blokken.maak_obj_in_blokken_loc(o_AGB, *z.cellen, z.kandidaten);
   for (int c = 0; c < z.kandidaten.aantal(); ++c) {
     const Tcool& cool = z.kandidaten[c];
     const Tabsorptie& gebied = *model.Absorptie[cool.objnr];
@@ -227,7 +227,7 @@ void ProfielVanBeen(const Tgkmodel& model, const Tblokken& blokken, const TBodem
   const Tgeluidpad& been = *sector.fpad[j];
   const TBeenstart s = Beenstart(sector, been);
   sector.K1.Nieuw(0);
-  blokken.blokken_op_lijn(s.x, s.y, been.X, been.Y, been.LVG, z.cellen);
+  z.cellen = &sector.beencellen.Cellen(blokken, j, s.x, s.y, been.X, been.Y, been.LVG);
   BodemlijnenOpBeen(model, blokken, sector, mvhgtdata, been, s, z);
   GebiedsrandenOpBeen(model, blokken, sector, been, s, z);
   const int van = sector.K1[j];

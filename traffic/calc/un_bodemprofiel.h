@@ -7,6 +7,7 @@
 // the mean ground heights of the source and receiver zone, the hard strip at
 // a road source and its list of ground stretches.
 #include "traffic/calc/un_c_afst_hz.h"
+#include "traffic/calc/un_c_beencellen.h"
 #include "traffic/calc/un_c_geluidpad.h"
 #include "traffic/calc/un_c_mvhgtdata.h"
 #include "traffic/calc/un_c_sectorbron.h"
@@ -28,6 +29,7 @@ struct TBodemSector {
   int NRP;             // the receiver's number, for the debug table
   TBodemprofiel& dstn;
   TmijnArray<int>& K1;
+  TBeencellen& beencellen;  // the cells along each leg, as the path search walked them
 };
 
 // The profile of the sector's paths, then the ground zones of every source.

@@ -1,6 +1,7 @@
 #include "traffic/calc/un_c_divoverdracht.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -28,26 +29,38 @@ constexpr double Schaduwmarge = 0.1;  // a crossing this near a reflection point
 constexpr int SoortScherm = 1;
 constexpr int SoortBebouwing = 5;
 
-// 0.37 · 2^(i-1) · δ: the Fresnel number of band i.
-double Fresnelgetal(int i, double omweg) { return 0.37 * std::ldexp(1.0, i - 1) * omweg; }
+// 2^(i-1) for band i, exactly as a double.
+constexpr std::array<double, AantalBanden> Tweemacht = {1, 2, 4, 8, 16, 32, 64, 128};
+double Bandfactor(int i) { return Tweemacht.at(static_cast<std::size_t>(i - 1)); }
 
-// The screen's attenuation at Fresnel number N, before the height factor.
+// 0.37 · 2^(i-1) · δ: the Fresnel number of band i.
+double Fresnelgetal(int i, double omweg) { return 0.37 * Bandfactor(i) * omweg; }
+
+// The screen's attenuation at Fresnel number N, before the height factor;
+// the logarithm is taken only where a curve needs it.
 double Dz(double N) {
-  const double L = std::fabs(N) > 0.0001 ? std::log10(std::fabs(N)) : -5;
   if (N < -0.314) return 0;
+  if (N >= -0.0016 && N < 0.0016) return 5;
+  if (!(N < 16.1845)) return 25;
+  const double L = std::fabs(N) > 0.0001 ? std::log10(std::fabs(N)) : -5;
   if (N < -0.0016) return -3.682 - 9.288 * L - 4.482 * L * L - 1.17 * L * L * L - 0.128 * L * L * L * L;
-  if (N < 0.0016) return 5;
   if (N < 1) {
     return 12.909 + 7.495 * L + 2.612 * L * L + 0.073 * L * L * L - 0.184 * L * L * L * L -
            0.032 * L * L * L * L * L;
   }
-  if (N < 16.1845) return 12.909 + 10 * L;
-  return 25;
+  return 12.909 + 10 * L;
 }
 
 float ExpBegrensd(float x) { return std::exp(-std::min(x, 85.0F)); }
 
 double Energie(double L) { return std::pow(10.0, L / 10); }
+
+bool NulInElkeBand(const Toktaaf& T) {
+  for (int i = 1; i <= AantalBanden; ++i) {
+    if (T[i] != 0) return false;
+  }
+  return true;
+}
 
 // The leg behind a path point towards the receiver.
 const Tgeluidpad& Poot(const Tseef& seef, int i) { return *seef.gpaden.fpad[i]; }
@@ -289,7 +302,7 @@ void TdivOverdracht::schwer(float OMWG, float HT, float CP, float CT, const Tokt
   const double H = HT >= 0.5F ? HT : 0.5;
   double som = 0;
   for (int i = M1; i <= M2; ++i) {
-    const double f = std::min(1.0, 0.25 * H * std::ldexp(1.0, i - 1));
+    const double f = std::min(1.0, 0.25 * H * Bandfactor(i));
     const double dz = Dz(Fresnelgetal(i, OMWG));
     DSCH[i] = static_cast<float>(std::max(0.0, f * dz - CP + CT + csdiff[i] + Cmbs[i]));
     if (DSCH[i] > 0) som += Energie(DSCH[i]);
@@ -452,8 +465,9 @@ float TdivOverdracht::Samenvatting(const Toktaaf& EMSS, const Toktaaf& T, bool r
   return S > 0 ? static_cast<float>(EMSS[Totaal] - 10 * std::log10(S)) : 0;
 }
 
-void TdivOverdracht::GEM_OVD(Tseef& seef, const Toktaaf& EMSS) {
+void TdivOverdracht::GEM_OVD(Tseef& seef, const Toktaaf& EMSS, float zonderTerm) {
   Toverdr& o = seef.ovd;
-  for (Toktaaf* T : {&o.DLU, &o.DBOD, &o.DSCH, &o.CDFR}) (*T)[Totaal] = Samenvatting(EMSS, *T, false);
-  o.DRFL[Totaal] = Samenvatting(EMSS, o.DRFL, true);
+  for (Toktaaf* T : {&o.DLU, &o.DBOD, &o.DSCH, &o.CDFR, &o.DRFL}) {
+    (*T)[Totaal] = NulInElkeBand(*T) ? zonderTerm : Samenvatting(EMSS, *T, T == &o.DRFL);
+  }
 }

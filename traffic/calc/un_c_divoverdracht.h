@@ -81,5 +81,8 @@ class TdivOverdracht {
   static void BRRFL(const Tgkmodel& model, Tseef& seef, int IB, float hbb);
   // The single-number effect of a term on the spectrum EMSS.
   static float Samenvatting(const Toktaaf& EMSS, const Toktaaf& T, bool reflectie);
-  static void GEM_OVD(Tseef& seef, const Toktaaf& EMSS);
+  // The summaries of every term into its element 9. A term that is 0 in
+  // every band takes zonderTerm, the summary of such a term, which depends
+  // on EMSS alone and so is formed once per spectrum by the caller.
+  static void GEM_OVD(Tseef& seef, const Toktaaf& EMSS, float zonderTerm);
 };

@@ -456,8 +456,8 @@ int Tgeluidpaden::ZoekSectorbronnen(int leg, int rln, int seg) {
   const int nvs = been.NVS;
   const Tgkcoord S = nvs == 0 ? fwp->CW : Tgkcoord(fpad[nvs]->X, fpad[nvs]->Y, 0, 0);
   const int m0 = fbrn.aantal();
-  fblokken->blokken_op_lijn(S.x, S.y, been.X, been.Y, been.LVG, fcobjlijst);
-  fblokken->maak_obj_in_blokken_loc(o_RLN, fcobjlijst, fcoollijst);
+  fblokken->maak_obj_in_blokken_loc(
+      o_RLN, fbeencellen.Cellen(*fblokken, leg, S.x, S.y, been.X, been.Y, been.LVG), fcoollijst);
   auto alGevonden = [&](int j, int k) {
     for (int b = m0 + 1; b <= fbrn.aantal(); ++b) {
       if (fbrn[b]->RLN == j && fbrn[b]->RLNigv == k) return true;

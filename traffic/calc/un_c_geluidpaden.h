@@ -3,6 +3,7 @@
 // the receiver outward and the sector sources where they meet driving lines.
 // One tracer serves every sector of a work item; its lists keep their
 // objects when their counts are lowered, so that later sectors reuse them.
+#include "traffic/calc/un_c_beencellen.h"
 #include "traffic/calc/un_c_geluidpad.h"
 #include "traffic/calc/un_c_mvhgtdata.h"
 #include "traffic/calc/un_c_sectorbron.h"
@@ -58,6 +59,7 @@ class Tgeluidpaden {
   int fisvr = 0;           // screen variant
   TmijnArray<Tcool> fcoollijst;  // candidates from the block grid
   TmijnArray<int> fcobjlijst;    // cells along a line
+  TBeencellen fbeencellen;       // cells along each leg, shared with the ground profile
   Tmvhgtdata* fmvhgtData = nullptr;
   // Legs 1 to fpad.aantal(); item 0 stands for the receiver.
   TmijnObjectlist<Tgeluidpad> fpad{1};

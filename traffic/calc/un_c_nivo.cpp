@@ -35,6 +35,8 @@ constexpr int DetailVariant = 2;
 
 // Energies [band][period][variant] of the sector's sources.
 using TAccu = std::array<std::array<std::array<double, AantalVarianten + 1>, AantalPerioden + 1>, AantalBanden + 1>;
+// Energies per band, 1 to 8.
+using TBandenergie = std::array<double, AantalBanden + 1>;
 
 double Energie(double L) { return std::pow(10.0, L / 10); }
 float Niveau(double E) { return static_cast<float>(10 * std::log10(E)); }
@@ -69,6 +71,20 @@ bool Emissiespectrum(const Trijlijn& rln, int p, int v, int bronhoogte, const Ta
   return gebruikt;
 }
 
+// The spectrum of Emissiespectrum for line l (rln), formed the first time
+// the item asks for it and again only when the line's surcharge changed.
+const TEmissiespectrum& Spectrum(Tseef& seef, int l, const Trijlijn& rln, int p, int v, int bronhoogte) {
+  const float toeslag = Rekensoort == Wegverkeer && rln.tiepe == Wegrijlijn ? seef.wp.T_OPTREK[rln.wegnr] : 0;
+  TEmissiespectrum& s = seef.emissies.Plek(l, p, v, bronhoogte);
+  if (!s.gevormd || s.toeslag != toeslag) {
+    s.gebruikt = Emissiespectrum(rln, p, v, bronhoogte, seef.wp, s.E);
+    s.zonderTerm = TdivOverdracht::Samenvatting(s.E, Toktaaf{}, false);
+    s.toeslag = toeslag;
+    s.gevormd = true;
+  }
+  return s;
+}
+
 bool BandTelt(const Toktaaf& E, const Toverdr& o, int b) { return E[b] > GeenNiveau && o.DRFL[b] > GeenNiveau; }
 
 // The transfer of band b (b = 9: the summaries) in period p.
@@ -77,15 +93,17 @@ float Overdracht(const Toverdr& o, int b, int p) {
                             Restterm);
 }
 
-// The source's level per band and its total for spectrum E into BRNIV, and
-// the transfer spectrum T with the total transfer in T[9].
-void Bronniveau(Toverdr& o, const Toktaaf& E, int p, int v, Toktaaf& T) {
+// The source's level per band and its total for spectrum E into BRNIV, the
+// energy of each band level above -999 into energie, and the transfer
+// spectrum T with the total transfer in T[9].
+void Bronniveau(Toverdr& o, const Toktaaf& E, int p, int v, Toktaaf& T, TBandenergie& energie) {
   double som = 0;
   for (int b = 1; b <= AantalBanden; ++b) {
     float& L = o.BRNIV[p][b][v];
     T[b] = BandTelt(E, o, b) ? Overdracht(o, b, p) : GeenNiveau;
     L = BandTelt(E, o, b) ? std::max(GeenNiveau, E[b] - T[b]) : GeenNiveau;
-    if (L > GeenNiveau) som += Energie(L);
+    energie[b] = L > GeenNiveau ? Energie(L) : 0;
+    if (L > GeenNiveau) som += energie[b];
   }
   T[Totaal] = Overdracht(o, Totaal, p);
   float& tot = o.BRNIV[p][Totaal][v];
@@ -119,18 +137,18 @@ void Periode(Tseef& seef, const Trijlijn& rln, const Tsectorbron& bron, int l, i
   Toverdr& o = seef.ovd;
   Toktaaf E, T;
   bool gebruikt = false;
-  std::array<std::array<double, AantalBanden + 1>, AantalVarianten + 1> G{};
+  std::array<TBandenergie, AantalVarianten + 1> G{};
   for (int v = 1; v <= AantalVarianten; ++v) {
     if (!VariantBerekend(v)) continue;
     const int w = GelijkeVariant(v, rln, seef.wp);
     if (w == v) {
-      gebruikt = Emissiespectrum(rln, p, v, bronhoogte, seef.wp, E);
-      TdivOverdracht::GEM_OVD(seef, E);
-      Bronniveau(o, E, p, v, T);
-      for (int b = 1; b <= AantalBanden; ++b) {
-        const float L = o.BRNIV[p][b][v];
-        G[v][b] = L > GeenNiveau && L > GeenEnergie ? Energie(L) : 0;
-      }
+      const TEmissiespectrum& spectrum = Spectrum(seef, bron.RLN, rln, p, v, bronhoogte);
+      E = spectrum.E;
+      gebruikt = spectrum.gebruikt;
+      TdivOverdracht::GEM_OVD(seef, E, spectrum.zonderTerm);
+      TBandenergie energie{};
+      Bronniveau(o, E, p, v, T, energie);
+      for (int b = 1; b <= AantalBanden; ++b) G[v][b] = o.BRNIV[p][b][v] > GeenEnergie ? energie[b] : 0;
     } else {
       for (int b = 1; b <= Totaal; ++b) o.BRNIV[p][b][v] = o.BRNIV[p][b][w];
       G[v] = G[w];

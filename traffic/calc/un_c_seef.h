@@ -9,6 +9,7 @@
 #include "traffic/calc/un_c_actiefwnp.h"
 #include "traffic/calc/un_c_afst_hz.h"
 #include "traffic/calc/un_c_bron_wp.h"
+#include "traffic/calc/un_c_emissiespectra.h"
 #include "traffic/calc/un_c_geluidpaden.h"
 #include "traffic/calc/un_c_overdr.h"
 #include "traffic/calc/un_c_schermen_mbs.h"
@@ -30,6 +31,7 @@ class Tseef {
   TBodemprofiel dstn;   // the ground profile of the current sector
   TmijnArray<int> K1;   // scratch list of the path and ground steps
   Tlijn_niv lijn_niv;   // energies [driving line][period][height][variant]
+  TEmissiespectra emissies;  // the spectra of the driving lines, formed once
   Toverdr ovd;
   std::array<Tschermen_mbs, HoogsteMbs - LaagsteMbs + 1> mbs;  // mbs_g(-1 .. 10)
   Tbron_wp brw;

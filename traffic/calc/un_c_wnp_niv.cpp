@@ -235,7 +235,8 @@ void Twnp_niv::TraceerSector(int k, int isvr, bool& hellend) {
   Tseef& seef = *fseef;
   TactiefWnp& wp = seef.wp;
   seef.gpaden.Start(*fmodel, *fblokken, *fgpad_mvhgtdata, seef.sh, wp, k, isvr, wp.CW.z, fhbb, hellend);
-  BodemprofielEnZones(*fmodel, *fblokken, {seef.gpaden.fpad, seef.gpaden.fbrn, wp.CW, wp.NRP, seef.dstn, seef.K1},
+  BodemprofielEnZones(*fmodel, *fblokken,
+                      {seef.gpaden.fpad, seef.gpaden.fbrn, wp.CW, wp.NRP, seef.dstn, seef.K1, seef.gpaden.fbeencellen},
                       *fmvh_mvhgtdata);
 }
 

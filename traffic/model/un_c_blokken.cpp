@@ -113,8 +113,8 @@ void Tblokken::setblok() {
   for (int j = 1; j <= fny; ++j) {
     for (int i = 1; i <= fnx; ++i) {
       Tblok& blok = *fblok[getIJ(i, j)];
-      blok.xpl = fxmin + (i - 1) * fdx;
-      blok.ypl = fymin + (j - 1) * fdy;
+      blok.xpl = kolomrand(i);
+      blok.ypl = rijrand(j);
     }
   }
 
@@ -164,7 +164,7 @@ void Tblokken::blokafstand(int ij1, int ij2, int& bafst) const {
 void Tblokken::RijenAf(int jmin, int jmax, const Tgklijnvg& lbis,
                        TmijnArray<int>& cobjlijst) const {
   for (int j = std::max(jmin, 1); j <= std::min(jmax, fny); ++j) {
-    const double y0 = fblok[getIJ(1, j)]->ypl;
+    const double y0 = rijrand(j);
     const double y1 = y0 + fdy;
     const int i0 = kolom((-lbis.b * y0 - lbis.c) / lbis.a);
     const int i1 = kolom((-lbis.b * y1 - lbis.c) / lbis.a);
@@ -175,7 +175,7 @@ void Tblokken::RijenAf(int jmin, int jmax, const Tgklijnvg& lbis,
 void Tblokken::KolommenAf(int imin, int imax, const Tgklijnvg& lbis,
                           TmijnArray<int>& cobjlijst) const {
   for (int i = std::max(imin, 1); i <= std::min(imax, fnx); ++i) {
-    const double x0 = fblok[getIJ(i, 1)]->xpl;
+    const double x0 = kolomrand(i);
     const double x1 = x0 + fdx;
     const int j0 = rij((-lbis.a * x0 - lbis.c) / lbis.b);
     const int j1 = rij((-lbis.a * x1 - lbis.c) / lbis.b);

@@ -81,6 +81,10 @@ class Tblokken {
   int kolom(double x) const;
   int rij(double y) const;
   int nummer(int i, int j) const { return (j - 1) * fnx + i; }
+  // The left edge of column i and the lower edge of row j, as the cells
+  // keep them in xpl and ypl.
+  double kolomrand(int i) const { return fxmin + (i - 1) * fdx; }
+  double rijrand(int j) const { return fymin + (j - 1) * fdy; }
   // A box by its lower-left (start) and upper-right (end) corner.
   struct Tzoekbox {
     double xs;
