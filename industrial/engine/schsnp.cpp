@@ -163,7 +163,8 @@ struct Zoeker {
   }
 
   void Zoek() {
-    for (const auto& e : objecten_op_lijn(1, industrie::kSoortGebouw, been.a, been.b, been.c)) {
+    const int nblk = blokken_langs_lijn(1, been.a, been.b, been.c);
+    for (const auto& e : objecten_in_blokken(1, nblk, industrie::kSoortGebouw)) {
       if (vol) return;
       if (lgeb[e.nr] && !Uitgesloten(kObstGebouw, e.nr)) Gebouw(e.nr, e.iblk);
     }
@@ -173,7 +174,7 @@ struct Zoeker {
       if (ltnk[i] && !Uitgesloten(kObstTank, i)) Tank(i);
     for (int i = 1; i <= ntalwk && !vol; ++i)
       if (dynar_mod::lwyk[i] && !Uitgesloten(kObstWijk, i)) Segment(kObstWijk, i, dynar_mod::wyk[i], 0);
-    for (const auto& e : objecten_op_lijn(1, industrie::kSoortBebouwing, been.a, been.b, been.c)) {
+    for (const auto& e : objecten_in_blokken(1, nblk, industrie::kSoortBebouwing)) {
       if (vol) return;
       if (dynar_mod::lbeb[e.nr] && !Uitgesloten(kObstBebouwing, e.nr))
         Segment(kObstBebouwing, e.nr, dynar_mod::beb[e.nr], e.iblk);
