@@ -68,8 +68,8 @@ Draadbuffers::~Draadbuffers() {
   }
 }
 
-void Draadbuffers::Koppel(int thread) {
-  const Buffer& b = buffers_.at(static_cast<std::size_t>(thread));
+void Draadbuffers::Koppel(int deel) {
+  const Buffer& b = buffers_.at(static_cast<std::size_t>(deel));
   bronrijen_draad = b.bronrijen;
   raai_draad = b.raai;
   lu_scratch_draad = b.meld;
