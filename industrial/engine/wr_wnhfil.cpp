@@ -108,14 +108,13 @@ constexpr int kBron = 0, kMobieleBron = 1;
 // levels, Li, the meteo term and the nine bands.
 void Bronrij(std::int32_t q, std::int32_t j, std::int32_t nummer, int soort, const Tekst<10>& kenmerk,
              const Reeks<float, 1, 3>& lper, float li, float cmgem, const Spectrum9& banden) {
-  std::string r = RijBegin(indus_mod::wpi.nr, q, indus_mod::wpi.ihgt) +
-                  platform::FortranOpmaak("(',',I6,',',I6,',',I6,',',A)", {j, nummer, soort, kenmerk.sv()});
-  auto getal = [&r](float v) { r += "," + platform::FortranOpmaak("(F10.5)", {v}); };
-  for (int p = 1; p <= 3; ++p) getal(lper[p]);
-  getal(li);
-  getal(cmgem);
-  for (int b = 1; b <= 9; ++b) getal(banden[b]);
-  SchrijfBronrij(r);
+  // One format for the whole row: it is written for every source at every
+  // receiver height.
+  SchrijfBronrij(RijBegin(indus_mod::wpi.nr, q, indus_mod::wpi.ihgt) +
+                 platform::FortranOpmaak("(',',I6,',',I6,',',I6,',',A,14(',',F10.5))",
+                                         {j, nummer, soort, kenmerk.sv(), lper[1], lper[2], lper[3], li, cmgem,
+                                          banden[1], banden[2], banden[3], banden[4], banden[5], banden[6],
+                                          banden[7], banden[8], banden[9]}));
 }
 
 // The height position whose compact height is the current one.
