@@ -99,8 +99,11 @@ bool Spiegel(const Spiegelvlak& v, int& n) {
 // Both the point and the source lie in front of the side (opposite to its
 // side flag).
 bool BeideVoor(const industrie::Lijnvg& l) {
-  const int sp = KantVan(wpi.x, wpi.y, l), ss = KantVan(wpi.xb, wpi.yb, l);
-  return sp != 0 && ss != 0 && sp != l.dif && ss != l.dif;
+  auto voor = [&l](double x, double y) {
+    const int kant = KantVan(x, y, l);
+    return kant != 0 && kant != l.dif;
+  };
+  return voor(wpi.x, wpi.y) && voor(wpi.xb, wpi.yb);
 }
 
 bool GebouwZijden(int& n) {
