@@ -2,19 +2,6 @@
 
 namespace {
 
-// The blocks the line crosses inside the grid into block list ilst.
-int BlokkenOpLijn(int ilst, double a, int b, double c) {
-  int nblk = 0;
-  blokken_op_lijn(blok.xmin, blok.ymin, blok.xmax, blok.ymax, a, b, c, ilst, nblk);
-  return nblk;
-}
-
-std::span<const industrie::ObjInBlok> Objecten(int ilst, int nblk, int soort) {
-  int nobj = 0;
-  maak_obj_in_blokken_loc(ilst, nblk, soort, nobj);
-  return {cool[ilst].data(), static_cast<std::size_t>(nobj)};
-}
-
 // Entries at the head of the list that lie in the first m blocks of it.
 int Vooraan(std::span<const industrie::ObjInBlok> lijst, int ilst, int nblk, int m) {
   int n = 0;
@@ -29,16 +16,24 @@ int Vooraan(std::span<const industrie::ObjInBlok> lijst, int ilst, int nblk, int
 
 }  // namespace
 
-std::span<const industrie::ObjInBlok> objecten_op_lijn(int ilst, int soort, double a, int b, double c) {
-  return Objecten(ilst, BlokkenOpLijn(ilst, a, b, c), soort);
+int blokken_langs_lijn(int ilst, double a, int b, double c) {
+  int nblk = 0;
+  blokken_op_lijn(blok.xmin, blok.ymin, blok.xmax, blok.ymax, a, b, c, ilst, nblk);
+  return nblk;
+}
+
+std::span<const industrie::ObjInBlok> objecten_in_blokken(int ilst, int nblk, int soort) {
+  int nobj = 0;
+  maak_obj_in_blokken_loc(ilst, nblk, soort, nobj);
+  return {cool[ilst].data(), static_cast<std::size_t>(nobj)};
 }
 
 std::span<const industrie::ObjInBlok> objecten_rond_punt(int ilst, int soort, double a, int b, double c,
                                                          double x, double y, int& c1, int& c3) {
-  const int nblk = BlokkenOpLijn(ilst, a, b, c);
+  const int nblk = blokken_langs_lijn(ilst, a, b, c);
   int iblk = 0, iblk2 = 0, iblk3 = 0;
   sorteer_blokken(x, y, ilst, nblk, iblk, iblk2, iblk3);
-  const auto lijst = Objecten(ilst, nblk, soort);
+  const auto lijst = objecten_in_blokken(ilst, nblk, soort);
   c1 = Vooraan(lijst, ilst, nblk, 1);
   c3 = Vooraan(lijst, ilst, nblk, 3);
   return lijst;

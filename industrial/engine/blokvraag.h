@@ -9,8 +9,14 @@
 
 #include "industrial/prep/blok.h"
 
-// The objects of kind soort along the line a·x + b·y + c = 0, in block order.
-std::span<const industrie::ObjInBlok> objecten_op_lijn(int ilst, int soort, double a, int b, double c);
+// The blocks that the line a·x + b·y + c = 0 crosses inside the grid, kept
+// in list ilst; returns their number. Queries of several kinds along one
+// line walk the grid once.
+int blokken_langs_lijn(int ilst, double a, int b, double c);
+
+// The objects of kind soort filed in the nblk blocks of list ilst, in block
+// order.
+std::span<const industrie::ObjInBlok> objecten_in_blokken(int ilst, int nblk, int soort);
 
 // The same with the block of (x, y) and its edge neighbours first; c1 is the
 // number of entries of the first block of that list, c3 that of the first

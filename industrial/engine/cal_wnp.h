@@ -1,7 +1,7 @@
 #pragma once
 // The receiver loop and the grid loop: every active receiver and every
 // active grid point once per screen-height variant, spread over the worker
-// threads in contiguous blocks, with a progress line per item.
+// threads in contiguous parts, with a progress line per item.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,8 +15,8 @@ bool cal_rst();
 // Running number (j - 1)(nx + 1) + i of grid ig lies in istart..istop.
 bool point_active(std::int32_t ig, std::int32_t i, std::int32_t j);
 
-// Items van..tot (1-based, empty when tot < van) of thread t among n for N
-// items: N div n each, one more for the first N mod n threads.
+// Items van..tot (1-based, empty when tot < van) of part t among n for N
+// items: N div n each, one more for the first N mod n parts.
 struct Werkblok {
   std::int64_t van = 1;
   std::int64_t tot = 0;

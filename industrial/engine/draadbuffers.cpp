@@ -1,5 +1,8 @@
 #include "industrial/engine/draadbuffers.h"
 
+#include <stdio.h>
+
+#include <cstdlib>
 #include <string>
 
 #include "industrial/model/gkn_wri_mod.h"
@@ -25,17 +28,17 @@ void Schrijf(std::FILE* draad, Bestand& bestand, std::string_view regel) {
   if (bestand.IsOpen()) bestand.SchrijfRegel(regel);
 }
 
-// Every line of the scratch file to the result file.
+// Every line of the scratch file to the result file, a line at a time (the
+// main thread copies every row of a region, so not a character at a time).
 void Kopieer(std::FILE* bron, platform::TekstSchrijver& naar) {
   if (bron == nullptr) return;
   std::rewind(bron);
-  std::string regel;
-  int c = 0;
-  while (c != EOF) {
-    regel.clear();
-    while ((c = std::getc(bron)) != EOF && c != '\n') regel.push_back(static_cast<char>(c));
-    if (c != EOF && naar.IsOpen()) naar.SchrijfRegel(regel);
-  }
+  char* regel = nullptr;
+  std::size_t ruimte = 0;
+  ssize_t n = 0;
+  while ((n = getline(&regel, &ruimte, bron)) > 0 && regel[n - 1] == '\n')
+    if (naar.IsOpen()) naar.SchrijfRegel(std::string_view(regel, static_cast<std::size_t>(n - 1)));
+  std::free(regel);
 }
 
 void Sluit(std::FILE*& f) {
@@ -65,8 +68,8 @@ Draadbuffers::~Draadbuffers() {
   }
 }
 
-void Draadbuffers::Koppel(int thread) {
-  const Buffer& b = buffers_.at(static_cast<std::size_t>(thread));
+void Draadbuffers::Koppel(int deel) {
+  const Buffer& b = buffers_.at(static_cast<std::size_t>(deel));
   bronrijen_draad = b.bronrijen;
   raai_draad = b.raai;
   lu_scratch_draad = b.meld;

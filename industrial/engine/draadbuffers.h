@@ -1,10 +1,10 @@
 #pragma once
 // Output of the parallel regions. Lines that a worker writes while it
-// computes (per-source rows of the receiver result file, receiver-row lines
-// and message lines) go to scratch files of its own; after the region the
-// main thread appends them thread by thread. With contiguous blocks of items
-// per thread that is the order of the items, so every thread count gives the
-// files of a single-threaded run.
+// computes a part of the items (per-source rows of the receiver result file,
+// receiver-row lines and message lines) go to that part's scratch files;
+// after the region the main thread appends them part by part. With
+// contiguous parts that is the order of the items, so every thread count
+// gives the files of a single-threaded run.
 #include <cstdio>
 #include <mutex>
 #include <string_view>
@@ -23,18 +23,18 @@ void SchrijfRaairegel(std::string_view regel);
 
 class Draadbuffers {
  public:
-  // Scratch files for n threads; a file that cannot be made leaves its
-  // thread writing straight to the shared file.
+  // Scratch files for n parts; a file that cannot be made leaves its part
+  // writing straight to the shared file.
   explicit Draadbuffers(int n);
   Draadbuffers(const Draadbuffers&) = delete;
   Draadbuffers& operator=(const Draadbuffers&) = delete;
   ~Draadbuffers();
 
-  // On a worker, at the start and the end of its part of the region.
-  void Koppel(int thread);
+  // On a worker, at the start and the end of a part of the region.
+  void Koppel(int deel);
   static void Ontkoppel();
-  // On the main thread after the region: every thread's lines in thread
-  // order. One set of buffers serves one region.
+  // On the main thread after the region: every part's lines in part order.
+  // One set of buffers serves one region.
   void VoegSamen();
 
  private:

@@ -77,8 +77,8 @@ bool Spiegel(const Spiegelvlak& v, int& n) {
   Padgegevens p;
   p.been1 = LijnDoor(wpi.x, wpi.y, xm, ym);
   if (!Trekenhulp::ISNPNT(p.been1.a, p.been1.b, p.been1.c, l.a, l.b, l.c, p.xr, p.yr, ind_eps)) return true;
-  p.been2 = LijnDoor(p.xr, p.yr, wpi.xb, wpi.yb);
   if (!Trekenhulp::KNOTSS(p.xr, p.yr, x1, y1, x2, y2, ind_eps)) return true;
+  p.been2 = LijnDoor(p.xr, p.yr, wpi.xb, wpi.yb);
   if (rlv_ov(2, p.xr, p.yr) != 1) return true;
   double ap = 0.0, as = 0.0;
   zicho(v.code, wpi.x, wpi.y, x1, y1, x2, y2, ind_pi, ap, ind_eps);
@@ -99,8 +99,11 @@ bool Spiegel(const Spiegelvlak& v, int& n) {
 // Both the point and the source lie in front of the side (opposite to its
 // side flag).
 bool BeideVoor(const industrie::Lijnvg& l) {
-  const int sp = KantVan(wpi.x, wpi.y, l), ss = KantVan(wpi.xb, wpi.yb, l);
-  return sp != 0 && ss != 0 && sp != l.dif && ss != l.dif;
+  auto voor = [&l](double x, double y) {
+    const int kant = KantVan(x, y, l);
+    return kant != 0 && kant != l.dif;
+  };
+  return voor(wpi.x, wpi.y) && voor(wpi.xb, wpi.yb);
 }
 
 bool GebouwZijden(int& n) {

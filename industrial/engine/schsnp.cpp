@@ -1,5 +1,6 @@
 #include "industrial/engine/schsnp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -23,6 +24,10 @@ using indus_mod::Schermdata;
 
 constexpr int kTeVeelSnijpunten = 2526;
 constexpr int kModelfout = 2;
+// A crossing that counts lies within ind_eps of the leg's box and of the
+// side's; a building whose nodes all lie this far beyond one edge of the
+// leg's box has none (far above twice ind_eps and any rounding).
+constexpr double kBuitenBeen = 1.0;
 
 // One leg of the path: from (x1, y1), the point or the reflection point, to
 // its far end (x2, y2), the source or the reflection point.
@@ -75,6 +80,21 @@ struct Zoeker {
 
   bool InBeen(double x, double y) const {
     return Trekenhulp::KNOTSS(x, y, been.x1, been.y1, been.x2, been.y2, ind_eps);
+  }
+
+  // All nodes of the building that its crossings use lie well beyond one
+  // edge of the leg's box: a quick test before the exact crossings.
+  bool BuitenBeen(const industrie::Gebouwen& g) const {
+    const int n = g.knp[5] >= 1 && g.knp[6] >= 1 ? 6 : 4;
+    bool links = true, rechts = true, onder = true, boven = true;
+    for (int k = 1; k <= n; ++k) {
+      const double x = knoop_x(g.knp[k]), y = knoop_y(g.knp[k]);
+      links = links && x < std::min(been.x1, been.x2) - kBuitenBeen;
+      rechts = rechts && x > std::max(been.x1, been.x2) + kBuitenBeen;
+      onder = onder && y < std::min(been.y1, been.y2) - kBuitenBeen;
+      boven = boven && y > std::max(been.y1, been.y2) + kBuitenBeen;
+    }
+    return links || rechts || onder || boven;
   }
 
   // The crossing of the segment k1-k2 on line l with the leg; blok 0 for an
@@ -130,6 +150,7 @@ struct Zoeker {
   // building for this block.
   void Gebouw(int ig, int blok) {
     const auto& g = geb[ig];
+    if (BuitenBeen(g)) return;
     for (int k = 1; k <= 5 && !vol; ++k) {
       const bool nok = k == 5;
       if (nok && (g.knp[5] < 1 || g.knp[6] < 1)) return;
@@ -163,7 +184,8 @@ struct Zoeker {
   }
 
   void Zoek() {
-    for (const auto& e : objecten_op_lijn(1, industrie::kSoortGebouw, been.a, been.b, been.c)) {
+    const int nblk = blokken_langs_lijn(1, been.a, been.b, been.c);
+    for (const auto& e : objecten_in_blokken(1, nblk, industrie::kSoortGebouw)) {
       if (vol) return;
       if (lgeb[e.nr] && !Uitgesloten(kObstGebouw, e.nr)) Gebouw(e.nr, e.iblk);
     }
@@ -173,7 +195,7 @@ struct Zoeker {
       if (ltnk[i] && !Uitgesloten(kObstTank, i)) Tank(i);
     for (int i = 1; i <= ntalwk && !vol; ++i)
       if (dynar_mod::lwyk[i] && !Uitgesloten(kObstWijk, i)) Segment(kObstWijk, i, dynar_mod::wyk[i], 0);
-    for (const auto& e : objecten_op_lijn(1, industrie::kSoortBebouwing, been.a, been.b, been.c)) {
+    for (const auto& e : objecten_in_blokken(1, nblk, industrie::kSoortBebouwing)) {
       if (vol) return;
       if (dynar_mod::lbeb[e.nr] && !Uitgesloten(kObstBebouwing, e.nr))
         Segment(kObstBebouwing, e.nr, dynar_mod::beb[e.nr], e.iblk);

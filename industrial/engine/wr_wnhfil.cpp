@@ -104,18 +104,17 @@ std::vector<bool> gekozen;
 
 constexpr int kBron = 0, kMobieleBron = 1;
 
-// The row of source (or mobile source) j with its values: the three period
-// levels, Li, the meteo term and the nine bands.
-void Bronrij(std::int32_t q, std::int32_t j, std::int32_t nummer, int soort, const Tekst<10>& kenmerk,
+// The row of source (or mobile source) j after the receiver's columns
+// `begin`, with its values: the three period levels, Li, the meteo term and
+// the nine bands.
+void Bronrij(const std::string& begin, std::int32_t j, std::int32_t nummer, int soort, const Tekst<10>& kenmerk,
              const Reeks<float, 1, 3>& lper, float li, float cmgem, const Spectrum9& banden) {
-  std::string r = RijBegin(indus_mod::wpi.nr, q, indus_mod::wpi.ihgt) +
-                  platform::FortranOpmaak("(',',I6,',',I6,',',I6,',',A)", {j, nummer, soort, kenmerk.sv()});
-  auto getal = [&r](float v) { r += "," + platform::FortranOpmaak("(F10.5)", {v}); };
-  for (int p = 1; p <= 3; ++p) getal(lper[p]);
-  getal(li);
-  getal(cmgem);
-  for (int b = 1; b <= 9; ++b) getal(banden[b]);
-  SchrijfBronrij(r);
+  // One format for the whole row: it is written for every source at every
+  // receiver height.
+  SchrijfBronrij(begin + platform::FortranOpmaak("(',',I6,',',I6,',',I6,',',A,14(',',F10.5))",
+                                         {j, nummer, soort, kenmerk.sv(), lper[1], lper[2], lper[3], li, cmgem,
+                                          banden[1], banden[2], banden[3], banden[4], banden[5], banden[6],
+                                          banden[7], banden[8], banden[9]}));
 }
 
 // The height position whose compact height is the current one.
@@ -131,18 +130,18 @@ constexpr float kHoorbaar = -99.0f;
 
 void Bronrijen() {
   using namespace indus_mod;
-  const std::int32_t q = Hoogtepositie();
+  const std::string begin = RijBegin(wpi.nr, Hoogtepositie(), wpi.ihgt);
   for (std::int32_t j = 1; j <= ianbr; ++j) {
     const Bron_gg1& b = bronn[j];
     const Bron_uit& u = br[static_cast<std::size_t>(j)];
     if (b.lmob || !gekozen[static_cast<std::size_t>(j)] || !(u.li > kHoorbaar)) continue;
-    Bronrij(q, j, b.knp, kBron, b.kenmerk, rbniv[static_cast<std::size_t>(j)], u.li, u.cmgem, u.liband);
+    Bronrij(begin, j, b.knp, kBron, b.kenmerk, rbniv[static_cast<std::size_t>(j)], u.li, u.cmgem, u.liband);
   }
   for (std::int32_t m = 1; m <= nt_mobbr; ++m) {
     const Mobielbr& mb = dynar_mod::mobbr[m];
     const Mobbr_uit& u = mobbr_uit[static_cast<std::size_t>(m)];
     if (!gekozen[static_cast<std::size_t>(mb.ibron)] || !(u.li > kHoorbaar)) continue;
-    Bronrij(q, m, m, kMobieleBron, mb.kenmerk, u.lper, u.li, u.cmgem, u.liband);
+    Bronrij(begin, m, m, kMobieleBron, mb.kenmerk, u.lper, u.li, u.cmgem, u.liband);
   }
 }
 
