@@ -150,14 +150,19 @@ void Tgeluidpaden::Reflecteer(int i, bool& hellend, float hb) {
     return;
   }
   const Tgklijnvg& lijn = Reflectielijn(been.EIND, been.NSG, been.NGV);
+  VolgGespiegeld(i, lijn, P, been.X, been.Y, been.EIND, GeenBeperking, GeenBeperking);
+}
+
+void Tgeluidpaden::VolgGespiegeld(int i, const Tgklijnvg& lijn, const Tgkcoord& P, double rx, double ry, int eind,
+                                  int rln, int seg) {
+  const Tgeluidpad& been = *fpad[i];
   double px = P.x;
   double py = P.y;
   THalflijn h{};
   int DIF = 0;
-  Trekenhulp::SPIEG(lijn.a, lijn.b, lijn.c, px, py, been.X, been.Y, h.lbis.a, h.lbis.b, h.lbis.c, DIF,
-                    SpiegelTolerantie);
+  Trekenhulp::SPIEG(lijn.a, lijn.b, lijn.c, px, py, rx, ry, h.lbis.a, h.lbis.b, h.lbis.c, DIF, SpiegelTolerantie);
   h.nrefl = been.NRF + 1;
-  h.eind = been.EIND;
+  h.eind = eind;
   h.X0 = been.X;
   h.Y0 = been.Y;
   h.D0 = been.D;
@@ -165,8 +170,8 @@ void Tgeluidpaden::Reflecteer(int i, bool& hellend, float hb) {
   h.NGV0 = been.NGV;
   h.vorig = i;
   h.start = Lijn(lijn.a, lijn.b, lijn.c, DIF);
-  h.rln = GeenBeperking;
-  h.seg = GeenBeperking;
+  h.rln = rln;
+  h.seg = seg;
   VolgHalflijn(h);
 }
 
@@ -187,24 +192,7 @@ void Tgeluidpaden::HellendeReflectie(int i, const Tgkcoord& P, float hb) {
       double ry = 0;
       if (!SnijpuntMetVlak(vlak, rijlijn.crd(q), rijlijn.crd(q + 1), hb, H)) continue;
       if (!HellendReflectiepunt(vlak, H, been.X, been.Y, rx, ry)) continue;
-      double px = P.x;
-      double py = P.y;
-      THalflijn h{};
-      int DIF = 0;
-      Trekenhulp::SPIEG(lijn.a, lijn.b, lijn.c, px, py, rx, ry, h.lbis.a, h.lbis.b, h.lbis.c, DIF,
-                        SpiegelTolerantie);
-      h.nrefl = been.NRF + 1;
-      h.eind = e_scherm;
-      h.X0 = been.X;
-      h.Y0 = been.Y;
-      h.D0 = been.D;
-      h.NSG0 = been.NSG;
-      h.NGV0 = been.NGV;
-      h.vorig = i;
-      h.start = Lijn(lijn.a, lijn.b, lijn.c, DIF);
-      h.rln = j;
-      h.seg = q;
-      VolgHalflijn(h);
+      VolgGespiegeld(i, lijn, P, rx, ry, e_scherm, j, q);
     }
   }
 }

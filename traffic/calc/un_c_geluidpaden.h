@@ -112,6 +112,10 @@ class Tgeluidpaden {
   void BepaalPaden(bool& hellend, float hb);
   void Reflecteer(int i, bool& hellend, float hb);
   void HellendeReflectie(int i, const Tgkcoord& P, float hb);
+  // Traces the reflection of P in line lijn at (rx, ry), the end of leg i,
+  // admitting sources on driving line rln, segment seg only (or any).
+  void VolgGespiegeld(int i, const Tgklijnvg& lijn, const Tgkcoord& P, double rx, double ry, int eind, int rln,
+                      int seg);
   void VolgHalflijn(const THalflijn& h);
   int ZoekSectorbronnen(int leg, int rln, int seg);
 
