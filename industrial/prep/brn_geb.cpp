@@ -74,14 +74,25 @@ int Tankbron(Bron_gg1& b, const Plek& p) {
   return 0;
 }
 
-int Gebouwbron(Bron_gg1& b, const Plek& p) {
-  float hb = kGeenDak;
-  bool gevonden = false;
+// Calls f(k, nll, loc) for every active building whose box holds the
+// source, in number order; the first message number f returns ends the walk
+// and is returned.
+template <typename F>
+int VoorElkGebouwRond(const Plek& p, F&& f) {
   for (int k = 1; k <= ntalg; ++k) {
     if (!lgeb[k]) continue;
     int nll = 0, loc = 0;
     tstgbx(p.x, p.y, ind_eps, k, nll, loc);
     if (loc == 0) continue;
+    if (const int melding = f(k, nll, loc); melding != 0) return melding;
+  }
+  return 0;
+}
+
+int Gebouwbron(Bron_gg1& b, const Plek& p) {
+  float hb = kGeenDak;
+  bool gevonden = false;
+  const int melding = VoorElkGebouwRond(p, [&](int k, int nll, int) {
     float h = 0.0f;
     if (!Dak(k, p, kMetNok, h)) return 2825;
     if (h > p.hs && h > hb) {
@@ -89,7 +100,9 @@ int Gebouwbron(Bron_gg1& b, const Plek& p) {
       Bind(b, k, nll, kGevelGebouw);
       gevonden = true;
     }
-  }
+    return 0;
+  });
+  if (melding != 0) return melding;
   if (int j = BebouwingRond(p); j > 0) {
     float h = 0.0f;
     if (!Dak(j, p, kBebouwingDak, h)) return 2825;
@@ -101,17 +114,15 @@ int Gebouwbron(Bron_gg1& b, const Plek& p) {
 
 int Dakbron(Bron_gg1& b, const Plek& p) {
   bool gevonden = false;
-  for (int k = 1; k <= ntalg; ++k) {
-    if (!lgeb[k]) continue;
-    int nll = 0, loc = 0;
-    tstgbx(p.x, p.y, ind_eps, k, nll, loc);
-    if (loc == 0) continue;
+  const int melding = VoorElkGebouwRond(p, [&](int k, int nll, int loc) {
     float h = 0.0f;
     if (loc > 2 || !Dak(k, p, kMetNok, h)) return 2827;
     Bind(b, k, nll, kGevelGebouw);
     OpDak(b, p, h);
     gevonden = true;
-  }
+    return 0;
+  });
+  if (melding != 0) return melding;
   if (int j = BebouwingRond(p); j > 0) {
     float h = 0.0f;
     if (!Dak(j, p, kBebouwingDak, h)) return 2827;
