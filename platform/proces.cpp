@@ -1,6 +1,9 @@
 #include "platform/proces.h"
 
+#include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +16,21 @@ namespace platform {
 int AantalProcessoren() {
   unsigned n = std::thread::hardware_concurrency();
   return n == 0 ? 1 : static_cast<int>(n);
+}
+
+void NoemDraad(const std::string& naam) {
+  constexpr std::size_t LangsteNaam = 15;  // the host keeps 16 bytes with the closing zero
+  ::pthread_setname_np(::pthread_self(), naam.substr(0, LangsteNaam).c_str());
+}
+
+void VerlaagDraadprioriteit() {
+  // On this host a thread's nice value is its own; one step lower than the
+  // process is below normal.
+  constexpr int EenStapLager = 1;
+  const auto draad = static_cast<id_t>(::syscall(SYS_gettid));
+  errno = 0;
+  const int nu = ::getpriority(PRIO_PROCESS, draad);
+  if (errno == 0) ::setpriority(PRIO_PROCESS, draad, nu + EenStapLager);
 }
 
 void WachtSeconden(int seconden) {

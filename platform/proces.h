@@ -5,6 +5,10 @@
 namespace platform {
 
 int AantalProcessoren();
+// The calling thread's name as tools show it (cut to what the host keeps),
+// and a priority below normal; both best effort, a refusal is no error.
+void NoemDraad(const std::string& naam);
+void VerlaagDraadprioriteit();
 void WachtSeconden(int seconden);
 // True when the file is gone afterwards (also when it never existed).
 bool VerwijderBestand(const std::string& naam);

@@ -127,6 +127,7 @@ bool TekstSchrijver::Open(const std::string& naam, SchrijfModus modus, bool excl
       break;
   }
   fout_.Wis();
+  regels_ = 0;
   return bestand_ != nullptr;
 }
 
@@ -138,6 +139,7 @@ void TekstSchrijver::Schrijf(std::string_view tekst) {
 void TekstSchrijver::SchrijfRegel(std::string_view regel) {
   Schrijf(regel);
   Schrijf("\r\n");
+  ++regels_;
 }
 
 bool TekstSchrijver::Flush() {

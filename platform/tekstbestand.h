@@ -50,6 +50,8 @@ class TekstLezer {
   bool Open(const std::string& naam, bool exclusief = false);
   // The next line without its line end; false at the end of the file.
   bool VolgendeRegel(std::string& regel);
+  // A read since opening failed: the file ended early for the reader.
+  bool Leesfout() const { return bestand_ != nullptr && std::ferror(bestand_) != 0; }
   // Back to the first line.
   void Terug();
   void Sluit();
@@ -86,10 +88,13 @@ class TekstSchrijver {
   bool IsOpen() const { return bestand_ != nullptr; }
   // The system's reason of the first failed write, flush or close.
   std::string Reden() const { return fout_.Reden(); }
+  // Lines written with SchrijfRegel since the file was opened.
+  long Regels() const { return regels_; }
 
  private:
   std::FILE* bestand_ = nullptr;
   Schrijffout fout_;
+  long regels_ = 0;
 };
 
 // An existing file held for reading and writing, as a result file that is

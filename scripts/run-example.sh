@@ -16,9 +16,8 @@ status=0
 echo "GalmkernKt1: exit code $status"
 echo "  results:  build/examples/weg.wnh (its last section holds the messages), weg.uit, weg.wns, weg.rst"
 status=0
-# Read and check only: the industrial calculation is not part of the core yet.
 # Run from the models' folder, where the core writes its "FOUTEN.txt".
-(cd build/examples && ../industrial/engine/GalmkernRiredudir industrie.inp --calc=no) || status=$?
+(cd build/examples && ../industrial/engine/GalmkernRiredudir industrie.inp) || status=$?
 echo "GalmkernRiredudir: exit code $status"
-echo "  results:  build/examples/industrie.WNH (its last section holds the messages), industrie.uit (listing)"
+echo "  results:  build/examples/industrie.WNH (its last section holds the messages), industrie.uit (listing), industrie.rst (grid)"
 echo "  messages: build/examples/FOUTEN.txt (the working directory of the run)"

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "industrial/engine/cal_wnp.h"
 #include "industrial/engine/filarg.h"
 #include "industrial/engine/read_data.h"
 #include "industrial/engine/uitvoer_sluiten.h"
@@ -20,6 +21,7 @@
 #include "industrial/model/rasterbestand.h"
 #include "industrial/model/wind_01.h"
 #include "industrial/prep/chk_data.h"
+#include "industrial/prep/chk_wnp.h"
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 
@@ -41,13 +43,39 @@ void Pauzeer(int seconden) {
 
 std::string Tijdstempel() { return idat.str() + " === " + itim.str(); }
 
-// The check and preparation of the model, and after it, when calc is 1 and
-// no error was found, the receiver loop and the grid loop, join the run
-// here. Until the loops do, every run ends after the checks, as a run with
-// --calc=no does. True when the grid loop wrote the grid result file.
-bool ControleerEnBereken(std::int32_t /*calc*/) {
+void Klaar(const char* tekst) {
+  datum();
+  VrijeRegel(stdout, tekst + itim.str());
+}
+
+std::int32_t ActieveWaarneempunten() {
+  std::int32_t n = 0;
+  for (std::int32_t i = 1; i <= ntalw; ++i) n += lwnp[i] ? 1 : 0;
+  return n;
+}
+
+// The check and preparation of the model and, when calc is 1 and no error
+// was found, the receiver loop and the grid loop. True when the grid loop
+// wrote the grid result file.
+bool ControleerEnBereken(std::int32_t calc) {
   chk_data();
-  return false;
+  if (swits.lfout || calc == 0) return false;
+  nntw = ActieveWaarneempunten();
+  if (ntalw >= 1 && !lerr[2]) {
+    chk_wnp();
+    if (swits.lfout) return false;
+  }
+  if (nntw >= 1) {
+    cal_wnp();
+    Klaar("  Klaar met berekening waarneempunten: ");
+    if (swits.lfout) return false;
+  } else {
+    var.isw[12] = false;
+  }
+  if (!swits.lraster) return false;
+  const bool geschreven = cal_rst();
+  Klaar("  Klaar met berekening rasterpunten: ");
+  return geschreven;
 }
 
 bool EenRasterActief() {
@@ -131,6 +159,7 @@ void Einde() {
 }  // namespace
 
 int Zediv(std::span<const std::string> argumenten) {
+  zet_starttijd();
   prgnam = "Galmkern Zaruzidav";
   version = "KT.1.2.0";
   Pauzeer(1);

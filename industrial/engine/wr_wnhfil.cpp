@@ -1,14 +1,22 @@
 #include "industrial/engine/wr_wnhfil.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "industrial/engine/draadbuffers.h"
 #include "industrial/engine/filarg.h"
 #include "industrial/engine/uitvoer_sluiten.h"
 #include "industrial/model/vrije_regel.h"
+#include "industrial/model/dynar_mod.h"
 #include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/indus_mod.h"
 #include "industrial/model/process_err.h"
+#include "industrial/model/programma_stop.h"
+#include "platform/opmaak.h"
 
 namespace {
 
@@ -16,10 +24,134 @@ using namespace gkn_wri_mod;
 
 constexpr std::size_t kBreedteTitel1 = 60;
 
+constexpr const char* kKopBronnen = "[KOP]   WAARNEEMPUNTEN BIJDRAGEN PER BRON";
+constexpr const char* kKolommenBronnen =
+    "\"volgnummer\",\"nummer\",\"wnp_ID\",\"schermvariant\",\"waarneemhoogte\",\"waarneemhoogtenr\","
+    "\"maaiveldhoogte\",\"bronvolgnummer\",\"bronnummer\",\"objectsoort\",\"bron_ID\",\"Leqp1\",\"Leqp2\","
+    "\"Leqp3\", \"Li\",\"CM_gem\",\"Li32\",\"Li63\",\"Li125\",\"Li250\",\"Li500\",\"Li1000\",\"Li2500\","
+    "\"Li4000\",\"Li8000\"";
+constexpr const char* kKopWaarneempunten = "[KOP]   WAARNEEMPUNTEN";
+
+// The column names of the receiver section: per period the total and the
+// nine bands of the plain levels, then per period the total, the effect of
+// the source measures and the nine bands of the weighted levels.
+std::string KolommenWaarneempunten() {
+  static constexpr const char* kBanden[] = {"32", "63", "125", "250", "500", "1000", "2500", "4000", "8000"};
+  std::string k =
+      "\"volgnummer\",\"nummer\",\"wnp_ID\",\"schermvariant\",\"waarneemhoogte\",\"waarneemhoogtenr\","
+      "\"maaiveldhoogte\"";
+  auto naam = [&k](const std::string& n) { k += ",\"" + n + "\""; };
+  for (int p = 1; p <= 3; ++p) {
+    const std::string ps = "p" + std::to_string(p);
+    naam("Laeq" + ps);
+    for (const char* b : kBanden) naam("L" + std::string(b) + ps);
+  }
+  for (int p = 1; p <= 3; ++p) {
+    const std::string ps = "p" + std::to_string(p);
+    naam("Laeqr" + ps);
+    naam("bronmaatregel" + ps);
+    for (const char* b : kBanden) naam("Lr" + std::string(b) + ps);
+  }
+  return k;
+}
+
+void Schrijf(std::string_view regel) {
+  if (lu_wnh.IsOpen()) lu_wnh.SchrijfRegel(regel);
+}
+
 void Sectiekop(std::string_view kop, std::string_view kolommen) {
-  lu_wnh.SchrijfRegel("[Galmkern]");
-  lu_wnh.SchrijfRegel(kop);
-  lu_wnh.SchrijfRegel(kolommen);
+  Schrijf("[Galmkern]");
+  Schrijf(kop);
+  Schrijf(kolommen);
+}
+
+constexpr int kSetB = 2, kSetC = 3, kSetD = 4;
+constexpr int kTotaal = 10;
+
+}  // namespace
+
+std::string RijBegin(std::int32_t i, std::int32_t q, std::int32_t k) {
+  const Waarnp& w = wnp[i];
+  return platform::FortranOpmaak("(I6,',',I6,',',A,',',I2,',',F5.2,',',I2,',',F6.2)",
+                                 {i, w.knp, w.kenmerk.sv(), isvr, w.hgt[k], q, w.mv});
+}
+
+namespace {
+
+std::string Niveau(float v) { return "," + platform::FortranOpmaak("(F7.2)", {v}); }
+
+// One row of the receiver section: position q of receiver i, compact height k.
+std::string Waarneempuntrij(std::int32_t i, std::int32_t q, std::int32_t k) {
+  const Waarnp& w = wnp[i];
+  std::string r = RijBegin(i, q, k);
+  for (int p = 1; p <= 3; ++p) {
+    r += Niveau(w.niv(kSetB, kTotaal, isvr, k, p));
+    for (int b = 1; b <= 9; ++b) r += Niveau(w.niv(kSetB, b, isvr, k, p));
+  }
+  for (int p = 1; p <= 3; ++p) {
+    const float d = w.niv(kSetD, kTotaal, isvr, k, p);
+    r += Niveau(d);
+    r += Niveau(w.niv(kSetC, kTotaal, isvr, k, p) - d);
+    for (int b = 1; b <= 9; ++b) r += Niveau(w.niv(kSetD, b, isvr, k, p));
+  }
+  return r;
+}
+
+// Sources that have rows per source: the first active source of every
+// identifier (sources generated from a mobile source counted apart); blank
+// and "0000000000" identifiers mark no duplicates.
+std::vector<bool> gekozen;
+
+constexpr int kBron = 0, kMobieleBron = 1;
+
+// The row of source (or mobile source) j with its values: the three period
+// levels, Li, the meteo term and the nine bands.
+void Bronrij(std::int32_t q, std::int32_t j, std::int32_t nummer, int soort, const Tekst<10>& kenmerk,
+             const Reeks<float, 1, 3>& lper, float li, float cmgem, const Spectrum9& banden) {
+  std::string r = RijBegin(indus_mod::wpi.nr, q, indus_mod::wpi.ihgt) +
+                  platform::FortranOpmaak("(',',I6,',',I6,',',I6,',',A)", {j, nummer, soort, kenmerk.sv()});
+  auto getal = [&r](float v) { r += "," + platform::FortranOpmaak("(F10.5)", {v}); };
+  for (int p = 1; p <= 3; ++p) getal(lper[p]);
+  getal(li);
+  getal(cmgem);
+  for (int b = 1; b <= 9; ++b) getal(banden[b]);
+  SchrijfBronrij(r);
+}
+
+// The height position whose compact height is the current one.
+std::int32_t Hoogtepositie() {
+  const Waarnp& w = wnp[indus_mod::wpi.nr];
+  for (std::int32_t q = 1; q <= w.nhgt; ++q)
+    if (w.ipos[q] == indus_mod::wpi.ihgt) return q;
+  VrijeRegel(stdout, "waarneemhoogtes zijn niet goed opgegeven");
+  programma_stop();
+}
+
+constexpr float kHoorbaar = -99.0f;
+
+void Bronrijen() {
+  using namespace indus_mod;
+  const std::int32_t q = Hoogtepositie();
+  for (std::int32_t j = 1; j <= ianbr; ++j) {
+    const Bron_gg1& b = bronn[j];
+    const Bron_uit& u = br[static_cast<std::size_t>(j)];
+    if (b.lmob || !gekozen[static_cast<std::size_t>(j)] || !(u.li > kHoorbaar)) continue;
+    Bronrij(q, j, b.knp, kBron, b.kenmerk, rbniv[static_cast<std::size_t>(j)], u.li, u.cmgem, u.liband);
+  }
+  for (std::int32_t m = 1; m <= nt_mobbr; ++m) {
+    const Mobielbr& mb = dynar_mod::mobbr[m];
+    const Mobbr_uit& u = mobbr_uit[static_cast<std::size_t>(m)];
+    if (!gekozen[static_cast<std::size_t>(mb.ibron)] || !(u.li > kHoorbaar)) continue;
+    Bronrij(q, m, m, kMobieleBron, mb.kenmerk, u.lper, u.li, u.cmgem, u.liband);
+  }
+}
+
+void Waarneempuntrijen() {
+  for (std::int32_t i = 1; i <= ntalw; ++i) {
+    if (!lwnp[i]) continue;
+    for (std::int32_t q = 1; q <= wnp[i].nhgt; ++q)
+      if (wnp[i].ipos[q] > 0) Schrijf(Waarneempuntrij(i, q, wnp[i].ipos[q]));
+  }
 }
 
 void Kop() {
@@ -70,9 +202,28 @@ void wr_wnhfil(std::int32_t mode) {
   switch (mode) {
     case 1:
       return Kop();
+    case 2:
+      return Sectiekop(kKopBronnen, kKolommenBronnen);
+    case 3:
+      return Bronrijen();
+    case 4:
+      return Sectiekop(kKopWaarneempunten, KolommenWaarneempunten());
+    case 5:
+      return Waarneempuntrijen();
     case 6:
       return Meldingen();
     default:
       return;
+  }
+}
+
+void kies_bronnen() {
+  gekozen.assign(static_cast<std::size_t>(ianbr) + 1, false);
+  std::set<std::pair<std::string, bool>> gezien;
+  for (std::int32_t j = 1; j <= ianbr; ++j) {
+    if (!dynar_mod::lbrr[j]) continue;
+    const Bron_gg1& b = bronn[j];
+    const bool merkt = !(b.kenmerk == bl_wnh) && !(b.kenmerk == "0000000000");
+    gekozen[static_cast<std::size_t>(j)] = !merkt || gezien.insert({b.kenmerk.str(), b.lmob}).second;
   }
 }

@@ -14,6 +14,7 @@ struct Err_messages {
   industrie::Tekst<20> kop2;  // name of the second value
   std::int32_t nummer = 0;
   std::int32_t aantal = 0;  // reports of this message in the run
+  bool lsectie = false;     // a line of it has reached the message section
 };
 
 inline constexpr int kAantalMeldingen = 450;

@@ -193,6 +193,13 @@ inline thread_local Tekst<10> id_wnh{};
 inline thread_local bool isw8{};
 // The path being computed was abandoned.
 inline thread_local std::int32_t swits_wnp_err{};
+// While set, the message lines reported on this thread go to its own scratch
+// file instead of the shared one: a parallel region collects them per thread
+// and appends them in thread order afterwards.
+inline thread_local std::FILE* lu_scratch_draad{};
+// A message of type 1, 2 or 5 was reported on this thread since the caller
+// last cleared the flag (per grid point).
+inline thread_local bool lfout_punt{};
 
 // Start-up defaults, before the command line is read.
 void init01_ind();

@@ -3,6 +3,7 @@
 // calculation's per-thread record of the current point with its level sums.
 // Conventions as in gkn_wri_mod.h.
 #include <cstdint>
+#include <vector>
 
 #include "industrial/model/objectrecords.h"
 #include "industrial/model/tabellen.h"
@@ -137,6 +138,23 @@ struct Snijpunten {
 };
 inline constexpr int kMaxVegetatieSnijpunten = 100;
 
+// What one source gives at the current point: its band levels and total at
+// the source side of the meteo and operating-time terms, and the meteo term
+// as the difference to the first computed period; -999 for none.
+struct Bron_uit {
+  Spectrum9 liband;
+  float li = 0.0f;
+  float cmgem = 0.0f;
+};
+// The same for a mobile source (its loudest generated source), with its
+// level per period over all its generated sources.
+struct Mobbr_uit {
+  Reeks<float, 1, 3> lper;
+  Spectrum9 liband;
+  float li = 0.0f;
+  float cmgem = 0.0f;
+};
+
 // Level sums: row 3·(group − 1) + period, values the nine bands and the
 // A-weighted total.
 using Niveausom = Reeks<Reeks<float, 1, 10>, 1, 12>;
@@ -168,6 +186,14 @@ inline thread_local Reeks<std::int32_t, 1, kMaxPaden> lrfl{};
 // The transfer terms and the screen crossings of the current path.
 inline thread_local Overdr_bp ovd{};
 inline thread_local Schermlijst snp{};
+// The per-source results of the current point (1..ianbr) and per mobile
+// source (1..nt_mobbr); entry 0 unused.
+inline thread_local std::vector<Bron_uit> br{};
+inline thread_local std::vector<Reeks<float, 1, 3>> rbniv{};
+inline thread_local std::vector<Reeks<std::int32_t, 1, 3>> lprb{};
+inline thread_local std::vector<Mobbr_uit> mobbr_uit{};
+// Some path of the current point was abandoned by its transfer terms.
+inline thread_local bool lpad_afgebroken{};
 // Screens whose missing ground lines this thread has reported (by screen
 // number; made when first needed).
 inline thread_local Tabel<bool> lmvmeld{};

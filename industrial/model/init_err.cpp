@@ -225,6 +225,7 @@ void init_err() {
     e.kop1 = m.kop1;
     e.kop2 = m.kop2;
     e.aantal = 0;
+    e.lsectie = false;
   }
 }
 

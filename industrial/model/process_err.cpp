@@ -1,6 +1,7 @@
 #include "industrial/model/process_err.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -94,11 +95,33 @@ void SchrijfListing(int type, int nr, const std::string& regel) {
   }
 }
 
-void SchrijfSectieregel(const std::string& regel) {
+// The line goes to the shared scratch file unless an earlier line of the
+// same once-only message did.
+void NaarScratch(const std::string& regel, int nr) {
   if (lu_scratch == nullptr) return;
+  Err_messages* m = Zoek(nr);
+  if (m != nullptr) {
+    if (Eenmalig(nr) && m->lsectie) return;
+    m->lsectie = true;
+  }
   std::fwrite(regel.data(), 1, regel.size(), lu_scratch);
   std::fputc('\n', lu_scratch);
   swits.lmeld = true;
+}
+
+// A thread's own scratch file takes every report: which report of a
+// once-only message comes first is decided when the files are joined.
+void SchrijfSectieregel(const std::string& regel, int nr) {
+  if (lu_scratch_draad == nullptr) return NaarScratch(regel, nr);
+  std::fwrite(regel.data(), 1, regel.size(), lu_scratch_draad);
+  std::fputc('\n', lu_scratch_draad);
+}
+
+// The message number of a scratch-file line: the second quoted field.
+int Nummer(const std::string& regel) {
+  constexpr std::size_t kVan = 5, kBreedte = 6;
+  if (regel.size() < kVan + kBreedte) return 0;
+  return std::atoi(regel.substr(kVan, kBreedte).c_str());
 }
 
 }  // namespace
@@ -117,12 +140,27 @@ void process_err(int itype, int nr, std::optional<int> i1, std::optional<int> i2
     const bool herhaling = Eenmalig(m->nummer) && m->aantal > 1;
     const std::string regel = Meldregel(*m, i1, i2);
     if (!herhaling && !swits.lmulticore) SchrijfListing(type, m->nummer, regel);
-    if (ZetFoutvlag(type)) swits.lfout = true;
+    if (ZetFoutvlag(type)) {
+      swits.lfout = true;
+      lfout_punt = true;
+    }
     npreg += 3;
     if (m->nummer == 5001 || m->nummer == 5002) id_wnh = bl_wnh;
-    if (!herhaling) SchrijfSectieregel(Sectieregel(type, *m, i1));
+    SchrijfSectieregel(Sectieregel(type, *m, i1), m->nummer);
     id_wnh = bl_wnh;
     lerr[type] = true;
     lerr[8] = true;
+  }
+}
+
+void voeg_meldregels_toe(std::FILE* bron) {
+  std::rewind(bron);
+  std::lock_guard<std::mutex> slot(meldSlot);
+  std::string regel;
+  int c = 0;
+  while (c != EOF) {
+    regel.clear();
+    while ((c = std::getc(bron)) != EOF && c != '\n') regel.push_back(static_cast<char>(c));
+    if (!regel.empty()) NaarScratch(regel, Nummer(regel));
   }
 }

@@ -13,6 +13,7 @@
 // Safe to call from any thread, also from inside a caller's critical section:
 // it takes no lock that a caller may hold.
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 
 // The length of a message line, in the listing and in the scratch file from
@@ -20,3 +21,8 @@
 inline constexpr std::size_t kMeldregelLengte = 160;
 
 void process_err(int itype, int nr, std::optional<int> i1 = std::nullopt, std::optional<int> i2 = std::nullopt);
+
+// Appends the message lines a thread collected in its own scratch file
+// (`lu_scratch_draad`) to the shared one, in their order, keeping only the
+// first line of a once-only message over the whole run.
+void voeg_meldregels_toe(std::FILE* bron);

@@ -14,6 +14,7 @@
 #include "industrial/prep/blok.h"
 #include "industrial/prep/c_dat1.h"
 #include "industrial/prep/c_dat2.h"
+#include "industrial/prep/echo.h"
 #include "industrial/prep/schakel_keten.h"
 #include "industrial/prep/voortgang.h"
 #include "industrial/prep/x_dat.h"
@@ -68,7 +69,9 @@ bool KetensEnSpectra() {
 }
 
 // The listing gets the input echo in a single-threaded run only.
-void Echo() {}
+void Echo() {
+  if (!swits.lmulticore) echo();
+}
 
 void Voortgangstotalen() {
   np_act = 0;

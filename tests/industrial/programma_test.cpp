@@ -167,7 +167,8 @@ TEST_F(Programma, LezenEnControlerenZonderRekenen) {
   EXPECT_EQ(wnh[4], Tot("Titel drie", 78));
 
   // The listing opens with the page header and the block of the run; its
-  // date and time are those of the receiver result file.
+  // date and time are those of the receiver result file. The input echo
+  // follows it.
   const std::string datum = wnh[1].substr(6, 10);
   const std::string tijd = wnh[1].substr(24, 12);
   const std::vector<std::string> lijst = Regels(map_ / "model.uit");
@@ -184,7 +185,9 @@ TEST_F(Programma, LezenEnControlerenZonderRekenen) {
       "    Datum                          : " + datum,
       "    Tijd                           : " + tijd,
   };
-  EXPECT_EQ(lijst, verwacht);
+  ASSERT_GT(lijst.size(), verwacht.size());
+  EXPECT_EQ(std::vector<std::string>(lijst.begin(), lijst.begin() + static_cast<std::ptrdiff_t>(verwacht.size())),
+            verwacht);
   ASSERT_TRUE(Bestaat("FOUTEN.txt"));
   EXPECT_EQ(fs::file_size(map_ / "FOUTEN.txt"), 0u);
   EXPECT_FALSE(Bestaat("model.rst"));
@@ -643,7 +646,9 @@ TEST_F(Programma, GeheugenVoorVeelOntvangers) {
   }
   model += "END\r\n";
   SchrijfBytes(map_ / "model.inp", model);
-  const Uitkomst u = Draai("model.inp");
+  // Read and checked only: the memory of the receivers is what counts here,
+  // not 160,000 levels (minutes in the sanitizer build).
+  const Uitkomst u = Draai("model.inp --calc=no");
   EXPECT_EQ(u.code, 0) << u.fout;
   struct rusage gebruik {};
   ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &gebruik), 0);

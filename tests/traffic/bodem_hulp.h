@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/bestand_hulp.h"
+#include "tests/traffic/been_hulp.h"
 #include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
 #include "traffic/calc/un_bodemprofiel.h"
@@ -79,19 +80,7 @@ class Bodem : public ::testing::Test {
 
   // A leg from the end of leg nvs (or the receiver) to (x, y).
   Tgeluidpad& Been(double x, double y, int nvs, int nrf) {
-    auto been = std::make_unique<Tgeluidpad>();
-    const double xs = nvs == 0 ? CW.x : fpad[nvs]->X;
-    const double ys = nvs == 0 ? CW.y : fpad[nvs]->Y;
-    const float d0 = nvs == 0 ? 0.0F : fpad[nvs]->D;
-    been->X = x;
-    been->Y = y;
-    been->D = static_cast<float>(d0 + Trekenhulp::PlanAfstand(xs, ys, x, y));
-    been->NVS = nvs;
-    been->NRF = nrf;
-    Trekenhulp::LVG_IDIF_R(xs, ys, x, y, been->LVG.a, been->LVG.b, been->LVG.c, been->LVG.dif);
-    Tgeluidpad& ref = *been;
-    fpad.Nieuw(std::move(been));
-    return ref;
+    return verkeerstest::NieuwBeen(fpad, CW, x, y, nvs, nrf);
   }
 
   Tsectorbron& Bron(float D, int ns, int nr_g, float b_abs, double hk, float hmb) {

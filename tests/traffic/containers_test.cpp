@@ -8,6 +8,7 @@
 #include "traffic/model/un_c_mijnarray.h"
 #include "traffic/model/un_c_mijnobjectarray.h"
 #include "traffic/model/un_c_mijnobjectlist.h"
+#include "traffic/model/un_tabel4.h"
 #include "tests/bestand_hulp.h"
 
 namespace {
@@ -375,3 +376,24 @@ TEST_F(Containers, ObjectlistVerwijderBuitenDeLijst) {
 }
 
 }  // namespace
+
+// Every index of a four-level table reaches an entry of its own, and a new
+// size fills the table anew.
+TEST(Tabel4, ElkeIndexEenEigenPlek) {
+  TTabel4 t;
+  t.Maak(2, 3, 1, 4, -999);
+  EXPECT_EQ(t.size(), 3U);
+  float n = 0;
+  for (std::size_t a = 0; a <= 2; ++a)
+    for (std::size_t b = 0; b <= 3; ++b)
+      for (std::size_t c = 0; c <= 1; ++c)
+        for (std::size_t d = 0; d <= 4; ++d) t[a][b][c][d] = n++;
+  n = 0;
+  const TTabel4& vast = t;
+  for (std::size_t a = 0; a <= 2; ++a)
+    for (std::size_t b = 0; b <= 3; ++b)
+      for (std::size_t c = 0; c <= 1; ++c)
+        for (std::size_t d = 0; d <= 4; ++d) EXPECT_EQ(vast[a][b][c][d], n++);
+  t.Maak(0, 0, 0, 0, 7);
+  EXPECT_EQ(t[0][0][0][0], 7.0F);
+}

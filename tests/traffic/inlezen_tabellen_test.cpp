@@ -174,3 +174,24 @@ TEST_F(InlezenTabellen, DebugMetMeerDanEenWaarneempunt) {
 }
 
 }  // namespace
+
+// More than 10 reflections, for a receiver or for the run, is an input
+// error; 10 is read. The warning above 1 reflection stays.
+TEST_F(InlezenTabellen, HoogstensTienReflecties) {
+  const std::string wnp10 = "<0>,7,a,1,b,1.5,0,0,0,0,0,0,0,0,0,10,0\n0,0,0,0\n";
+  const std::string wnp11 = "<0>,8,a,1,b,1.5,0,0,0,0,0,0,0,0,0,11,0\n0,0,0,0\n";
+  const std::string melding = "2,\"Meer dan 10 reflecties worden niet ondersteund\"";
+  const std::string waarschuwing = "3,\"Meer dan 1 reflectie is buiten toepassingsbereik MRG!\",,0";
+  Tgkmodel& m = LeesTekst(Kop + "W\nWAARNEEMPUNTEN\n" + wnp10 + wnp11);
+  EXPECT_EQ(Meldingbestand(), Regels({melding + ",waarneempunt,8"}));
+  EXPECT_TRUE(FoutGevonden);
+  EXPECT_EQ(m.Waarneempunten[0]->NRRFL, 10);
+  LeegMeldingen();
+  LeesTekst(Kop + "W\nSTUURVARIABELEN\n<0>,10,1,0,0,0,1,0\n");
+  EXPECT_EQ(Meldingbestand(), Regels({waarschuwing}));
+  EXPECT_FALSE(FoutGevonden);
+  LeegMeldingen();
+  LeesTekst(Kop + "W\nSTUURVARIABELEN\n<0>,11,1,0,0,0,1,0\n");
+  EXPECT_EQ(Meldingbestand(), Regels({waarschuwing, melding + ",,0"}));
+  EXPECT_TRUE(FoutGevonden);
+}

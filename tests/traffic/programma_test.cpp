@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -103,12 +105,13 @@ class Programma : public ::testing::Test {
   }
 
   // Runs the program with the given shell redirections of its standard
-  // streams; a program that does not end within 20 seconds is stopped and
-  // gives code 124.
+  // streams; a program that does not end within 120 seconds (the town model
+  // in the sanitizer build on a busy machine takes a good part of that) is
+  // stopped and gives code 124.
   Resultaat DraaiMet(const std::string& argumenten, const std::string& stromen) {
     const fs::path uit = basis / "stdout", fout = basis / "stderr";
     const std::string opdracht =
-        "cd '" + map.string() + "' && timeout 20 '" GALMKERN_KT1 "' " + argumenten + " " + stromen;
+        "cd '" + map.string() + "' && timeout 120 '" GALMKERN_KT1 "' " + argumenten + " " + stromen;
     const int status = std::system(opdracht.c_str());
     Resultaat r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -119,6 +122,66 @@ class Programma : public ::testing::Test {
 
   fs::path basis;
   fs::path map;
+};
+
+// The program started in the background with pipes for its standard input
+// and output, as a user who can send it signals starts it.
+class LopendProgramma {
+ public:
+  explicit LopendProgramma(const std::vector<std::string>& argumenten) {
+    EXPECT_EQ(::pipe(invoer_), 0);
+    EXPECT_EQ(::pipe(uitvoer_), 0);
+    posix_spawn_file_actions_t acties;
+    posix_spawn_file_actions_init(&acties);
+    posix_spawn_file_actions_adddup2(&acties, invoer_[0], 0);
+    posix_spawn_file_actions_adddup2(&acties, uitvoer_[1], 1);
+    posix_spawn_file_actions_addclose(&acties, invoer_[1]);
+    posix_spawn_file_actions_addclose(&acties, uitvoer_[0]);
+    std::vector<std::string> woorden = {GALMKERN_KT1};
+    woorden.insert(woorden.end(), argumenten.begin(), argumenten.end());
+    std::vector<char*> argv;
+    for (std::string& w : woorden) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, argv[0], &acties, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&acties);
+    ::close(invoer_[0]);
+    ::close(uitvoer_[1]);
+  }
+  LopendProgramma(const LopendProgramma&) = delete;
+  LopendProgramma& operator=(const LopendProgramma&) = delete;
+  ~LopendProgramma() {
+    ::close(invoer_[1]);
+    ::close(uitvoer_[0]);
+  }
+
+  // Reads standard output until the text has appeared; false when the
+  // output ends first.
+  bool WachtOp(const std::string& tekst) {
+    char buffer[256];
+    while (uit_.find(tekst) == std::string::npos) {
+      const ssize_t n = ::read(uitvoer_[0], buffer, sizeof buffer);
+      if (n <= 0) return false;
+      uit_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  // Sends the signal and waits for the end: the exit code, or -1 when the
+  // program did not exit by itself.
+  int Signaal(int signaal) {
+    EXPECT_EQ(::kill(pid_, signaal), 0);
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  const std::string& Uit() const { return uit_; }
+
+ private:
+  int invoer_[2] = {-1, -1};
+  int uitvoer_[2] = {-1, -1};
+  pid_t pid_ = 0;
+  std::string uit_;
 };
 
 struct Modelfout {
@@ -176,10 +239,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"},
         Modelfout{"aantal_velden.inv", "", TitelsVelden,
                   "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"},
-        // Receivers and a grid that this program cannot compute yet: the run
-        // says so and stops as on a model error instead of passing for done.
-        Modelfout{"rekenpunten.inv", "/s", TitelsRekenpunten,
-                  "2,\"geen rekenmodule: waarneempunten en rasters worden niet berekend\",,0"},
         // A worker's temporary file that cannot be made stops the run as a
         // model error, its message the plain text of the failure.
         Modelfout{"zonder_rekenpunten.inv", "/s", TitelsZonderRekenpunten,
@@ -327,6 +386,112 @@ TEST_F(Programma, RunZonderRekenpuntenEindigtGereed) {
   EXPECT_EQ(r.uit.find("alle processen"), std::string::npos);
   EXPECT_EQ(r.uit.find("invoerbestand:"), std::string::npos);
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// Receivers and a grid are computed by the workers: one line per receiver
+// height in receiver order. The road carries day traffic only and has no
+// acceleration surcharge, so each line has one day level in all four
+// variants and -999 for evening and night; the higher position of receiver
+// 102 hears more of the road. Each of the grid's 4 x 3 points has its line,
+// rows with x fastest.
+TEST_F(Programma, RekenpuntenWordenBerekend) {
+  Kopieer("rekenpunten.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+  const std::string geen = ", -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
+                           "-999.00000000, -999.00000000, -999.00000000";
+  const std::vector<std::string> koppen = {"     0,     0,   101,     1,  1.50,     1,  0.00, 0",
+                                           "     0,     0,   102,     1,  1.50,     1,  0.00, 0",
+                                           "     0,     0,   102,     1,  4.50,     2,  0.00, 0"};
+  const std::vector<std::string> regels = MetKopGecontroleerd(Regels(map / "model.wnh"));
+  const std::vector<std::string> verwacht = Wnh(TitelsRekenpunten, {});
+  const std::size_t eerste = 5 + KolommenWnp.size();
+  ASSERT_EQ(regels.size(), verwacht.size() + koppen.size());
+  std::vector<double> dag;
+  for (std::size_t i = 0; i < koppen.size(); ++i) {
+    const std::string& regel = regels[eerste + i];
+    ASSERT_EQ(regel.substr(0, koppen[i].size()), koppen[i]);
+    const std::string niveau = regel.substr(koppen[i].size(), 15);
+    EXPECT_EQ(regel, koppen[i] + niveau + niveau + niveau + niveau + geen);
+    dag.push_back(std::stod(niveau.substr(1)));
+    EXPECT_GT(dag.back(), 40);
+    EXPECT_LT(dag.back(), 90);
+  }
+  EXPECT_GT(dag[2], dag[1]);
+  const std::vector<std::string> rst = Regels(map / "model.rst");
+  ASSERT_EQ(rst.size(), 12U);
+  EXPECT_EQ(rst[1].substr(0, 45), "  301,    1,    2,    1,     60.00,    100.00");
+  EXPECT_EQ(rst[11].substr(0, 45), "  301,    1,    4,    3,     80.00,    110.00");
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// A work item that fails is reported as one message line, and the worker
+// takes the next item: receiver 11 lies on a vertex of the driving line, so
+// the direction to it is undefined; receiver 12 still has its line. The run
+// ends with exit code 3.
+TEST_F(Programma, MisluktItemStoptDeAnderenNiet) {
+  Kopieer("werkfout.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 3) << r.uit << r.fout;
+  const std::vector<std::string> regels = Regels(map / "model.wnh");
+  ASSERT_GE(regels.size(), 2U);
+  EXPECT_EQ(regels[regels.size() - 5].substr(0, 21), "     0,     0,    12,");
+  EXPECT_EQ(regels.back(),
+            "6,\"WNP melding:onverwachte fout:RekenThread1 :Rhoek: coordinaten gelijk (        100.00,        200.00)"
+            "(        100.00,        200.00)\",,0");
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// The result files are merged in work-item order: a town with facade and
+// free-field receivers, two roads, a grid and sector output gives the same
+// ".wnh" (less its date line), ".rst" and ".wns" with 1, 2, 3 and 8 workers
+// (as far as the machine has processors).
+TEST_F(Programma, ZelfdeUitvoerVoorElkAantalWerkers) {
+  const std::string model = LeesBytes(Fixtures / "stad.inv");
+  const std::string een = "<0>,1,1,50,0,0,1,0";
+  ASSERT_NE(model.find(een), std::string::npos);
+  std::vector<std::string> eerste;
+  for (int werkers : {1, 2, 3, 8}) {
+    std::string tekst = model;
+    tekst.replace(tekst.find(een), een.size(), "<0>,1,1,50,0,0," + std::to_string(werkers) + ",0");
+    SchrijfBytes(map / "model.inv", tekst);
+    const Resultaat r = Draai("model.inv /s");
+    ASSERT_EQ(r.code, 0) << werkers << r.uit << r.fout;
+    std::vector<std::string> wnh = Regels(map / "model.wnh");
+    ASSERT_GT(wnh.size(), 100U);
+    ASSERT_GT(Regels(map / "model.rst").size(), 100U);
+    ASSERT_GT(Regels(map / "model.wns").size(), 20000U);
+    wnh.erase(wnh.begin() + 1);
+    const std::vector<std::string> uitvoer = {testhulp::Aaneen(wnh, "\n"), LeesBytes(map / "model.rst"),
+                                              LeesBytes(map / "model.wns")};
+    if (eerste.empty()) {
+      eerste = uitvoer;
+    } else {
+      EXPECT_EQ(uitvoer, eerste) << werkers;
+    }
+    // A run longer than ten progress ticks (20 s, as in the sanitizer build)
+    // also leaves its progress file.
+    std::set<std::string> namen = Bestandsnamen(map);
+    namen.erase("model.log");
+    EXPECT_EQ(namen, (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  }
+}
+
+// SIGTERM during a long run is a close request: the workers finish the items
+// in hand, the files are merged, no temporary file is left, and since items
+// were left the run ends with exit code 3.
+TEST_F(Programma, SignaalTijdensEenLangeRun) {
+  Kopieer("lange_run.inv", "model.inv");
+  LopendProgramma programma({(map / "model.inv").string(), "/s"});
+  // The captions of the calculation kind are set just before the workers
+  // start.
+  ASSERT_TRUE(programma.WachtOp("Omgevingsregeling (1-1-2024)\n")) << programma.Uit();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(programma.Signaal(SIGTERM), 3);
+  const std::vector<std::string> wnh = Regels(map / "model.wnh");
+  ASSERT_FALSE(wnh.empty());
+  EXPECT_EQ(wnh.back(), KopFouten.back());
   EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
@@ -563,37 +728,183 @@ TEST_F(Programma, TweeRunsTegelijkRakenElkaarNiet) {
 // SIGINT while the program waits for a file name is a close request: the
 // program closes; no run took place.
 TEST_F(Programma, SignaalSluitHetVenster) {
-  int invoer[2], uitvoer[2];
-  ASSERT_EQ(::pipe(invoer), 0);
-  ASSERT_EQ(::pipe(uitvoer), 0);
-  posix_spawn_file_actions_t acties;
-  posix_spawn_file_actions_init(&acties);
-  posix_spawn_file_actions_adddup2(&acties, invoer[0], 0);
-  posix_spawn_file_actions_adddup2(&acties, uitvoer[1], 1);
-  posix_spawn_file_actions_addclose(&acties, invoer[1]);
-  posix_spawn_file_actions_addclose(&acties, uitvoer[0]);
-  char programma[] = GALMKERN_KT1;
-  char* argv[] = {programma, nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, programma, &acties, nullptr, argv, environ), 0);
-  posix_spawn_file_actions_destroy(&acties);
-  ::close(invoer[0]);
-  ::close(uitvoer[1]);
-  // Wait for the question.
-  std::string uit;
-  char buffer[256];
-  while (uit.find("invoerbestand: ") == std::string::npos) {
-    const ssize_t n = ::read(uitvoer[0], buffer, sizeof buffer);
-    ASSERT_GT(n, 0) << uit;
-    uit.append(buffer, static_cast<std::size_t>(n));
+  LopendProgramma programma({});
+  ASSERT_TRUE(programma.WachtOp("invoerbestand: ")) << programma.Uit();
+  EXPECT_EQ(programma.Signaal(SIGINT), 2);
+}
+
+
+// The fields of a result line, blanks around them removed.
+std::vector<std::string> Velden(const std::string& regel) {
+  std::vector<std::string> velden;
+  std::size_t begin = 0;
+  while (begin <= regel.size()) {
+    std::size_t komma = regel.find(',', begin);
+    if (komma == std::string::npos) komma = regel.size();
+    std::string veld = regel.substr(begin, komma - begin);
+    veld.erase(0, veld.find_first_not_of(' '));
+    velden.push_back(veld);
+    begin = komma + 1;
   }
-  ASSERT_EQ(::kill(pid, SIGINT), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ::close(invoer[1]);
-  ::close(uitvoer[0]);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  return velden;
+}
+
+// The lines of a ".wnh" section: those after the column line that follows
+// the header line, up to the next section.
+std::vector<std::string> Sectie(const std::vector<std::string>& wnh, const std::string& kop) {
+  std::vector<std::string> regels;
+  auto regel = std::find(wnh.begin(), wnh.end(), kop);
+  if (regel == wnh.end()) return regels;
+  for (regel += 2; regel != wnh.end() && *regel != "[ZONNEDAL]"; ++regel) regels.push_back(*regel);
+  return regels;
+}
+
+const std::string KopPerWeg = "[KOP]   WAARNEEMPUNTEN BIJDRAGEN PER WEG";
+
+// One road (-1000, 0)-(1000, 0) with 600 light vehicles at 85 km/h by day,
+// free-field receiver 7 at (0, 40) 4 m high, a grid of one point at (0, 20)
+// 2 m high, no ground absorption, sectors on, one worker. The receiver line
+// (its day totals to within 0.002 dB), the grid line and the sector file:
+// the receiver's side 1 (half-lines 2 to 180 degrees, all away from the
+// road), its side 2 (182 to 358 and 0), then the grid point's two sides
+// through the dummy receiver (identifier 0, slot 0). The receiver's
+// half-line of 182 degrees meets y = 0 at x = -1145, beyond the road's end;
+// the grid point's meets it at x = -573. One road: no per-road section.
+TEST_F(Programma, EenWegWaarneempuntEnRasterpunt) {
+  Kopieer("resultaatregels.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+
+  const std::vector<std::string> wnh = MetKopGecontroleerd(Regels(map / "model.wnh"));
+  EXPECT_EQ(std::find(wnh.begin(), wnh.end(), KopPerWeg), wnh.end());
+  const std::vector<std::string> wnp = Sectie(wnh, KolommenWnp[1]);
+  ASSERT_EQ(wnp.size(), 1U);
+  std::string verwacht =
+      "     0,     0,     7,     1,  4.00,     1,  0.00, 0,   63.34085846,   63.34085846,   63.34085846,   "
+      "63.34085846, -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
+      "-999.00000000, -999.00000000";
+  for (std::size_t v = 0; v < 4; ++v) {
+    const std::size_t plek = 52 + 15 * v;  // the day totals, 14 wide after a comma
+    EXPECT_NEAR(std::stod(wnp[0].substr(plek, 14)), 63.3408585, 0.002) << wnp[0];
+    verwacht.replace(plek, 14, wnp[0].substr(plek, 14));
+  }
+  EXPECT_EQ(wnp[0], verwacht);
+
+  EXPECT_EQ(Regels(map / "model.rst"),
+            std::vector<std::string>{"    9,    1,    1,    1,      0.00,     20.00,  66.70,-999.00,-999.00,   0.00,   "
+                                     "0.00,   0.00,   0.00,   2.00"});
+
+  const std::vector<std::string> wns = Regels(map / "model.wns");
+  ASSERT_EQ(wns.size(), 363U);
+  EXPECT_EQ(std::vector<std::string>(wns.begin(), wns.begin() + 3), KopWns);
+  const std::string leeg = " -99.00, -99.00, -99.00,   0.00,   0.00,   0.00";
+  for (int i = 0; i < 360; ++i) {
+    const bool rasterpunt = i >= 180;
+    const int zijde = (i / 90) % 2 + 1;
+    const int k = i % 90;
+    const int hoek = zijde == 1 ? 2 * (k + 1) : (182 + 2 * k) % 360;
+    const std::string regel = wns[static_cast<std::size_t>(3 + i)];
+    char voorloop[80];
+    std::snprintf(voorloop, sizeof voorloop, "     0,     0,%8d,     1,%6.2f, 0,%4d,   2.00,%7.2f,",
+                  rasterpunt ? 0 : 7, rasterpunt ? 2.0 : 4.0, k, static_cast<double>(hoek));
+    EXPECT_EQ(regel.substr(0, 61), voorloop) << i;
+    // The road's variants are equal: every difference is 0.
+    EXPECT_EQ(regel.substr(regel.size() - 24), ",   0.00,   0.00,   0.00") << regel;
+    if (zijde == 1 || (k == 0 && !rasterpunt)) {
+      EXPECT_EQ(regel.substr(61), leeg) << regel;
+    }
+  }
+  EXPECT_EQ(wns[3 + 90 + 44],
+            "     0,     0,       7,     1,  4.00, 0,  44,   2.00, 270.00,  44.81, -99.00, -99.00,   0.00,   0.00,   0.00");
+  EXPECT_EQ(wns[3 + 270 + 44],
+            "     0,     0,       0,     1,  2.00, 0,  44,   2.00, 270.00,  47.94, -99.00, -99.00,   0.00,   0.00,   0.00");
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// Two roads, numbers 12 and 5 in that list order, and a receiver with two
+// heights: each height has one per-road line per road, in list order with
+// the road's own number, and the per-road levels of every period and
+// variant sum energetically to the receiver's total.
+TEST_F(Programma, PerWegRegelsTellenOpTotHetTotaal) {
+  Kopieer("twee_wegen.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+  const std::vector<std::string> wnh = Regels(map / "model.wnh");
+  const std::vector<std::string> wegen = Sectie(wnh, KopPerWeg);
+  const std::vector<std::string> wnp = Sectie(wnh, KolommenWnp[1]);
+  ASSERT_EQ(wegen.size(), 4U);
+  ASSERT_EQ(wnp.size(), 2U);
+  for (std::size_t h = 0; h < 2; ++h) {
+    const std::vector<std::string> totaal = Velden(wnp[h]);
+    for (std::size_t w = 0; w < 2; ++w) {
+      const std::vector<std::string> weg = Velden(wegen[2 * h + w]);
+      ASSERT_EQ(weg.size(), 21U);
+      EXPECT_EQ(std::vector<std::string>(weg.begin(), weg.begin() + 7),
+                std::vector<std::string>(totaal.begin(), totaal.begin() + 7));
+      EXPECT_EQ(weg[7], w == 0 ? "12" : "5");
+    }
+    for (std::size_t n = 0; n < 12; ++n) {
+      double energie = 0;
+      for (std::size_t w = 0; w < 2; ++w) {
+        const double L = std::stod(Velden(wegen[2 * h + w])[9 + n]);
+        if (L > -999) energie += std::pow(10.0, L / 10);
+      }
+      const double som = energie > 0 ? 10 * std::log10(energie) : -999;
+      EXPECT_NEAR(som, std::stod(totaal[8 + n]), 0.001) << h << " " << n;
+    }
+    EXPECT_GT(std::stod(totaal[8]), 60);
+  }
+}
+
+// Rail traffic computes variants 2 and 4 only: the receiver columns of
+// variants 1 and 3 stay -999, and every sector with a level has corr_prog
+// -999 less that level.
+TEST_F(Programma, SpoorVarianten1En3Leeg) {
+  Kopieer("spoor_sectoren.inv", "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+  const std::vector<std::string> wnp = Sectie(Regels(map / "model.wnh"), KolommenWnp[1]);
+  ASSERT_EQ(wnp.size(), 1U);
+  EXPECT_EQ(wnp[0].substr(52, 30), " -999.00000000,   58.52888489,");
+  const std::vector<std::string> velden = Velden(wnp[0]);
+  EXPECT_EQ(velden[10], "-999.00000000");
+  EXPECT_EQ(velden[11], velden[9]);
+  const std::vector<std::string> wns = Regels(map / "model.wns");
+  int metNiveau = 0;
+  for (std::size_t i = 3; i < wns.size(); ++i) {
+    const std::vector<std::string> sector = Velden(wns[i]);
+    ASSERT_EQ(sector.size(), 15U);
+    const double Lp = std::stod(sector[9]);
+    if (Lp <= -99) continue;
+    ++metNiveau;
+    EXPECT_NEAR(std::stod(sector[12]), -999 - Lp, 0.0100001) << wns[i];
+    EXPECT_EQ(wns[i].substr(wns[i].size() - 16), ",   0.00,   0.00") << wns[i];
+  }
+  EXPECT_GT(metNiveau, 80);
+}
+
+// A worker's temporary grid file disappears while the run goes on: the
+// other worker's lines are merged, standard error names the lost file, and
+// the run ends with exit code 3 and no temporary file left.
+TEST_F(Programma, VerlorenTijdelijkBestand) {
+  Kopieer("verloren_bestand.inv", "model.inv");
+  Resultaat r;
+  std::thread run([&] { r = Draai("model.inv /s"); });
+  const fs::path verloren = map / "model.rst01_tmp";
+  const auto grens = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(verloren) && std::chrono::steady_clock::now() < grens) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(fs::remove(verloren));
+  run.join();
+  EXPECT_EQ(r.code, 3) << r.uit << r.fout;
+  EXPECT_NE(r.fout.find("tijdelijk bestand niet volledig samengevoegd: model.rst01_tmp\n"), std::string::npos)
+      << r.fout;
+  const std::size_t regels = Regels(map / "model.rst").size();
+  EXPECT_GT(regels, 0U);
+  EXPECT_LT(regels, 900U);
+  EXPECT_EQ(Regels(map / "model.wnh").back(), KopFouten.back());
+  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
+#include "traffic/calc/un_c_rekenthread.h"
 #include "traffic/calc/un_c_werkvoorraad.h"
 #include "traffic/calc/un_f_main.h"
 #include "traffic/model/un_c_fout.h"
@@ -36,13 +37,16 @@ namespace {
 
 const fs::path Fixtures = fs::path(FIXTURE_DIR) / "verkeer" / "programma";
 
-// A worker that takes no work item: it ends at once, or when asked to stop.
+// A worker that computes nothing: it takes every work item that is left and
+// ends, or it takes none and waits until it is asked to stop.
 class NepWerker : public TRekenWerker {
  public:
   NepWerker(std::function<void()> klaar, bool wachtOpStop, bool fout, std::atomic<int>& stops)
       : fout_(fout), stops_(stops) {
     draad_ = std::thread([this, klaar = std::move(klaar), wachtOpStop] {
       while (wachtOpStop && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      while (!wachtOpStop && TRekenThread::NieuwWaarneempunt().Soort != rtsKlaar) {
+      }
       klaar();
     });
   }
@@ -164,8 +168,9 @@ TEST_F(Venster, RunMetWerkersEindigtNaDeLaatste) {
   EXPECT_EQ(Werkvoorraad.Totaal[1], 12);
   EXPECT_EQ(Werkvoorraad.PerVariant[1], 12);
   EXPECT_EQ(Werkvoorraad.Totaal[2], 0);
-  EXPECT_EQ(Werkvoorraad.Fase, 0);
-  EXPECT_EQ(Werkvoorraad.Teller, 0);
+  // Every item was handed out: the cursor stands at the grid's last point.
+  EXPECT_EQ(Werkvoorraad.Fase, 1);
+  EXPECT_EQ(Werkvoorraad.Teller, 12);
   const std::vector<std::string> aantallen = {"gebouwen:" + std::to_string(werkers),
                                               "bebouwing:0",
                                               "woonwijken:0",
@@ -234,7 +239,8 @@ TEST_F(Venster, FaseZonderWerkers) {
 // The progress timer: label at every tick, the progress file at every tenth,
 // holding the progress text alone; a close request during the run is
 // refused and stops the workers, after which the run ends and the window of
-// a command-line run closes.
+// a command-line run closes. Items were left undone, so the run did not
+// finish: exit code 3.
 TEST_F(Venster, VoortgangEnSluitverzoekTijdensRun) {
   NepFase fase;
   fase.wachtOpStop = true;
@@ -266,7 +272,7 @@ TEST_F(Venster, VoortgangEnSluitverzoekTijdensRun) {
     geweigerd = !v.Gesloten();
     stopsNaVerzoek = fase.stops;
   });
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(code, 3);
   std::string tekens;
   for (int k = 0; k < AantalThreads; ++k) tekens += "|X|";
   tekens += std::to_string(platform::AantalProcessoren());

@@ -103,8 +103,8 @@ TEST_F(WnhRegels, SpectraVanVariant1BijWegverkeerEnVariant2AndersDan) {
 
 TEST_F(WnhRegels, RegelPerWeg) {
   // [road][period][height][variant]: road 1, height 0, 40 + p + v/2.
-  Tweg_toniv weg(2, std::vector<std::vector<std::vector<float>>>(
-                        4, std::vector<std::vector<float>>(3, std::vector<float>(5, -999))));
+  Tweg_toniv weg;
+  weg.Maak(1, 3, 2, 4, -999);
   for (std::size_t p = 1; p <= 3; ++p)
     for (std::size_t v = 1; v <= 4; ++v) weg[1][p][0][v] = 40.0f + p + v / 2.0f;
   EXPECT_EQ(TprintWNH::WegRegel(*wnp, weg, 1, 0, 1, 902),
@@ -157,9 +157,8 @@ TEST_P(WnhSamenvoegen, KopSectiesEnMeldingenInWerkervolgorde) {
   tweede->Zonn_Id = 102;
   tweede->maxreltab = 0;
   const TToniv toniv = Niveaus();
-  Tweg_toniv weg(static_cast<std::size_t>(wegen),
-                 std::vector<std::vector<std::vector<float>>>(
-                     4, std::vector<std::vector<float>>(1, std::vector<float>(5, -999))));
+  Tweg_toniv weg;
+  weg.Maak(wegen - 1, 3, 0, 4, -999);
 
   TprintWNH::OpenHoofdbestanden(invoer);
   TprintWNH::OpenTijdelijkeThreadbestanden(invoer);

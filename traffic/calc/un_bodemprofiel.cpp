@@ -451,21 +451,8 @@ void BodemfactorenLangsPad(const Tgkmodel& model, const TBodemSector& sector, Tm
 
 float AbsorberendeLengte(const TBodemprofiel& dstn, const TmijnArray<int>& lijst, int aantal, float hard,
                          float van, float tot) {
-  float som = 0;
-  if (hard < Tolerantie) {
-    VoorElkeStrook(dstn, lijst, aantal, IsBodemProfielpunt, [&](const Tafst_hz& p, const Tafst_hz& q) {
-      som += OverlapMaalFactor(p.abs, p.afst, q.afst, van, tot);
-    });
-    return som;
-  }
-  const float grens = tot - hard;
-  bool eerste = true;
-  VoorElkeStrook(dstn, lijst, aantal, IsBodemProfielpunt, [&](const Tafst_hz& p, const Tafst_hz& q) {
-    if (q.afst >= grens) return;
-    som += OverlapMaalFactor(p.abs, eerste ? grens : p.afst, q.afst, van, tot);
-    eerste = false;
-  });
-  return som;
+  return AbsorberendeLengteLangs(
+      aantal, [&](int i) -> const Tafst_hz& { return *dstn[lijst[i]]; }, hard, van, tot);
 }
 
 float HoogteIntegraal(const TBodemprofiel& dstn, const TmijnArray<int>& lijst, int aantal, float van,

@@ -61,6 +61,11 @@ void BodemfactorenLangsPad(const Tgkmodel& model, const TBodemSector& sector, Tm
 float AbsorberendeLengte(const TBodemprofiel& dstn, const TmijnArray<int>& lijst, int aantal,
                          float hard, float van, float tot);
 
+// The same over the entries 0 to laatste that punt(i) gives, each with afst,
+// abs and tiepe, from the source towards the receiver.
+template <class Punt>
+float AbsorberendeLengteLangs(int laatste, Punt punt, float hard, float van, float tot);
+
 // The area under the ground height of the listed path within [van, tot],
 // over the entries that carry a height.
 float HoogteIntegraal(const TBodemprofiel& dstn, const TmijnArray<int>& lijst, int aantal, float van,
@@ -77,3 +82,25 @@ bool IsBodemProfielpunt(int tiepe);
 // The length of the overlap of [onder, boven] with [van, tot] times factor;
 // 0 when they do not overlap.
 float OverlapMaalFactor(float factor, float boven, float onder, float van, float tot);
+
+template <class Punt>
+float AbsorberendeLengteLangs(int laatste, Punt punt, float hard, float van, float tot) {
+  constexpr double KleinsteStrook = 0.01;
+  const bool metStrook = hard >= KleinsteStrook;
+  const float grens = tot - hard;
+  bool eerste = true;
+  float som = 0;
+  int vorig = -1;
+  for (int i = 0; i <= laatste; ++i) {
+    const auto& q = punt(i);
+    if (!IsBodemProfielpunt(q.tiepe)) continue;
+    if (vorig >= 0 && !(metStrook && q.afst >= grens)) {
+      const auto& p = punt(vorig);
+      const float boven = metStrook && eerste ? grens : static_cast<float>(p.afst);
+      som += OverlapMaalFactor(static_cast<float>(p.abs), boven, static_cast<float>(q.afst), van, tot);
+      eerste = false;
+    }
+    vorig = i;
+  }
+  return som;
+}

@@ -1,5 +1,7 @@
 #include "traffic/calc/un_c_bestandsnamen.h"
 
+#include <deque>
+
 #include "platform/bestandsnaam.h"
 #include "platform/opmaak.h"
 #include "platform/proces.h"
@@ -39,6 +41,7 @@ std::vector<std::string> TBestandsnamen::Uitvoernamen(const std::string& invoer)
     namen.push_back(Tijdelijk(invoer, ".wnh", nummer, "_wnp"));
     namen.push_back(Tijdelijk(invoer, ".wnh", nummer, "_weg"));
     namen.push_back(Tijdelijk(invoer, ".rst", nummer, "_tmp"));
+    namen.push_back(Tijdelijk(invoer, ".wns", nummer, "_tmp"));
   }
   return namen;
 }
@@ -53,11 +56,69 @@ void TBestandsnamen::Geschreven(bool gelukt, const std::string& naam) {
   if (!gelukt) throw platform::Bestandsfout("schrijven mislukt: " + naam);
 }
 
-void TBestandsnamen::KopieerTijdelijk(platform::TekstSchrijver& tijdelijk, const std::string& naam,
-                                      platform::TekstSchrijver& doel) {
-  if (!tijdelijk.Sluit()) return;
+namespace {
+
+// One worker's temporary file while it is merged.
+struct TSamenvoegbron {
+  const std::vector<TItemregels>* items = nullptr;
+  std::size_t volgend = 0;  // the next item to copy
   platform::TekstLezer lezer;
-  if (!lezer.Open(naam)) return;
+  bool leesbaar = false;
+  bool heel = true;  // every line written was read
+
+  bool HeeftItem() const { return volgend < items->size(); }
+  const TItemregels& Item() const { return (*items)[volgend]; }
+};
+
+bool Eerder(const TItemregels& a, const TItemregels& b) {
+  return a.fase < b.fase || (a.fase == b.fase && a.teller < b.teller);
+}
+
+// Copies n lines, or every line left when n is negative. A file that ends
+// before an item's lines, or on a read error, has lost lines.
+void Kopieer(TSamenvoegbron& bron, long n, platform::TekstSchrijver& doel) {
   std::string regel;
-  while (lezer.VolgendeRegel(regel)) doel.SchrijfRegel(regel);
+  for (long i = 0; bron.leesbaar && (n < 0 || i < n); ++i) {
+    bron.leesbaar = bron.lezer.VolgendeRegel(regel);
+    if (bron.leesbaar) doel.SchrijfRegel(regel);
+  }
+  if ((!bron.leesbaar && n > 0) || bron.lezer.Leesfout()) bron.heel = false;
+}
+
+// The source whose next item was handed out first; none when every item is
+// copied.
+TSamenvoegbron* Volgende(std::deque<TSamenvoegbron>& bronnen) {
+  TSamenvoegbron* eerste = nullptr;
+  for (TSamenvoegbron& bron : bronnen) {
+    if (bron.HeeftItem() && (eerste == nullptr || Eerder(bron.Item(), eerste->Item()))) eerste = &bron;
+  }
+  return eerste;
+}
+
+}  // namespace
+
+std::vector<std::string> TBestandsnamen::KopieerInItemvolgorde(TReeks<platform::TekstSchrijver, 1, 99>& tijdelijk,
+                                                               const std::string& invoer, std::string_view extensie,
+                                                               std::string_view staart, Ttijdelijksoort soort,
+                                                               platform::TekstSchrijver& doel) {
+  std::deque<TSamenvoegbron> bronnen(static_cast<std::size_t>(AantalThreads));
+  for (int k = 1; k <= AantalThreads; ++k) {
+    TSamenvoegbron& bron = bronnen[static_cast<std::size_t>(k - 1)];
+    bron.items = &Itemregels[k];
+    // A run stopped before its workers started has no worker files to miss.
+    const bool gebruikt = tijdelijk[k].IsOpen() || !bron.items->empty();
+    bron.leesbaar = tijdelijk[k].Sluit() && bron.lezer.Open(Tijdelijk(invoer, extensie, k, staart));
+    bron.heel = bron.leesbaar || !gebruikt;
+  }
+  while (TSamenvoegbron* bron = Volgende(bronnen)) {
+    Kopieer(*bron, bron->Item().regels[soort], doel);
+    ++bron->volgend;
+  }
+  std::vector<std::string> verloren;
+  for (int k = 1; k <= AantalThreads; ++k) {
+    TSamenvoegbron& bron = bronnen[static_cast<std::size_t>(k - 1)];
+    Kopieer(bron, -1, doel);
+    if (!bron.heel) verloren.push_back(Tijdelijk(invoer, extensie, k, staart));
+  }
+  return verloren;
 }

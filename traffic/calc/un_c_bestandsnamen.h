@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/tekstbestand.h"
+#include "traffic/calc/un_c_werkvoorraad.h"
+#include "traffic/model/un_reeks.h"
 
 class TBestandsnamen {
  public:
@@ -37,8 +39,15 @@ class TBestandsnamen {
   static void Maak(platform::TekstSchrijver& bestand, const std::string& naam);
   // Raises the input-output error of a file of the run whose writing failed.
   static void Geschreven(bool gelukt, const std::string& naam);
-  // Closes a worker's temporary file and copies its lines into doel; a file
-  // that cannot be closed or read is left out from where the error arose.
-  static void KopieerTijdelijk(platform::TekstSchrijver& tijdelijk, const std::string& naam,
-                               platform::TekstSchrijver& doel);
+  // Closes the temporary files of the kind (extensie + NN + staart) of
+  // workers 1 to AantalThreads and copies their lines into doel in work-item
+  // order: item by item as Itemregels lists them, whichever worker computed
+  // it, then what a file holds beyond its listed items, in worker order. A
+  // file that cannot be closed, reopened or read to its end is left out from
+  // where the error arose and the merge goes on with the others. Returns the
+  // names of those files; a worker file that this run neither opened nor
+  // wrote items to is no loss.
+  static std::vector<std::string> KopieerInItemvolgorde(TReeks<platform::TekstSchrijver, 1, 99>& tijdelijk, const std::string& invoer,
+                                    std::string_view extensie, std::string_view staart, Ttijdelijksoort soort,
+                                    platform::TekstSchrijver& doel);
 };

@@ -3,6 +3,7 @@
 #include "traffic/calc/un_c_berekenemissierail.h"
 #include "traffic/calc/un_c_berekenemissieweg.h"
 #include "traffic/calc/un_c_printuitvoer.h"
+#include "traffic/calc/un_c_rekenthread.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_globaal.h"
 
@@ -12,6 +13,7 @@ void TKt1Rekenfase::BerekenEmissie(Tgkmodel& model) {
   if (Stuurvariabelen.UitvoerEmissie) SchrijfEmissies(model);
 }
 
-std::unique_ptr<TRekenWerker> TKt1Rekenfase::StartWerker(Tgkmodel&, Tblokken&, int, std::function<void()>) {
-  return nullptr;
+std::unique_ptr<TRekenWerker> TKt1Rekenfase::StartWerker(Tgkmodel& model, Tblokken& blokken, int nummer,
+                                                         std::function<void()> klaar) {
+  return std::make_unique<TRekenThread>(model, blokken, nummer, std::move(klaar));
 }

@@ -12,8 +12,7 @@ class TKt1Rekenfase : public TRekenfase {
   // Road emission for a road model, rail emission for a rail model, none for
   // any other kind; then the emission table when it is asked for.
   void BerekenEmissie(Tgkmodel& model) override;
-  // No worker module yet: returns no worker, which tells the run control
-  // that receivers and grids cannot be computed.
+  // Worker nummer, started at once.
   std::unique_ptr<TRekenWerker> StartWerker(Tgkmodel& model, Tblokken& blokken, int nummer,
                                             std::function<void()> klaar) override;
 };

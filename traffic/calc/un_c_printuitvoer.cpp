@@ -7,7 +7,9 @@
 
 #include "platform/opmaak.h"
 #include "traffic/calc/un_c_emissiewaarde.h"
+#include "traffic/calc/un_c_seef.h"
 #include "traffic/model/un_c_gkmodel.h"
+#include "traffic/model/un_c_rekenhulp.h"
 
 namespace {
 
@@ -98,7 +100,77 @@ void SchrijfRailblok(const Tgkmodel& model) {
   }
 }
 
+constexpr float GeenNiveau = -999;
+constexpr float Restterm = 58.6F;
+constexpr const char* Rijformaat = "%s%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%s";
+
+// A row of the detail table: its label, nine values and a closing text.
+std::string Rij(std::string_view label, const Toktaaf& w, std::string_view slot) {
+  return platform::Formatteer(Rijformaat, {label, w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], slot});
+}
+
+Toktaaf Negenmaal(float w) {
+  Toktaaf t;
+  t.waarden.fill(w);
+  return t;
+}
+
+Toktaaf MetTotaal(Toktaaf w) {
+  w[9] = Trekenhulp::TOTNIV(w, GeenNiveau);
+  return w;
+}
+
+void SchrijfBronkop(const Tseef& seef, int sectorbron, int sector, int rijlijn) {
+  const Tsectorbron& b = *seef.gpaden.fbrn[sectorbron];
+  const Tbron_wp& brw = seef.brw;
+  UitBestand.SchrijfRegel(platform::Formatteer("%s %6D", {"sector", sector}));
+  UitBestand.SchrijfRegel("");
+  UitBestand.SchrijfRegel(" Bron rij-  afst. bron-w    mv hoogte     mv hoogte  bodemabsorptie  schermwk.");
+  UitBestand.SchrijfRegel("  nr  lijn   hor.  werk.   bron   wnpt br-geb wn-geb bron m.g. wnpt  omwg  cp");
+  UitBestand.SchrijfRegel(platform::Formatteer(
+      "%4d%6d%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%5.2F%5.2F%5.2F%6.2F%4.1F",
+      {sectorbron, rijlijn, b.D, b.DS, b.Z, seef.wp.CW.m, b.HMB, b.HMW, b.BB, b.BM, b.BW,
+       brw.omw <= GeenNiveau ? 0.0F : brw.omw, brw.cp}));
+  UitBestand.SchrijfRegel("");
+}
+
+void SchrijfOverdrachtRijen(const Toverdr& o) {
+  UitBestand.SchrijfRegel("  overdrachttermen ");
+  UitBestand.SchrijfRegel(Rij("   DLGU(-)", Negenmaal(-o.DGEO), ""));
+  UitBestand.SchrijfRegel(Rij("   DLDL   ", o.DLU, "*"));
+  UitBestand.SchrijfRegel(Rij("   DLDB   ", o.DBOD, "*"));
+  UitBestand.SchrijfRegel(Rij("   DLCM   ", Negenmaal(o.CM[1]), "*"));
+  UitBestand.SchrijfRegel(Rij("   DLSW   ", o.DSCH, "*"));
+  UitBestand.SchrijfRegel(Rij("   Cdiff  ", o.CDFR, "* (verdisconteerd in DLSW=DLSWN+Cmbs+Cdiff)"));
+  UitBestand.SchrijfRegel(Rij("   DLR    ", o.DRFL, "*"));
+  const float r = Restterm;
+  UitBestand.SchrijfRegel(platform::Formatteer("%s%6.2F %6.2F %6.2F %6.2F %6.2F %6.2F %6.2F %6.2F %6.2F%s",
+                                               {"   restterm", r, r, r, r, r, r, r, r, r, ""}));
+}
+
 }  // namespace
+
+void SchrijfOverdrachtstermen(const Tseef& seef, int soort, int sectorbron, int sector, const Toktaaf& waarden,
+                              int periode, int rijlijn) {
+  switch (soort) {
+    case 1:
+      SchrijfBronkop(seef, sectorbron, sector, rijlijn);
+      UitBestand.SchrijfRegel(platform::Formatteer(
+          "%s%2D%s",
+          {" Periode", periode, "      o  k  t  a  a  f  b  a  n  d  e  n                 tot/gm bijdr."}));
+      UitBestand.SchrijfRegel("             63Hz  125Hz  250Hz  500Hz   1KHz   2KHz   4KHz   8KHz");
+      UitBestand.SchrijfRegel(Rij(" Emissie  ", MetTotaal(waarden), ""));
+      SchrijfOverdrachtRijen(seef.ovd);
+      break;
+    case 2: UitBestand.SchrijfRegel(Rij("  Totaal  ", waarden, "*")); break;
+    case 3:
+      UitBestand.SchrijfRegel(Rij(" Bijdrage ", waarden, "*") +
+                              platform::Formatteer("%6.2F", {Trekenhulp::TOTNIV(waarden, GeenNiveau)}));
+      UitBestand.SchrijfRegel("  * - benadering van gemiddelde waarde");
+      break;
+    default: break;
+  }
+}
 
 void SchrijfEmissies(const Tgkmodel& model) {
   if (Rekensoort == Wegverkeer) {

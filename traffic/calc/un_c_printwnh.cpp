@@ -123,12 +123,12 @@ std::string TprintWNH::WnpRegel(const Twaarneempunt& wnp, const TToniv& toniv, i
 std::string TprintWNH::WegRegel(const Twaarneempunt& wnp, const Tweg_toniv& weg_toniv, int isvr, int s, int weg,
                                 int wegnummer) {
   const auto h = static_cast<std::size_t>(wnp.reltab[s]);
-  const auto& niveaus = weg_toniv.at(static_cast<std::size_t>(weg));
+  const auto niveaus = weg_toniv[static_cast<std::size_t>(weg)];
   std::string regel = Voorloop(wnp, isvr, s);
   Veld(regel, "%5D", wegnummer);
   Veld(regel, "%2D", 0);
   for (std::size_t p = 1; p <= AantalPerioden; ++p) {
-    for (std::size_t v = 1; v <= AantalVarianten; ++v) Veld(regel, "%14.8F", niveaus.at(p).at(h).at(v));
+    for (std::size_t v = 1; v <= AantalVarianten; ++v) Veld(regel, "%14.8F", niveaus[p][h][v]);
   }
   return regel;
 }
@@ -152,24 +152,22 @@ void TprintWNH::WEG(const Tgkmodel& model, const Twaarneempunt& wnp, const Tweg_
   }
 }
 
-void TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaam) {
+std::vector<std::string> TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaam) {
   const std::string naam = TBestandsnamen::Resultaat(bestandnaam, ".wnh");
   WnhBestand.Sluit();
   TBestandsnamen::Maak(WnhBestand, naam);
   for (const std::string& regel : {Versietekst, KorteDatum(), Titelregel1, Titelregel2, Titelregel3}) {
     WnhBestand.SchrijfRegel(regel);
   }
+  std::vector<std::string> verloren;
   if (model.Wegen.Count() > 1) {
     Sectie(KopWegen, KolommenWegen);
-    for (int k = 1; k <= AantalThreads; ++k) {
-      TBestandsnamen::KopieerTijdelijk(WegBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_weg"),
-                                       WnhBestand);
-    }
+    verloren = TBestandsnamen::KopieerInItemvolgorde(WegBestanden, bestandnaam, ".wnh", "_weg", tsWeg, WnhBestand);
   }
   Sectie(KopWaarneempunten, Stuurvariabelen.UitvoerSpectra ? KolommenMetSpectra : KolommenZonderSpectra);
-  for (int k = 1; k <= AantalThreads; ++k) {
-    TBestandsnamen::KopieerTijdelijk(WnpBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_wnp"),
-                                     WnhBestand);
+  for (std::string& naam :
+       TBestandsnamen::KopieerInItemvolgorde(WnpBestanden, bestandnaam, ".wnh", "_wnp", tsWnp, WnhBestand)) {
+    verloren.push_back(std::move(naam));
   }
 
   const std::string foutnaam = TBestandsnamen::Zonder(bestandnaam, ".wnh_fout");
@@ -180,6 +178,7 @@ void TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaa
   std::string regel;
   while (fouten.VolgendeRegel(regel)) WnhBestand.SchrijfRegel(regel);
   TBestandsnamen::Geschreven(WnhBestand.Flush(), naam);
+  return verloren;
 }
 
 void TprintWNH::SluitBestanden(const std::string& bestandnaam) {

@@ -2,8 +2,9 @@
 // The receiver result file ".wnh". During the calculation each worker writes
 // its receiver lines and per-road lines into its own two temporary files; at
 // the end of the run the main thread writes the header and merges, section
-// by section, the temporary files in worker order and the message file.
+// by section, the temporary files in work-item order and the message file.
 #include <string>
+#include <vector>
 
 #include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_globaal.h"
@@ -38,8 +39,9 @@ class TprintWNH {
                               int wegnummer);
 
   // Writes the merged result file of bestandnaam; the model tells whether
-  // the per-road section is there.
-  static void SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaam);
+  // the per-road section is there. Returns the temporary files that could
+  // not be merged whole.
+  static std::vector<std::string> SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaam);
   // Closes every ".wnh" file of the run and deletes the temporary ones.
   static void SluitBestanden(const std::string& bestandnaam);
 };

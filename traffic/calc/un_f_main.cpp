@@ -37,6 +37,7 @@ constexpr const char* Banner = "Zwerkin galmkern geluid ";
 constexpr const char* Modelfouttekst = "Fout in model. Berekening gestopt";
 constexpr const char* Gereedtekst = "gereed";
 constexpr const char* Sluittekst = "alle processen zijn gestopt. Het programma kan worden afgesloten";
+constexpr const char* Verlorentekst = "tijdelijk bestand niet volledig samengevoegd: ";
 constexpr int LogElkeTiende = 10;
 constexpr const char* Dialoogtitel = "invoerbestand";
 constexpr int BlokkenPerModel = 2000;
@@ -195,6 +196,7 @@ void TfrmMain::StartBerekening() {
   fmodelfout = false;
   fonverwachtefout = false;
   femissiefout = false;
+  fverloren.clear();
   fmodel = std::make_unique<Tgkmodel>();
   fblokken = std::make_unique<Tblokken>(fmodel.get());
   sbStart.Enabled = false;
@@ -234,6 +236,7 @@ void TfrmMain::LeesEnBereidVoor() {
 void TfrmMain::StartRekenThreads() {
   TprintWNH::OpenTijdelijkeThreadbestanden(fbestandnaam);
   TprintRST::OpenTijdelijkeRSTbestanden(fbestandnaam);
+  TprintWNS::OpenTijdelijkeWNSbestanden(fbestandnaam);
   if (frekenfase != nullptr) frekenfase->BerekenEmissie(*fmodel);
   // The emission reports its input errors after the model's test of them;
   // the run goes on, but ends as a model error does.
@@ -273,6 +276,7 @@ void TfrmMain::VulWerkvoorraad() {
   Werkvoorraad.PerVariant.Vul(0);
   Werkvoorraad.Fase = 0;
   Werkvoorraad.Teller = 0;
+  for (auto& items : Itemregels) items.clear();
   const int waarneempunten = fmodel->Waarneempunten.Count();
   Werkvoorraad.Totaal[0] = Werkitems(waarneempunten, "de waarneempunten");
   Werkvoorraad.PerVariant[0] = waarneempunten;
@@ -304,6 +308,7 @@ void TfrmMain::EindeRun() {
     beeindigd = false;
   }
   finvoerslot.Sluit();
+  for (const std::string& naam : fverloren) fvenster.ToonFout(Verlorentekst + naam);
   // A result file that could not be written completely is no success and no
   // plain model error either.
   if (fmodelfout) {
@@ -315,7 +320,10 @@ void TfrmMain::EindeRun() {
   if (!beeindigd) {
     fuitkomst = Tuitkomst::OnverwachteFout;
   } else {
-    fuitkomst = fonverwachtefout ? Tuitkomst::OnverwachteFout
+    // A run stopped by a close request before every item was handed out
+    // is no finished run.
+    const bool onvolledig = fonverwachtefout || !WerkvoorraadOp(Werkvoorraad) || !fverloren.empty();
+    fuitkomst = onvolledig ? Tuitkomst::OnverwachteFout
                 : femissiefout       ? Tuitkomst::Modelfout
                                      : Tuitkomst::Gereed;
   }
@@ -337,12 +345,16 @@ void TfrmMain::BeeindigBerekening() {
       if (!eerste) eerste = std::current_exception();
     }
   };
-  stap([this] { TprintWNH::SAMENVOEGEN(*fmodel, fbestandnaam); });
-  stap([this] { TprintRST::SamenvoegenRST(fbestandnaam); });
+  const auto verloren = [this](std::vector<std::string> namen) {
+    fverloren.insert(fverloren.end(), namen.begin(), namen.end());
+  };
+  stap([&] { verloren(TprintWNH::SAMENVOEGEN(*fmodel, fbestandnaam)); });
+  stap([&] { verloren(TprintRST::SamenvoegenRST(fbestandnaam)); });
   fblokken.reset();
   fmodel.reset();
   stap([this] { TBestandsnamen::Geschreven(UitBestand.Sluit(), TBestandsnamen::Resultaat(fbestandnaam, ".uit")); });
   stap([this] { TprintWNH::SluitBestanden(fbestandnaam); });
+  stap([&] { verloren(TprintWNS::SamenvoegenWNS(fbestandnaam)); });
   stap([this] { TprintWNS::SluitWNS(fbestandnaam); });
   stap([this] { TprintRST::SluitRST(fbestandnaam); });
   sbStart.Enabled = true;
@@ -365,6 +377,7 @@ void TfrmMain::RuimOp() {
   try {
     TprintWNH::SluitBestanden(fbestandnaam);
     TprintRST::SluitRST(fbestandnaam);
+    TprintWNS::SluitWNS(fbestandnaam);
   } catch (const std::exception&) {
   }
   sbStart.Enabled = true;

@@ -41,7 +41,9 @@ class TfrmMain {
   // "major.minor.release    (build N)" of this program.
   static std::string BepaalVersie();
 
-  // 0 finished, 1 model error, 2 not started, 3 an unexpected error.
+  // 0 finished, 1 model error, 2 not started, 3 an unexpected error: a work
+  // item failed, the run was stopped before every item was handed out, or
+  // the merge lost lines of a temporary file.
   int Exitcode() const;
 
  private:
@@ -72,6 +74,9 @@ class TfrmMain {
   bool fonverwachtefout = false;
   // The emission reported an input error: the run ends as a model error.
   bool femissiefout = false;
+  // Temporary files of the workers that the merge could not take whole:
+  // result lines were lost.
+  std::vector<std::string> fverloren;
   Tuitkomst fuitkomst = Tuitkomst::NietGestart;
 
   void FormShow();

@@ -53,6 +53,10 @@ constexpr int HoogsteWnpsoort = 2;
 constexpr int AantalHoogten = 10;
 constexpr int AantalSchermhoogten = 15;
 constexpr int HoogsteThreads = 99;
+// The sound paths grow like the reflecting crossings per half-line to the
+// power of the number of reflections.
+constexpr int HoogsteReflecties = 10;
+constexpr std::string_view TeveelReflecties = "Meer dan 10 reflecties worden niet ondersteund";
 constexpr float GeenAfstandsgrens = 99999;
 constexpr float MinSnelheidWeg = 30;
 constexpr float MaxSnelheidWeg = 160;
@@ -606,6 +610,7 @@ void TimporteerNieuwFormat::WaarneempuntRecord() {
   // reflections to the run settings.
   const int reflecties = Item(15) == " " ? 0 : AlsInteger(15);
   wnp.NRRFL = reflecties > 0 ? reflecties : -1;
+  if (reflecties > HoogsteReflecties) SchrijfFout(TeveelReflecties, ft_invoer, o_WNP, wnp.Zonn_Id);
   wnp.B_HMV = Vlag(16);
   // The heights above 0 move to the front of hbm in input order; reltab
   // keeps for every input position where its height went.
@@ -933,6 +938,7 @@ void TimporteerNieuwFormat::StuurvariabelenRecord() {
   if (Stuurvariabelen.NRRFL > 1) {
     SchrijfAlgemeneFout("Meer dan 1 reflectie is buiten toepassingsbereik MRG!", ft_waarschuwing, 0);
   }
+  if (Stuurvariabelen.NRRFL > HoogsteReflecties) SchrijfAlgemeneFout(TeveelReflecties, ft_invoer, 0);
   if (AlsInteger(2) > 1) {
     SchrijfAlgemeneFout(
         "Meerdere schermvarianten worden niet ondersteund. Alleen de eerste schermvariant is doorgerekend.",

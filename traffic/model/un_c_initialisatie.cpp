@@ -20,6 +20,7 @@
 #include "traffic/model/un_c_initialisatieroutines.h"
 #include "traffic/model/un_c_maaiveldhoogte.h"
 #include "traffic/model/un_c_omhullende.h"
+#include "traffic/model/un_c_printabsorptiegebied.h"
 #include "traffic/model/un_c_rekenhulp.h"
 #include "traffic/model/un_c_schakelen.h"
 
@@ -250,6 +251,7 @@ void Tinitialisatie::MaakAbsorptieRondDiffractoren() {
       agb->crd(i).z = 0;
       agb->crd(i).m = 0;
     }
+    if (Stuurvariabelen.UitvoerDebug) PrintAbsorptiegebiedRondomDiffractor(*agb);
     fmodel->Absorptie.Add(std::move(agb));
   }
 }

@@ -12,6 +12,7 @@
 #include "platform/tekstbestand.h"
 #include "traffic/model/un_oktaaf.h"
 #include "traffic/model/un_reeks.h"
+#include "traffic/model/un_tabel4.h"
 
 // Kinds of model objects; the ordinal indexes Tgkmodel::verzameling and names
 // the block of a message.
@@ -61,9 +62,9 @@ struct Tsectorhoeken {
 // Four-level tables of levels or energies, sized per work item:
 // [sector][height][period][variant], [driving line][period][height][variant]
 // and [road][period][height][variant].
-using Tsectn = std::vector<std::vector<std::vector<std::vector<float>>>>;
-using Tlijn_niv = std::vector<std::vector<std::vector<std::vector<float>>>>;
-using Tweg_toniv = std::vector<std::vector<std::vector<std::vector<float>>>>;
+using Tsectn = TTabel4;
+using Tlijn_niv = TTabel4;
+using Tweg_toniv = TTabel4;
 
 // The run settings; the STUURVARIABELEN block of the input fills them.
 struct TStuurvariabelen {
@@ -111,6 +112,7 @@ extern platform::TekstSchrijver RstBestand;   // grid results ".rst"
 extern TReeks<platform::TekstSchrijver, 1, 99> WnpBestanden;
 extern TReeks<platform::TekstSchrijver, 1, 99> WegBestanden;
 extern TReeks<platform::TekstSchrijver, 1, 99> RstTmpBestanden;
+extern TReeks<platform::TekstSchrijver, 1, 99> WnsTmpBestanden;
 
 // The work cursor's lock; created before FoutSchrijfSlot and never held
 // together with it.

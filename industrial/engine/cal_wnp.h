@@ -1,0 +1,32 @@
+#pragma once
+// The receiver loop and the grid loop: every active receiver and every
+// active grid point once per screen-height variant, spread over the worker
+// threads in contiguous blocks, with a progress line per item.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// All active receivers: the rows of the receiver result file, the
+// receiver-row file and, single-threaded, the listing tables.
+void cal_wnp();
+// All active grids into the grid result file; false when that file could
+// not be opened (no grid is computed then).
+bool cal_rst();
+// Running number (j - 1)(nx + 1) + i of grid ig lies in istart..istop.
+bool point_active(std::int32_t ig, std::int32_t i, std::int32_t j);
+
+// Items van..tot (1-based, empty when tot < van) of thread t among n for N
+// items: N div n each, one more for the first N mod n threads.
+struct Werkblok {
+  std::int64_t van = 1;
+  std::int64_t tot = 0;
+};
+Werkblok werkblok(std::int64_t N, int n, int t);
+
+// The progress line of an item: its percentage, the work units done,
+// their total and the thread; the remaining hours and minutes when given.
+std::string voortgangsregel(bool raster, int procent, std::int64_t gedaan, std::int64_t totaal, int thread,
+                            std::optional<std::int32_t> uren, std::int32_t minuten);
+
+// Marks the start of the process for the estimate of the remaining time.
+void zet_starttijd();

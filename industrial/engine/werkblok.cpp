@@ -1,0 +1,35 @@
+#include <algorithm>
+#include <string>
+
+#include "industrial/engine/cal_wnp.h"
+#include "industrial/model/gkn_wri_mod.h"
+#include "platform/opmaak.h"
+
+Werkblok werkblok(std::int64_t N, int n, int t) {
+  const std::int64_t deel = N / n;
+  const std::int64_t rest = N % n;
+  Werkblok b;
+  b.van = t * deel + std::min<std::int64_t>(t, rest) + 1;
+  b.tot = b.van + deel + (t < rest ? 1 : 0) - 1;
+  return b;
+}
+
+std::string voortgangsregel(bool raster, int procent, std::int64_t gedaan, std::int64_t totaal, int thread,
+                            std::optional<std::int32_t> uren, std::int32_t minuten) {
+  std::string regel = raster ? platform::FortranOpmaak("(A,I3,A,I4,A,I4,A,I2)", {"  ", procent, "% - Rasterpunt ", gedaan,
+                                                                                 "/", totaal, " starten in thread: ", thread})
+                             : platform::FortranOpmaak("(A,I3,A,I6,A,I6,A,I2)", {"  ", procent, "% - Waarneempunt ",
+                                                                                 gedaan, "/", totaal,
+                                                                                 " starten in thread: ", thread});
+  if (uren)
+    regel += platform::FortranOpmaak("(A,I4,A,I2,A)",
+                                     {" - Resterende rekentijd: ", *uren, " uur en ", minuten, " minuten."});
+  return regel;
+}
+
+bool point_active(std::int32_t ig, std::int32_t i, std::int32_t j) {
+  const industrie::Rasters& g = gkn_wri_mod::raster[ig];
+  const std::int64_t k = (std::int64_t{j} - 1) * (std::int64_t{g.nx} + 1) + i;
+  return g.istart <= k && k <= g.istop;
+}
+

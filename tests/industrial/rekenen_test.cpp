@@ -1,0 +1,246 @@
+// Runs of the built industrial core that compute levels: the lines of the
+// receiver result file, the listing, the grid result file, the receiver-row
+// file and the console for small sites whose levels are known by hand.
+//
+// M1: a source at (0, 0), 1 m high, 100 dB in every band in one sector of
+// 360 degrees, running the whole day and half the evening; a free receiver
+// at (100, 0), 4 m high; hard ground, meteo term on. Per band the source
+// side gives 55.00199 54.99699 50.97898 50.92796 50.84392 50.71386 50.38371
+// 49.10313 44.30097 dB(A) before the meteo term (2.50113 dB) and the
+// operating time (0 dB day, 3.0103 dB evening).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/bestand_hulp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rekenrun {
+  fs::path map;
+  std::string console;
+  std::string fout;
+  int code = -1;
+};
+
+// Runs the core on a fixture of the calculation in a new directory, with
+// the further arguments; `voor` prepares the directory first.
+Rekenrun Draai(const std::string& fixture, const std::string& argumenten = "",
+               const std::function<void(const fs::path&)>& voor = {}) {
+  Rekenrun r;
+  r.map = testhulp::TijdelijkeMap("galmkern_rekenen_");
+  fs::copy_file(std::string(FIXTURE_DIR) + "/industrie/reken/" + fixture, r.map / fixture);
+  if (voor) voor(r.map);
+  const std::string opdracht = "cd '" + r.map.string() + "' && GALMKERN_GEEN_PAUZE=1 timeout 60 '" + GALMKERN_RIREDUDIR +
+                               "' " + fixture + " " + argumenten + " >stdout.txt 2>stderr.txt </dev/null";
+  const int status = std::system(opdracht.c_str());
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.console = testhulp::LeesBytes(r.map / "stdout.txt");
+  r.fout = testhulp::LeesBytes(r.map / "stderr.txt");
+  return r;
+}
+
+std::vector<std::string> Regels(const fs::path& naam) { return testhulp::SplitsCrLf(testhulp::LeesBytes(naam)).regels; }
+
+std::vector<std::string> ConsoleRegels(const std::string& console) {
+  std::vector<std::string> regels;
+  for (std::size_t b = 0, e; (e = console.find('\n', b)) != std::string::npos; b = e + 1)
+    regels.push_back(console.substr(b, e - b));
+  return regels;
+}
+
+std::string Herhaal(const std::string& s, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += s;
+  return r;
+}
+
+// Day and evening at the receiver, rounded from the figures above: the total
+// of the nine bands with the meteo term (day 58.76442, evening 55.75412).
+const std::string kDag = "  58.76,  52.50,  52.50,  48.48,  48.43,  48.34,  48.21,  47.88,  46.60,  41.80";
+const std::string kAvond = "  55.75,  49.49,  49.49,  45.47,  45.42,  45.33,  45.20,  44.87,  43.59,  38.79";
+const std::string kNacht = Herhaal("-999.00,", 9) + "-999.00";
+// The weighted levels follow with the effect of the source measure (none).
+const std::string kGewogen = ",  58.76,   0.00" + kDag.substr(7) + ",  55.75,   0.00" + kAvond.substr(7) +
+                             ",-999.00,   0.00," + Herhaal("-999.00,", 8) + "-999.00";
+
+struct Geval {
+  const char* model;
+  const char* bestand;  // file of the run; "" the console
+  std::vector<std::string> regels;  // lines the file holds, in this order
+};
+
+const std::vector<Geval> kGevallen = {
+    {"m1.inp",
+     "m1.WNH",
+     {"     1,     2,WNP1      , 1, 4.00, 1,  0.00," + kDag + "," + kAvond + "," + kNacht + kGewogen}},
+    {"m1.inp",
+     "m1.uit",
+     {"    4.00     52.5  52.5  48.5  48.4  48.3  48.2  47.9  46.6  41.8   58.8",
+      "    4.00     49.5  49.5  45.5  45.4  45.3  45.2  44.9  43.6  38.8   55.8"}},
+    // Nodes at whole metres are stored half a centimetre away from zero.
+    {"m1_raai.inp",
+     "m1_raai.rst",
+     {"@RASTER   RAST1              2         2 schermvariant         1         3     10.00     10.00         1         1",
+      "    100.01      0.01   58.76   55.75 -999.00    0.00    4.00",
+      "@RASTER   RAST1              2         2 schermvariant         2         3     10.00     10.00         1         1",
+      "    100.01      0.01   58.76   55.75 -999.00    0.00    4.00"}},
+    {"m1_raai.inp",
+     "m1_raai.rai",
+     {"M1 raaipunt en raster" + std::string(51, ' '), "@RAAIPUNTEN  schermvariant     1",
+      "  volgnr   knp-nr    GK_id      X_wnp      Y_wnp  Hmv_wnp  H_wnp_1  L_p1_h1  L_p2_h1  L_p3_h1 ",
+      "       1        2 WNP1           100.01       0.01     0.00     4.00    58.76    55.75  -999.00",
+      "@RAAIPUNTEN  schermvariant     2",
+      "  volgnr   knp-nr    GK_id      X_wnp      Y_wnp  Hmv_wnp  H_wnp_1  L_p1_h1  L_p2_h1  L_p3_h1 ",
+      "       1        2 WNP1           100.01       0.01     0.00     4.00    58.76    55.75  -999.00", "@END"}},
+    // Ten work units: the receiver and four grid points, two variants; the
+    // grid computes its first point only.
+    {"m1_raai.inp",
+     "",
+     {"   Schermvariant            1 van            2",
+      "    0% - Waarneempunt      1/    10 starten in thread:  0",
+      "   Schermvariant            2 van            2",
+      "   20% - Rasterpunt    3/  10 starten in thread:  0 - Resterende rekentijd:    0 uur en  0 minuten.",
+      "   30% - Rasterpunt    4/  10 starten in thread:  0 - Resterende rekentijd:    0 uur en  0 minuten."}},
+    // The height of 4 m lies in a tank 10 m high: no value and no rows per
+    // source; the height of 12 m above it is computed.
+    {"m1_tank.inp",
+     "m1_tank.WNH",
+     {"     1,     2,WNP1      , 1,12.00, 2,  0.00,     1,     1,     0,BRON1     ,",
+      "     1,     2,WNP1      , 1, 4.00, 1,  0.00," + Herhaal("-999.00,", 30) +
+          Herhaal("-999.00,   0.00," + Herhaal("-999.00,", 9), 3).substr(0, 3 * 88 - 1),
+      "     1,     2,WNP1      , 1,12.00, 2,  0.00,  61.22,"}},
+};
+
+// Whether the lines appear in the file in this order; a line ending in ","
+// is the beginning of a line.
+bool HoudtInVolgorde(const std::vector<std::string>& bestand, const std::vector<std::string>& regels,
+                     std::string& mist) {
+  auto p = bestand.begin();
+  for (const std::string& r : regels) {
+    const bool begin = r.back() == ',';
+    p = std::find_if(p, bestand.end(), [&](const std::string& b) { return begin ? b.rfind(r, 0) == 0 : b == r; });
+    if (p == bestand.end()) {
+      mist = r;
+      return false;
+    }
+    ++p;
+  }
+  return true;
+}
+
+TEST(Rekenen, RegelsVanDeResultaatbestanden) {
+  for (const Geval& g : kGevallen) {
+    SCOPED_TRACE(std::string(g.model) + " " + g.bestand);
+    const Rekenrun r = Draai(g.model);
+    EXPECT_EQ(r.code, 0);
+    const std::vector<std::string> bestand =
+        std::string(g.bestand).empty() ? ConsoleRegels(r.console) : Regels(r.map / g.bestand);
+    std::string mist;
+    EXPECT_TRUE(HoudtInVolgorde(bestand, g.regels, mist)) << "missing: " << mist;
+    fs::remove_all(r.map);
+  }
+}
+
+// The row per source of M1 at 4 m: its totals, Li, the meteo term and the
+// nine band levels at the source side, each within 1e-4 of the hand values.
+TEST(Rekenen, RijPerBron) {
+  const Rekenrun r = Draai("m1.inp");
+  const std::string begin = "     1,     2,WNP1      , 1, 4.00, 1,  0.00,     1,     1,     0,BRON1     ,";
+  const std::vector<std::string> regels = Regels(r.map / "m1.WNH");
+  const auto rij = std::find_if(regels.begin(), regels.end(), [&](const std::string& s) { return s.rfind(begin, 0) == 0; });
+  ASSERT_NE(rij, regels.end());
+  const double verwacht[] = {58.76442, 55.75412, -999.0,   61.26554, 2.50113,  55.00199, 54.99699,
+                             50.97898, 50.92796, 50.84392, 50.71386, 50.38371, 49.10313, 44.30097};
+  const std::string waarden = rij->substr(begin.size());
+  ASSERT_EQ(waarden.size(), 14u * 11u - 1u);
+  for (std::size_t k = 0; k < 14; ++k) EXPECT_NEAR(std::stod(waarden.substr(11 * k, 10)), verwacht[k], 1e-4) << k;
+  fs::remove_all(r.map);
+}
+
+// A grid result file or receiver-row file that cannot be opened: the run
+// goes on without it and ends with exit code 1. A row file named like the
+// listing file is not opened (the listing keeps its content).
+TEST(Rekenen, BestandDatNietOpengaat) {
+  struct Geval {
+    std::string argumenten, bezet, fout, blijft;
+  } gevallen[] = {
+      {"", "m1_raai.rst", " bestand kan niet worden geopend\n m1_raai.rst\n", "m1_raai.rai"},
+      {"m1_raai.rai", "", " bestand xxx.RAI kan niet worden geopend\n m1_raai.rai\n", "m1_raai.rst"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.fout);
+    const Rekenrun r = Draai("m1_raai.inp", g.argumenten, [&g](const fs::path& map) {
+      if (!g.bezet.empty()) fs::create_directory(map / g.bezet);
+    });
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.fout, g.fout);
+    // The other file is written in full.
+    EXPECT_EQ(Regels(r.map / g.blijft).size(), g.blijft == "m1_raai.rai" ? 8u : 5u);
+    fs::remove_all(r.map);
+  }
+  const Rekenrun r = Draai("m1_raai.inp", "m1_raai.rai");
+  EXPECT_EQ(Regels(r.map / "m1_raai.rai")[0], " M1 raaipunt en raster" + std::string(57, ' '));
+  fs::remove_all(r.map);
+}
+
+// Receivers on sources, spread over four threads: the receiver result file
+// (but its date line) is that of one thread, its messages in the order of
+// the receivers.
+TEST(Rekenen, MeldingenInVolgordeVanDeWaarneempunten) {
+  const Rekenrun een = Draai("meldingen_1.inp");
+  const Rekenrun vier = Draai("meldingen_4.inp");
+  EXPECT_EQ(een.code, 0);
+  EXPECT_EQ(vier.code, 0);
+  std::vector<std::string> a = Regels(een.map / "meldingen_1.WNH");
+  std::vector<std::string> b = Regels(vier.map / "meldingen_4.WNH");
+  ASSERT_GT(a.size(), 2u);
+  ASSERT_GT(b.size(), 2u);
+  a.erase(a.begin() + 1);
+  b.erase(b.begin() + 1);
+  EXPECT_EQ(a, b);
+  std::vector<std::string> bronpunten;
+  for (const std::string& r : b)
+    if (r.rfind("\"4\",\"  4015\"", 0) == 0) bronpunten.push_back(r.substr(120, 6));
+  ASSERT_FALSE(bronpunten.empty());
+  EXPECT_TRUE(std::is_sorted(bronpunten.begin(), bronpunten.end()));
+  EXPECT_EQ(bronpunten.front(), "     3");
+  EXPECT_EQ(bronpunten.back(), "     8");
+  fs::remove_all(een.map);
+  fs::remove_all(vier.map);
+}
+
+// A grid result file of an earlier run is written anew from its first
+// line, whatever it held; the run is clean.
+TEST(Rekenen, OudRasterbestandGeheelVervangen) {
+  const Rekenrun r = Draai("m1_raai.inp", "", [](const fs::path& map) {
+    testhulp::SchrijfBytes(map / "m1_raai.rst", Herhaal("oude regel van een eerdere berekening\r\n", 20));
+  });
+  EXPECT_EQ(r.code, 0);
+  const std::vector<std::string> regels = Regels(r.map / "m1_raai.rst");
+  ASSERT_EQ(regels.size(), 5u);
+  EXPECT_EQ(regels[0].substr(0, 72), "M1 raaipunt en raster" + std::string(51, ' '));
+  EXPECT_EQ(regels[4], "    100.01      0.01   58.76   55.75 -999.00    0.00    4.00");
+  fs::remove_all(r.map);
+}
+
+// A run without row points leaves no receiver-row file: an old one of the
+// name would pass for its result.
+TEST(Rekenen, OudRaaibestandZonderRaaipuntenWeg) {
+  const Rekenrun r = Draai("m1.inp", "", [](const fs::path& map) {
+    testhulp::SchrijfBytes(map / "m1.rai", "oude raaipunten\r\n");
+  });
+  EXPECT_EQ(r.code, 0);
+  EXPECT_FALSE(fs::exists(r.map / "m1.rai"));
+  fs::remove_all(r.map);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The receiver and grid loops' own pieces: the division of the items over
+// the threads, the progress line, the grid points that take part, the ground
+// height of a grid point, the bars of the listing's charts, the lines of the
+// receiver result file and the receiver-row file, and the joining of the
+// threads' message lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "industrial/engine/cal_wnp.h"
+#include "industrial/engine/draadbuffers.h"
+#include "industrial/engine/gnwnp1.h"
+#include "industrial/engine/rastht.h"
+#include "industrial/engine/wr_rai_fil.h"
+#include "industrial/engine/wr_wnhfil.h"
+#include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/ind_tolerantie.h"
+#include "industrial/model/process_err.h"
+#include "traffic/model/un_c_rekenhulp.h"
+
+namespace {
+
+using namespace gkn_wri_mod;
+
+TEST(Werkblok, AaneengeslotenBlokkenDeEersteDradenEenMeer) {
+  struct Geval {
+    std::int64_t N;
+    int n, t;
+    std::int64_t van, tot;
+  } gevallen[] = {
+      {7, 3, 0, 1, 3},  // 7 = 3 + 2 + 2: the first thread takes the one left over
+      {7, 3, 1, 4, 5},
+      {7, 3, 2, 6, 7},
+      {2, 4, 1, 2, 2},  // fewer items than threads: the last ones get none
+      {2, 4, 3, 3, 2},
+      {9, 1, 0, 1, 9},
+  };
+  for (const Geval& g : gevallen) {
+    const Werkblok b = werkblok(g.N, g.n, g.t);
+    EXPECT_EQ(b.van, g.van) << g.N << " " << g.n << " " << g.t;
+    EXPECT_EQ(b.tot, g.tot) << g.N << " " << g.n << " " << g.t;
+  }
+}
+
+TEST(Voortgang, RegelsVanWaarneempuntEnRasterpunt) {
+  struct Geval {
+    bool raster;
+    int procent;
+    std::int64_t gedaan, totaal;
+    std::optional<std::int32_t> uren;
+    int minuten;
+    const char* regel;
+  } gevallen[] = {
+      {false, 0, 1, 10, std::nullopt, 0, "    0% - Waarneempunt      1/    10 starten in thread:  0"},
+      {true, 20, 3, 10, 0, 0,
+       "   20% - Rasterpunt    3/  10 starten in thread:  0 - Resterende rekentijd:    0 uur en  0 minuten."},
+      // more than 9999 grid work units fill the counters with asterisks
+      {true, 50, 10000, 20000, std::nullopt, 0, "   50% - Rasterpunt ****/**** starten in thread:  0"},
+  };
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(voortgangsregel(g.raster, g.procent, g.gedaan, g.totaal, 0, g.uren, g.minuten), g.regel);
+}
+
+// A small model of nodes, ground lines and one grid.
+class Rastermodel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(cord.Maak(0, 20));
+    ASSERT_TRUE(bod.Maak(1, 5) && lbod.Maak(1, 5));
+    ASSERT_TRUE(raster.Maak(1, 1) && lras.Maak(1, 1));
+    ntalb = 0;
+  }
+  void TearDown() override {
+    cord.Vrij(), bod.Vrij(), lbod.Vrij(), raster.Vrij(), lras.Vrij();
+    ntalb = 0;
+  }
+  static void Knoop(int k, double x, double y, float z = 0.0f) {
+    cord[k].ix = static_cast<int>(std::lround(x * 100));
+    cord[k].iy = static_cast<int>(std::lround(y * 100));
+    cord[k].z = z;
+  }
+  // Ground line i from node k1 to node k2.
+  static void Grondlijn(int i, int k1, int k2) {
+    Bdlijnen& g = bod[i];
+    g.knp[1] = k1;
+    g.knp[2] = k2;
+    Trekenhulp::lijnvg(cord[k1].ix * 0.01, cord[k1].iy * 0.01, cord[k2].ix * 0.01, cord[k2].iy * 0.01, g.a, g.b,
+                       g.c, ind_eps);
+    lbod[i] = true;
+    ntalb = std::max(ntalb, i);
+  }
+};
+
+TEST_F(Rastermodel, PuntenVanIstartTotIstop) {
+  raster[1].nx = 2, raster[1].ny = 2, raster[1].istart = 5, raster[1].istop = 8;
+  std::vector<int> actief;
+  for (int j = 1; j <= 3; ++j)
+    for (int i = 1; i <= 3; ++i)
+      if (point_active(1, i, j)) actief.push_back((j - 1) * 3 + i);
+  EXPECT_EQ(actief, (std::vector<int>{5, 6, 7, 8}));
+}
+
+TEST_F(Rastermodel, MaaiveldhoogteLangsDeStraalVanafDeOorsprong) {
+  raster[1].mv0 = 7.0f;
+  // Two ground lines across the ray along the x axis: at x = 10 with height
+  // 0 and at x = 30 with height 4.
+  Knoop(1, 10, -50, 0), Knoop(2, 10, 50, 0), Knoop(3, 30, -50, 4), Knoop(4, 30, 50, 4);
+  Grondlijn(1, 1, 2);
+  Grondlijn(2, 3, 4);
+  struct Geval {
+    double x, y;
+    float mv;
+    const char* waarom;
+  } gevallen[] = {
+      {0.0, 0.0, 7.0f, "the origin itself"},
+      {0.01, 0.01, 7.0f, "within 0.02 of the origin"},
+      {15.0, 0.0, 1.0f, "between the crossings at 10 (0) and 30 (4): 0 + 4 * 5 / 20"},
+      {40.0, 0.0, 4.0f, "beyond the last crossing: the nearest one before the point"},
+      {5.0, 0.0, 3.5f, "before the first crossing: between the origin (7) and 10 (0): 7 - 7 * 5 / 10"},
+  };
+  for (const Geval& g : gevallen) {
+    float mv = -1.0f;
+    rastht(1, 0.0, 0.0, g.x, g.y, mv);
+    EXPECT_FLOAT_EQ(mv, g.mv) << g.waarom;
+  }
+}
+
+TEST_F(Rastermodel, ZonderGrondlijnenDeHoogteVanDeOorsprong) {
+  raster[1].mv0 = 2.5f;
+  float mv = 0.0f;
+  rastht(1, 0.0, 0.0, 100.0, 100.0, mv);
+  EXPECT_FLOAT_EQ(mv, 2.5f);
+}
+
+TEST(Staafkaart, StaafVanEenNiveau) {
+  // Row n is filled when v > 100 - 3.3333333 n; its cell shows how far.
+  const auto s95 = Staaf(95.0f);  // row 2: 95 - 100 + 6.67 = 1.67: " **"
+  EXPECT_EQ(s95[1], "   ");
+  EXPECT_EQ(s95[2], " **");
+  for (int n = 3; n <= 30; ++n) EXPECT_EQ(s95[static_cast<std::size_t>(n)], "***") << n;
+  const auto s50 = Staaf(50.0f);  // row 15 reaches 50.0 exactly (not above), row 16 is 3.3 over
+  for (int n = 1; n <= 15; ++n) EXPECT_EQ(s50[static_cast<std::size_t>(n)], "   ") << n;
+  for (int n = 16; n <= 30; ++n) EXPECT_EQ(s50[static_cast<std::size_t>(n)], "***") << n;
+  const auto s0 = Staaf(0.0f);
+  for (int n = 1; n <= 30; ++n) EXPECT_EQ(s0[static_cast<std::size_t>(n)], "   ") << n;
+  EXPECT_EQ(Staaf(97.0f)[1], " * ");  // above 96.67 fills row 1
+}
+
+}  // namespace
