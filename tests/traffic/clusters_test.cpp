@@ -122,6 +122,35 @@ class AlleParen {
 
 class Clusters : public voorbereidingtest::Voorbereiding {};
 
+// An area corner on a screen joins their clusters by renumbering the
+// screens' side only. Areas 1 and 2 share an edge: cluster 1. Screen 1 ends
+// on an edge of area 3, screen 2 too: both join area 3 in cluster 2. A
+// corner of area 1 lies inside the last segment of screen 1 (and no corner
+// of area 3 in the box of a segment of a screen, which is what touching
+// asks): the screens of cluster 2 take number 1, area 3 keeps 2. Worked out
+// by hand for both kinds of cluster (everything reflects).
+TEST_F(Clusters, VlakhoekOpEenSchermHernummertDeSchermen) {
+  auto vlak = [&](int id, double x0, double x1) {
+    Nieuw(model->Bebouwing, id, {{x0, 0, 8}, {x1, 0, 8}, {x1, 10, 8}, {x0, 10, 8}}).refl = 150;
+  };
+  vlak(1, 0, 10);
+  vlak(2, 10, 20);
+  vlak(3, 50, 60);
+  Nieuw(model->schermen, 11, {{55, 10}, {55, 20}, {5, 15}, {15, 5}}).spect[1] = 150;
+  Nieuw(model->schermen, 12, {{60, 5}, {70, 5}}).spect[1] = 150;
+  Nieuw(model->rijlijnen, 1, {{-20, -20}, {-10, -20}});
+  BereidVoor();
+  const std::vector<int> vlakken = {1, 1, 2}, schermen = {1, 1};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(model->Bebouwing[i]->cluster_r, vlakken[i]) << "vlak " << i;
+    EXPECT_EQ(model->Bebouwing[i]->cluster_a, vlakken[i]) << "vlak " << i;
+  }
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(model->schermen[i]->cluster_r, schermen[i]) << "scherm " << i;
+    EXPECT_EQ(model->schermen[i]->cluster_a, schermen[i]) << "scherm " << i;
+  }
+}
+
 // Dense random models on a grid of 0.5 m, so that corners lie on edges and
 // on screens: half of the areas and screens reflect, some areas share an
 // identifier. Both kinds of cluster of every object as the walk gives them.
