@@ -1,9 +1,8 @@
 #include "industrial/engine/draadbuffers.h"
 
-#include <stdio.h>
-
-#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/process_err.h"
@@ -14,6 +13,11 @@ namespace {
 
 using namespace gkn_wri_mod;
 
+// The line end of the result files, written into the scratch files with
+// every line.
+constexpr std::string_view kRegeleinde = "\r\n";
+constexpr std::size_t kBlok = std::size_t{1} << 16;
+
 thread_local std::FILE* bronrijen_draad = nullptr;
 thread_local std::FILE* raai_draad = nullptr;
 
@@ -21,24 +25,31 @@ template <class Bestand>
 void Schrijf(std::FILE* draad, Bestand& bestand, std::string_view regel) {
   if (draad != nullptr) {
     std::fwrite(regel.data(), 1, regel.size(), draad);
-    std::fputc('\n', draad);
+    std::fwrite(kRegeleinde.data(), 1, kRegeleinde.size(), draad);
     return;
   }
   std::lock_guard<std::mutex> slot(rekenslot);
   if (bestand.IsOpen()) bestand.SchrijfRegel(regel);
 }
 
-// Every line of the scratch file to the result file, a line at a time (the
-// main thread copies every row of a region, so not a character at a time).
+// Every whole line of the scratch file to the result file. The lines carry
+// their line end already, so the main thread, which copies every row of a
+// region, moves them in large blocks; a last line cut short by a failed
+// scratch write is left out.
 void Kopieer(std::FILE* bron, platform::TekstSchrijver& naar) {
-  if (bron == nullptr) return;
+  if (bron == nullptr || !naar.IsOpen()) return;
   std::rewind(bron);
-  char* regel = nullptr;
-  std::size_t ruimte = 0;
-  ssize_t n = 0;
-  while ((n = getline(&regel, &ruimte, bron)) > 0 && regel[n - 1] == '\n')
-    if (naar.IsOpen()) naar.SchrijfRegel(std::string_view(regel, static_cast<std::size_t>(n - 1)));
-  std::free(regel);
+  std::vector<char> blok(kBlok);
+  std::size_t rest = 0;
+  std::size_t n = 0;
+  while ((n = std::fread(blok.data() + rest, 1, blok.size() - rest, bron)) > 0) {
+    const std::string_view gelezen(blok.data(), rest + n);
+    const std::size_t heel = gelezen.rfind('\n') + 1;  // 0 without a line end
+    if (heel > 0) naar.Schrijf(gelezen.substr(0, heel));
+    rest = gelezen.size() - heel;
+    std::memmove(blok.data(), blok.data() + heel, rest);
+    if (rest == blok.size()) blok.resize(2 * blok.size());
+  }
 }
 
 void Sluit(std::FILE*& f) {
