@@ -18,6 +18,11 @@ struct Omwegvraag {
   const Schermpad& ends;
   Omweg& o;
   void Knoop(int k) const { horom1(knoop_x(k), knoop_y(k), s, pad, ends, o); }
+  // Both end nodes of a segment.
+  void Segment(const industrie::Lijnstuk& l) const {
+    Knoop(l.knp[1]);
+    Knoop(l.knp[2]);
+  }
 };
 
 // The two points of a tank's circle on the perpendicular to the leg through
@@ -41,9 +46,7 @@ void Tank(const Omwegvraag& v, int it) {
 void Wijkgevel(const Omwegvraag& v, int iw) {
   const int keten = dynar_mod::wyk[iw].nrket;
   for (int j = 1; j <= ntalwk; ++j) {
-    if (!dynar_mod::lwyk[j] || dynar_mod::wyk[j].nrket != keten) continue;
-    v.Knoop(dynar_mod::wyk[j].knp[1]);
-    v.Knoop(dynar_mod::wyk[j].knp[2]);
+    if (dynar_mod::lwyk[j] && dynar_mod::wyk[j].nrket == keten) v.Segment(dynar_mod::wyk[j]);
   }
 }
 
@@ -54,20 +57,19 @@ void omweg_bebouwing(int ia, const indus_mod::Schermdata& s, const indus_mod::Rf
   const Omwegvraag v{s, pad, ends, o};
   for (int j = 1; j <= polygon_beb(ia, 0); ++j) {
     const int seg = polygon_beb(ia, j);
-    if (!dynar_mod::lbeb[seg]) continue;
-    v.Knoop(dynar_mod::beb[seg].knp[1]);
-    v.Knoop(dynar_mod::beb[seg].knp[2]);
+    if (dynar_mod::lbeb[seg]) v.Segment(dynar_mod::beb[seg]);
   }
 }
 
 void omweg_gebouw(int ig, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad,
                   const Schermpad& ends, Omweg& o) {
-  for (int k = 1; k <= 4; ++k) horom1(knoop_x(geb[ig].knp[k]), knoop_y(geb[ig].knp[k]), s, pad, ends, o);
+  const Omwegvraag v{s, pad, ends, o};
+  for (int k = 1; k <= 4; ++k) v.Knoop(geb[ig].knp[k]);
 }
 
 void omweg_scherm(int is, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad,
                   const Schermpad& ends, Omweg& o) {
-  for (int k = 1; k <= 2; ++k) horom1(knoop_x(sch[is].knp[k]), knoop_y(sch[is].knp[k]), s, pad, ends, o);
+  Omwegvraag{s, pad, ends, o}.Segment(sch[is]);
 }
 
 Omweg horom(const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad, const Schermpad& ends) {

@@ -82,10 +82,8 @@ bool MeerdereKruisingen(indus_mod::Schermlijst& snp, int n, const Schermpad& p,
   if (v.mislukt) {
     gkn_wri_mod::swits_wnp_err = 1;
     process_err(kWaarschuwing, kVervangendMislukt, indus_mod::wpi.nr);
-    dsch = GrootsteEnkele(snp, n);
-  } else {
-    dsch = Begrensd(v.dsc, kEnkel);
   }
+  dsch = Begrensd(v.dsc, kEnkel);
   return true;
 }
 

@@ -32,9 +32,7 @@ void Diffractie(Schermdata& s, const Schermpad& p) {
   const double d = p.d, x = s.xafst, zs = p.zs, zr = p.zr, top = s.zknp;
   const float v = static_cast<float>(zs + (zr - zs) * x / d);
   const float b = static_cast<float>(v + delth(d, x));
-  const double a = Schuin(top - zs, x) + Schuin(top - zr, d - x);
-  const double c = Schuin(b - zs, x) + Schuin(b - zr, d - x);
-  s.dz = static_cast<float>(top >= v ? a - c : 2.0 * (Schuin(v - zs, x) + Schuin(v - zr, d - x)) - (a + c));
+  s.dz = static_cast<float>(WegverschilOverTop(top, v, b, zs, x, zr, d - x));
   s.dhtop = s.zknp - b;
   s.ztop = s.zknp;
   s.dcorr = 0;

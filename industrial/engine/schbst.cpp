@@ -21,9 +21,7 @@ void OverDominerendeTop(indus_mod::Schermdata& s, double t_dom, double t_ander, 
   const double t = t_dom + (z_eind - t_dom) * delta / dd;
   const double b = t + delth(dd, delta);
   s.dhtop = static_cast<float>(t_ander - b);
-  const double a = Schuin(t_ander - z_eind, e) + Schuin(t_ander - t_dom, delta);
-  const double c = Schuin(b - z_eind, e) + Schuin(b - t_dom, delta);
-  s.dz = static_cast<float>(t <= t_ander ? a - c : 2.0 * (Schuin(t - z_eind, e) + Schuin(t - t_dom, delta)) - (a + c));
+  s.dz = static_cast<float>(WegverschilOverTop(t_ander, t, b, z_eind, e, t_dom, delta));
 }
 
 // The end (x, y) brought to the fraction f of its distance from the other

@@ -44,3 +44,14 @@ inline Beenlijn LijnVanBeen(const indus_mod::Rflpad& pad, int poot) {
 
 // The length of a way dx along and dz across, in double precision.
 inline double Schuin(double dz, double dx) { return std::sqrt(dz * dz + dx * dx); }
+
+// The path difference over a top at height `top` between two ends at heights
+// z1 and z2, x1 and x2 away in plan, where the straight line between the ends
+// stands at v and the bent ray at b: the way over the top less the way over
+// the bent ray; for a top below the straight line, twice the way over the
+// straight line less both.
+inline double WegverschilOverTop(double top, double v, double b, double z1, double x1, double z2, double x2) {
+  const double a = Schuin(top - z1, x1) + Schuin(top - z2, x2);
+  const double c = Schuin(b - z1, x1) + Schuin(b - z2, x2);
+  return top >= v ? a - c : 2.0 * (Schuin(v - z1, x1) + Schuin(v - z2, x2)) - (a + c);
+}

@@ -19,9 +19,7 @@ void diffractie_over_top(indus_mod::Schermdata& s, const Schermpad& p, float top
   const double d = p.d, x = s.xafst, zs = p.zs, zr = p.zr;
   const double v = zs + (zr - zs) * x / d;
   const double b = v + delth(d, x);
-  const double a = Schuin(top - zs, x) + Schuin(top - zr, d - x);
-  const double c = Schuin(b - zs, x) + Schuin(b - zr, d - x);
-  s.dz = static_cast<float>(top >= v ? a - c : 2.0 * (Schuin(v - zs, x) + Schuin(v - zr, d - x)) - (a + c));
+  s.dz = static_cast<float>(WegverschilOverTop(top, v, b, zs, x, zr, d - x));
   s.dhtop = static_cast<float>(top - b);
   s.ztop = top;
   s.dcorr = correctie;

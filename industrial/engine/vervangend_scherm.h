@@ -4,8 +4,8 @@
 // from the point, each over the effective tops of the crossings that stand at
 // or above the bent ray. Each band is at least the largest single-crossing
 // value and 4.8 dB, and at most 20 dB unless a single crossing gives more.
-// When no crossing reaches the bent ray, mislukt is set and nothing is
-// reported here.
+// When no crossing reaches the bent ray, mislukt is set, dsc holds the
+// largest single-crossing values and nothing is reported here.
 #include <span>
 
 #include "industrial/engine/schermpad.h"
