@@ -40,10 +40,18 @@ int Rij(double y) {
 
 int Bloknummer(int i, int j) { return i + blok.nbx * (j - 1); }
 
+// Columns for a frame W by H: held to 1..kMaxBlokken before the conversion
+// to int, as a grid that reaches beyond the float range makes the ratio
+// infinite or NaN.
+int Kolommen(double W, double H) {
+  const double n = std::sqrt(kBlokkenDoel / H * W);
+  if (!(n < kMaxBlokken)) return std::isnan(n) ? 1 : kMaxBlokken;
+  return std::max(1, static_cast<int>(platform::RondVanNulAf(n)));
+}
+
 void Rooster() {
   const double W = blok.xmax - blok.xmin, H = blok.ymax - blok.ymin;
-  int nbx = static_cast<int>(platform::RondVanNulAf(std::sqrt(kBlokkenDoel / H * W)));
-  nbx = std::min(kMaxBlokken, std::max(1, nbx));
+  const int nbx = Kolommen(W, H);
   int nby = static_cast<int>(platform::RondVanNulAf(static_cast<float>(kBlokkenDoel) / static_cast<float>(nbx)));
   blok.nbx = nbx;
   blok.nby = std::max(1, std::min(nby, kMaxBlokken / nbx));

@@ -50,6 +50,34 @@ TEST_F(Blokrooster, GridShapeFollowsTheFrame) {
   }
 }
 
+// A grid reaches nx (dx + 1) beyond its origin, in single precision: 9999
+// steps of 1e38 m overflow to an infinite frame side. An infinite width
+// holds nbx to 2000 (nby = nint(1800/2000) = 1); infinite width and height
+// give a NaN ratio and the least columns, nbx = 1, nby = 1800.
+TEST_F(Blokrooster, GridBeyondTheFloatRangeKeepsTheBlockCountsInRange) {
+  struct Geval {
+    float dy;
+    int ny, nbx, nby;
+  } gevallen[] = {
+      {1.0f, 1, 2000, 1},
+      {1.0e38f, 9999, 1, 1800},
+  };
+  for (const Geval& g : gevallen) {
+    Punt(1, 0, 0);
+    Punt(2, 98, 98);
+    ntalrs = 1;
+    lras[1] = true;
+    raster[1].knp = 1;
+    raster[1].nx = 9999;
+    raster[1].dx = 1.0e38f;
+    raster[1].ny = g.ny;
+    raster[1].dy = g.dy;
+    setblok();
+    EXPECT_EQ(blok.nbx, g.nbx) << g.ny;
+    EXPECT_EQ(blok.nby, g.nby) << g.ny;
+  }
+}
+
 // Frame -1..99 from nodes set at whole centimetres 0 and 9800; the reader
 // stores 0 and 98 m as 1 and 9801 cm, giving -0.99..99.01. A point up to
 // 0.022 m outside an edge is in the edge block.
