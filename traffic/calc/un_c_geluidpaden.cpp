@@ -86,8 +86,7 @@ Tgeluidpaden::Tgeluidpaden() {
 }
 
 void Tgeluidpaden::Start(const Tgkmodel& model, const Tblokken& blokken, Tmvhgtdata& mvhgtdata,
-                         const Tsectorhoeken& sh, TactiefWnp& wp, int istap, int isvr, float, float hb,
-                         bool& hellend) {
+                         const Tsectorhoeken& sh, TactiefWnp& wp, int istap, int isvr, float hb, bool& hellend) {
   fmodel = &model;
   fblokken = &blokken;
   fmvhgtData = &mvhgtdata;
