@@ -56,7 +56,7 @@ class Geluidpaden : public voorbereidingtest::Voorbereiding {
   // The sectors of facade side s of the dummy building.
   void Zijde(int s) {
     niv.ZetGevelzijde(s, 1);
-    Tbepaalsectoren::Start(*model, seef);
+    Tbepaalsectoren::Start(seef);
     Tbepaalsectoren::MiniSector(*model, seef);
   }
   int Sector(double hoek) const {

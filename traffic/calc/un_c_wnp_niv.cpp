@@ -182,7 +182,7 @@ void Twnp_niv::BerekenNiveau(int isvr, int threadnummer, int nBronhoogten) {
   for (int s = 1; s <= zijden; ++s) {
     fseef->LeegToniv();
     ZetGevelzijde(s, threadnummer);
-    Tbepaalsectoren::Start(*fmodel, *fseef);
+    Tbepaalsectoren::Start(*fseef);
     Tbepaalsectoren::MiniSector(*fmodel, *fseef);
     fseef->InitSectN(fseef->sh.ianst, HoogsteHoogte, AantalPerioden, AantalVarianten);
     for (int k = 0; k < fseef->sh.ianst; ++k) BerekenSector(k, isvr, nBronhoogten);
