@@ -56,7 +56,7 @@ class Geluidpaden : public voorbereidingtest::Voorbereiding {
   // The sectors of facade side s of the dummy building.
   void Zijde(int s) {
     niv.ZetGevelzijde(s, 1);
-    Tbepaalsectoren::Start(*model, seef);
+    Tbepaalsectoren::Start(seef);
     Tbepaalsectoren::MiniSector(*model, seef);
   }
   int Sector(double hoek) const {
@@ -71,7 +71,7 @@ class Geluidpaden : public voorbereidingtest::Voorbereiding {
   void Traceer(int k, float hoogte = 1.5F, float hb = 0.75F) {
     seef.wp.CW.z = seef.wp.CW.m + hoogte;
     hellend = false;
-    paden.Start(*model, *blokken, mvh, seef.sh, seef.wp, k, 1, seef.wp.CW.z, hb, hellend);
+    paden.Start(*model, *blokken, mvh, seef.sh, seef.wp, k, 1, hb, hellend);
   }
   void TraceerRichting(double hoek) { Traceer(Sector(hoek)); }
 
@@ -400,7 +400,7 @@ TEST_F(Geluidpaden, HellendOpnieuwPerHoogte) {
   Rekensoort = 2;
   niv.ZetWaarneempunt(wnp, 1);
   niv.seef().InitLijnNiv(model->rijlijnen.Count(), 3, wnp.NRH, 4);
-  niv.BerekenNiveau(wnp, 1, 1, Twnp_niv::RailBronhoogten);
+  niv.BerekenNiveau(1, 1, Twnp_niv::RailBronhoogten);
   const std::vector<std::string> regels = Listing();
   int sporen = 0;
   for (std::size_t i = 0; i + 1 < regels.size(); ++i) {

@@ -75,11 +75,11 @@ TEST_F(WnpNiv, DummyGebouwEnZijden) {
 
   niv.ZetGevelzijde(1, 2);
   EXPECT_EQ(seef.wp.IGVW, 1);
-  Tbepaalsectoren::Start(model, seef);
+  Tbepaalsectoren::Start(seef);
   EXPECT_EQ(Richtingen(seef.sh), Reeks(2));
   niv.ZetGevelzijde(2, 2);
   EXPECT_EQ(seef.wp.IGVW, 3);
-  Tbepaalsectoren::Start(model, seef);
+  Tbepaalsectoren::Start(seef);
   EXPECT_EQ(Richtingen(seef.sh), Reeks(182));
 }
 
@@ -96,7 +96,7 @@ TEST_F(WnpNiv, GevelpuntOpDeGevel) {
   niv.ZetGevelzijde(1, 1);
   EXPECT_NEAR(seef.wp.CW.x, 20, 1e-12);
   EXPECT_NEAR(seef.wp.CW.y, 0, 1e-12);
-  Tbepaalsectoren::Start(model, seef);
+  Tbepaalsectoren::Start(seef);
   EXPECT_EQ(Richtingen(seef.sh), Reeks(182));
 }
 

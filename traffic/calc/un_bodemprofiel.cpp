@@ -49,7 +49,7 @@ struct TZonelengten {
 constexpr TZonelengten WegZones{70, 70, 70};
 constexpr TZonelengten SpoorZones{15, 70, 0};
 
-const TZonelengten& Zonelengten() { return Rekensoort == 2 ? SpoorZones : WegZones; }
+const TZonelengten& Zonelengten() { return Rekensoort == Railverkeer ? SpoorZones : WegZones; }
 
 // The hard strip of a road source along its driving line, m.
 constexpr float HardeStrook = 5;
@@ -468,7 +468,7 @@ float HoogteIntegraal(const TBodemprofiel& dstn, const TmijnArray<int>& lijst, i
 }
 
 float HardeLengte(const Tsectorbron& bron) {
-  if (Rekensoort != 1 || bron.NR_G < 0 || bron.B_ABS <= 0) return 0;
+  if (Rekensoort != Wegverkeer || bron.NR_G < 0 || bron.B_ABS <= 0) return 0;
   const double s = std::sin(bron.HK * std::numbers::pi / 180);
   if (std::fabs(s) < 1e-12) return HardeStrookLangs;
   return static_cast<float>(std::fabs(HardeStrook / s));

@@ -120,7 +120,7 @@ void Tbepaalsectoren::MiniSector(const Tgkmodel& model, Tsectorhoeken& sh, const
   }
 }
 
-void Tbepaalsectoren::Start(const Tgkmodel&, Tseef& seef) { Start(seef.sh, seef.wp.CW, *seef.wp.CRW); }
+void Tbepaalsectoren::Start(Tseef& seef) { Start(seef.sh, seef.wp.CW, *seef.wp.CRW); }
 
 void Tbepaalsectoren::MiniSector(const Tgkmodel& model, Tseef& seef) {
   MiniSector(model, seef.sh, seef.wp.CW, *seef.wp.CRW);

@@ -10,9 +10,7 @@ class Tseef;
 
 class Tbepaalsectoren {
  public:
-  // Index of the first mini sector, and the growth of the table by mini
-  // sectors.
-  static constexpr int EersteMiniSector = 90;
+  // The growth of the table by mini sectors.
   static constexpr int Groei = 100;
 
   // The regular sectors of the side from CW with right end CRW.
@@ -21,6 +19,6 @@ class Tbepaalsectoren {
   static void MiniSector(const Tgkmodel& model, Tsectorhoeken& sh, const Tgkcoord& CW, const Tgkcoord& CRW);
 
   // The same for the side described by seef.wp, into seef.sh.
-  static void Start(const Tgkmodel& model, Tseef& seef);
+  static void Start(Tseef& seef);
   static void MiniSector(const Tgkmodel& model, Tseef& seef);
 };

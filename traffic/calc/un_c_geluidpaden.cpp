@@ -32,7 +32,6 @@ constexpr int GeenBeperking = -1;
 constexpr int Reflecterend = 0;                  // RaaktCluster modes
 constexpr int Afschermend = 1;
 constexpr int Kaderzijden = 4;
-constexpr int RijlijnBerekening = 2;             // Rekensoort of rail traffic
 
 // 1 or -1 by the sign of d, 0 when d lies within the tolerance of 0.
 int Teken(double d) {
@@ -86,8 +85,7 @@ Tgeluidpaden::Tgeluidpaden() {
 }
 
 void Tgeluidpaden::Start(const Tgkmodel& model, const Tblokken& blokken, Tmvhgtdata& mvhgtdata,
-                         const Tsectorhoeken& sh, TactiefWnp& wp, int istap, int isvr, float, float hb,
-                         bool& hellend) {
+                         const Tsectorhoeken& sh, TactiefWnp& wp, int istap, int isvr, float hb, bool& hellend) {
   fmodel = &model;
   fblokken = &blokken;
   fmvhgtData = &mvhgtdata;
@@ -478,7 +476,7 @@ int Tgeluidpaden::ZoekSectorbronnen(int leg, int rln, int seg) {
     bron.X = px;
     bron.Y = py;
     Trekenhulp::HGTSNP(Q1.x, Q1.y, Q1.z, Q2.x, Q2.y, Q2.z, px, py, bron.Z, Tolerantie);
-    const bool verlaagd = Rekensoort == RijlijnBerekening && lijn.baan <= HoogsteVerlaagdeBaan;
+    const bool verlaagd = Rekensoort == Railverkeer && lijn.baan <= HoogsteVerlaagdeBaan;
     bron.HMB = verlaagd ? static_cast<float>(static_cast<double>(bron.Z) - SpoorbaanVerlaging) : bron.Z;
     if (Trekenhulp::VGLKP(Q1.x, Q1.y, Q2.x, Q2.y, Tolerantie)) {
       verwijder();
@@ -496,7 +494,7 @@ int Tgeluidpaden::ZoekSectorbronnen(int leg, int rln, int seg) {
     bron.HK = alfa;
     bron.RLN = j;
     bron.RLNigv = k;
-    if (Rekensoort == RijlijnBerekening) bron.SCH = been.EIND > 0 ? 1 : 0;
+    if (Rekensoort == Railverkeer) bron.SCH = been.EIND > 0 ? 1 : 0;
     bron.NR_W = 0;
     bool meerdere = false;
     fmodel->PT_AGB2(j, k, px, py, bron.NR_G, meerdere);

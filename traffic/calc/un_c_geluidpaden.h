@@ -73,9 +73,9 @@ class Tgeluidpaden {
   // Traces sector istap: the legs of its paths and its sector sources. hb is
   // the source height above the driving line, which a reflection on a
   // tilted screen depends on; hellend becomes true when such a reflection
-  // was traced (the caller clears it). ht is not used.
+  // was traced (the caller clears it).
   void Start(const Tgkmodel& model, const Tblokken& blokken, Tmvhgtdata& mvhgtdata, const Tsectorhoeken& sh,
-             TactiefWnp& wp, int istap, int isvr, float ht, float hb, bool& hellend);
+             TactiefWnp& wp, int istap, int isvr, float hb, bool& hellend);
 
   // The point from which leg i of a reflected path is seen: the right end of
   // the facade mirrored in the line of the reflection that started its trace.

@@ -65,7 +65,7 @@ std::string Voorloop(const Twaarneempunt& wnp, int isvr, int s) {
 
 // The band levels of the spectra are those of variant 1 for road traffic and
 // of variant 2 for every other kind, whose variant 1 stays empty.
-int SpectrumVariant() { return Rekensoort == 1 ? 1 : 2; }
+int SpectrumVariant() { return Rekensoort == Wegverkeer ? 1 : 2; }
 
 void Periodevelden(std::string& regel, const TToniv& toniv, int h, int p, bool spectra) {
   for (int v = 1; v <= AantalVarianten; ++v) Veld(regel, "%14.8F", toniv[h][Totaalband][p][v]);

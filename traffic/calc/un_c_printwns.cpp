@@ -97,5 +97,5 @@ void TprintWNS::SluitWNS(const std::string& bestandnaam) {
   const bool gelukt = WnsBestand.Sluit();
   for (auto& tijdelijk : WnsTmpBestanden) tijdelijk.Sluit();
   VerwijderTijdelijkeWNSbestanden(bestandnaam);
-  TBestandsnamen::Geschreven(gelukt, TBestandsnamen::Resultaat(bestandnaam, ".wns"));
+  TBestandsnamen::Geschreven(gelukt, TBestandsnamen::Resultaat(bestandnaam, Extensie));
 }

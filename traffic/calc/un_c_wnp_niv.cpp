@@ -56,7 +56,7 @@ void Twnp_niv::WNPNIV(Twaarneempunt& wnp, int isvr, int threadnummer, Tgkmodel& 
   BewaarModel(model, blokken);
   ZetWaarneempunt(wnp, threadnummer);
   fseef->InitLijnNiv(model.rijlijnen.Count(), AantalPerioden, fseef->wp.NHT, AantalVarianten);
-  BerekenNiveau(wnp, isvr, threadnummer, Bronhoogten());
+  BerekenNiveau(isvr, threadnummer, Bronhoogten());
   TprintWNH::WNP(wnp, fseef->Toniv, isvr, threadnummer);
   if (model.Wegen.Count() > 1) {
     BepaalWegNiveaus();
@@ -70,7 +70,7 @@ void Twnp_niv::RSTNIV(Twaarneempunt& wnp, Traster& rst, int L, int K, double xw,
   wnp.doetmee = true;
   ZetRasterpunt(wnp, rst, threadnummer, xw, yw);
   if (!wnp.doetmee) return;
-  BerekenNiveau(wnp, isvr, threadnummer, Bronhoogten());
+  BerekenNiveau(isvr, threadnummer, Bronhoogten());
   TprintRST::SchrijfRST(*fseef, L, K, isvr);
 }
 
@@ -171,7 +171,7 @@ void Twnp_niv::BerekenBronafstanden() {
   }
 }
 
-void Twnp_niv::BerekenNiveau(Twaarneempunt&, int isvr, int threadnummer, int nBronhoogten) {
+void Twnp_niv::BerekenNiveau(int isvr, int threadnummer, int nBronhoogten) {
   fseef->threadnummer = threadnummer;
   int zijden = 1;
   if (VrijVeld(fseef->wp.TIEPE)) {
@@ -182,7 +182,7 @@ void Twnp_niv::BerekenNiveau(Twaarneempunt&, int isvr, int threadnummer, int nBr
   for (int s = 1; s <= zijden; ++s) {
     fseef->LeegToniv();
     ZetGevelzijde(s, threadnummer);
-    Tbepaalsectoren::Start(*fmodel, *fseef);
+    Tbepaalsectoren::Start(*fseef);
     Tbepaalsectoren::MiniSector(*fmodel, *fseef);
     fseef->InitSectN(fseef->sh.ianst, HoogsteHoogte, AantalPerioden, AantalVarianten);
     for (int k = 0; k < fseef->sh.ianst; ++k) BerekenSector(k, isvr, nBronhoogten);
@@ -234,7 +234,7 @@ void Twnp_niv::BerekenSector(int k, int isvr, int nBronhoogten) {
 void Twnp_niv::TraceerSector(int k, int isvr, bool& hellend) {
   Tseef& seef = *fseef;
   TactiefWnp& wp = seef.wp;
-  seef.gpaden.Start(*fmodel, *fblokken, *fgpad_mvhgtdata, seef.sh, wp, k, isvr, wp.CW.z, fhbb, hellend);
+  seef.gpaden.Start(*fmodel, *fblokken, *fgpad_mvhgtdata, seef.sh, wp, k, isvr, fhbb, hellend);
   BodemprofielEnZones(*fmodel, *fblokken,
                       {seef.gpaden.fpad, seef.gpaden.fbrn, wp.CW, wp.NRP, seef.dstn, seef.K1, seef.gpaden.fbeencellen},
                       *fmvh_mvhgtdata);

@@ -45,7 +45,7 @@ class Twnp_niv {
   void ZetGevelzijde(int zijde, int threadnummer);
   void ZetBronhoogte(int j);
   void BerekenBronafstanden();
-  void BerekenNiveau(Twaarneempunt& wnp, int isvr, int threadnummer, int nBronhoogten);
+  void BerekenNiveau(int isvr, int threadnummer, int nBronhoogten);
   void TelZijdenOp(int a);
   void BepaalTotalen();
   void BepaalWegNiveaus();
