@@ -42,11 +42,6 @@ struct Padopslag {
   ~Padopslag() { dynar_mod::deallocate_geluidspad(); }
 };
 
-void Sommen(float v) {
-  for (int r = 1; r <= 12; ++r)
-    for (int b = 1; b <= kTotaal; ++b) ssniv[r][b] = qsniv[r][b] = v;
-}
-
 // The facade line a facade receiver is moved onto.
 const industrie::Lijnvg* Gevel(const Waarnp& w) {
   switch (w.iobjsrt) {
@@ -104,7 +99,7 @@ void Hoogte(std::int32_t r, int j, bool padopslag) {
   wpi.ihgt = j;
   wpi.hgt = w.hgt[j];
   wpi.z = wpi.mv + w.hgt[j];
-  Sommen(kGeen);
+  ZetSommen(kGeen);
   int tank = 0;
   tst_tnk(wpi.x, wpi.y, wpi.z, tank);
   const bool rekenen = padopslag && tank == 0;
@@ -165,7 +160,7 @@ void gnrast(std::int32_t ig, std::int64_t k, std::vector<std::int32_t>& flags, s
   int iwk = 0, meer = 0;
   pt_wk(wpi.x, wpi.y, iwk, meer);
   wpi.wykw = iwk > 0 ? Wijkwaarde(iwk) : 0.0f;
-  Sommen(kGeen);
+  ZetSommen(kGeen);
   nivpt();
   if (lfout_punt && !indus_mod::lpad_afgebroken) return;
   const auto e = static_cast<std::size_t>(k - 1);

@@ -75,13 +75,6 @@ struct Deelbronnen {
 };
 thread_local Deelbronnen deelbronnen;
 
-void ZetSommen(float v) {
-  for (int r = 1; r <= 12; ++r) {
-    indus_mod::ssniv[r].Vul(v);
-    indus_mod::qsniv[r].Vul(v);
-  }
-}
-
 // The per-source tables of this point sized to the model and cleared.
 void BegintabellenBronnen() {
   const auto nb = static_cast<std::size_t>(std::max(gkn_wri_mod::ianbr, 0)) + 1;
@@ -179,11 +172,6 @@ industrie::Spectrum9 Banden(int i, int b, float R, float Q) {
     L[j] = l;
   }
   return L;
-}
-
-float Toestandsfactor(int k) {
-  const float v = gkn_wri_mod::btst[bronn[k].ibt].toeslag;
-  return v > 0.0f ? Energie(v) : 1.0f;
 }
 
 // Adds the band levels L of sub-source nsub on path i to every computed
@@ -346,6 +334,18 @@ void SomNiveaus() {
 
 float Energie(float L) { return std::exp(L * 0.1f * 2.3025851f); }
 float NiveauVan(float E) { return 10.0f * std::log10(E); }
+
+float Toestandsfactor(std::int32_t k) {
+  const float v = gkn_wri_mod::btst[bronn[k].ibt].toeslag;
+  return v > 0.0f ? Energie(v) : 1.0f;
+}
+
+void ZetSommen(float v) {
+  for (int r = 1; r <= 12; ++r) {
+    indus_mod::ssniv[r].Vul(v);
+    indus_mod::qsniv[r].Vul(v);
+  }
+}
 
 void nivpt() {
   gkn_wri_mod::swits_wnp_err = 0;

@@ -26,12 +26,6 @@ struct Groep {
   industrie::Reeks<float, 1, 3> E;
 };
 
-// The operating-state factor of source j: only a positive surcharge counts.
-float Factor(std::int32_t j) {
-  const float t = btst[bronn[j].ibt].toeslag;
-  return t > 0.0f ? Energie(t) : 1.0f;
-}
-
 Groep Som(std::string_view code) {
   Groep g;
   g.E.Vul(0.0f);
@@ -39,7 +33,7 @@ Groep Som(std::string_view code) {
     if (!dynar_mod::lbrr[j] || !(bronn[j].kmac == code)) continue;
     const auto uj = static_cast<std::size_t>(j);
     g.bronnen = true;
-    const float factor = Factor(j);
+    const float factor = Toestandsfactor(j);
     for (int p = 1; p <= 3; ++p)
       if (indus_mod::lprb[uj][p] != 0) g.E[p] += Energie(indus_mod::rbniv[uj][p]) * factor;
     const auto& br = indus_mod::br[uj];
