@@ -30,7 +30,7 @@ struct Spiegelvlak {
   float htoeslag = 0.0f;
 };
 
-bool SpectrumReflecteert(int m) { return m > 0 && m <= 2000 && gkn_wri_mod::ltrc[m]; }
+bool SpectrumReflecteert(int m) { return m > 0 && m <= decltype(gkn_wri_mod::ltrc)::Hoog() && gkn_wri_mod::ltrc[m]; }
 
 Padlijn LijnDoor(double x1, double y1, double x2, double y2) {
   Padlijn l;

@@ -132,7 +132,7 @@ void Reflectieterm(int i) {
     ovd.drefl.Vul(x > 0.0f ? 10.0f * std::log10(x) : kGeen);
     return;
   }
-  const bool spectrum = p.ispec > 0 && p.ispec <= 2000;
+  const bool spectrum = p.ispec > 0 && p.ispec <= decltype(indus_mod::ctrc)::Hoog();
   for (int j = 1; j <= 9; ++j) ovd.drefl[j] = spectrum ? indus_mod::ctrc[p.ispec][j] : kGeen;
 }
 
