@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "industrial/engine/lijstregel.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/hoofd.h"
 #include "industrial/model/indus_mod.h"
@@ -32,7 +33,7 @@ constexpr Kolomkoppen kKoppen[] = {
       "                               dB(A)  gem   da  av  na   dag avond nacht   etm"}},
 };
 
-void Regel(const std::string& tekst) { lu_uit.SchrijfRegel(tekst.empty() ? std::string() : " " + tekst); }
+void Regel(std::string_view tekst) { LijstRegel(tekst); }
 
 }  // namespace
 

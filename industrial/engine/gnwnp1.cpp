@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "industrial/engine/lijstregel.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/hoofd.h"
 #include "industrial/model/indus_mod.h"
@@ -19,7 +20,7 @@ constexpr float kGeenWaarde = -999.0f;
 constexpr const char* kPeriodeTabel[] = {"", " dag   (1)", " avond (2)", " nacht (3)"};
 const std::string kStreep(71, '-');
 
-void Regel(std::string_view tekst) { lu_uit.SchrijfRegel(tekst.empty() ? std::string() : " " + std::string(tekst)); }
+void Regel(std::string_view tekst) { LijstRegel(tekst); }
 
 void Kenregel(std::string_view tekst, std::int32_t getal) {
   lu_uit.SchrijfRegel(platform::FortranOpmaak("(1X,A,1X,I10)", {tekst, getal}));

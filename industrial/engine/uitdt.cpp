@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "industrial/engine/lijstregel.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/hoofd.h"
 #include "industrial/model/indus_mod.h"
@@ -28,7 +29,7 @@ constexpr const char* kPeriode[] = {"", " dagperiode    (1)", " avondperiode  (2
 constexpr const char* kVia[] = {"", " via gebouw nr  ", " via scherm nr  ", " via tank   nr  "};
 
 // A line of free text after the leading blank; without text an empty line.
-void Regel(std::string_view tekst) { lu_uit.SchrijfRegel(tekst.empty() ? std::string() : " " + std::string(tekst)); }
+void Regel(std::string_view tekst) { LijstRegel(tekst); }
 
 void Regel(std::string_view formaat, std::initializer_list<platform::OpmaakWaarde> waarden) {
   lu_uit.SchrijfRegel(platform::FortranOpmaak(formaat, waarden));
