@@ -23,6 +23,7 @@
 #include "industrial/model/programma_stop.h"
 #include "industrial/model/rasterbestand.h"
 #include "industrial/model/vrije_regel.h"
+#include "industrial/prep/chk_rst.h"
 #include "platform/opmaak.h"
 
 namespace {
@@ -181,7 +182,6 @@ bool OpenRasterbestand() {
   return false;
 }
 
-std::int64_t Punten(const Rasters& g) { return (std::int64_t{g.nx} + 1) * (std::int64_t{g.ny} + 1); }
 
 Rastertabellen MaakTabellen(std::int64_t N) {
   try {
@@ -213,7 +213,7 @@ void Rasterrecords(const Rastertabellen& t) {
 
 void Raster(std::int32_t ig, int n) {
   const Rasters& g = raster[ig];
-  const std::int64_t N = Punten(g);
+  const std::int64_t N = RasterPunten(g);
   Rastertabellen t = MaakTabellen(N);
   const double x0 = knoop_x(g.knp);
   const double y0 = knoop_y(g.knp);

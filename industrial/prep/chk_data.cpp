@@ -14,6 +14,7 @@
 #include "industrial/prep/blok.h"
 #include "industrial/prep/c_dat1.h"
 #include "industrial/prep/c_dat2.h"
+#include "industrial/prep/chk_rst.h"
 #include "industrial/prep/echo.h"
 #include "industrial/prep/schakel_keten.h"
 #include "industrial/prep/voortgang.h"
@@ -126,6 +127,6 @@ std::int64_t Werkeenheden() {
     if (lwnp[i]) s += wnp[i].nhgt_act;
   for (std::int32_t b = 1; b <= ntalrs; ++b)
     if (lras[b] && raster[b].nx >= 0 && raster[b].ny >= 0)
-      s += (std::int64_t{raster[b].nx} + 1) * (std::int64_t{raster[b].ny} + 1);
+      s += RasterPunten(raster[b]);
   return s * std::max(1, var.nvar);
 }

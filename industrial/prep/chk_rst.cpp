@@ -9,13 +9,9 @@ namespace {
 
 using namespace gkn_wri_mod;
 
-std::int64_t Punten(const industrie::Rasters& r) {
-  return (static_cast<std::int64_t>(r.nx) + 1) * (static_cast<std::int64_t>(r.ny) + 1);
-}
-
 bool GeenStappen(const industrie::Rasters& r) { return r.nx < 1 || r.ny < 1; }
 bool OngeldigBereik(const industrie::Rasters& r) {
-  return r.istart < 1 || r.istop < r.istart || r.istop > Punten(r);
+  return r.istart < 1 || r.istop < r.istart || r.istop > RasterPunten(r);
 }
 bool GeenStapgrootte(const industrie::Rasters& r) { return !(r.dx > 0.0f) || !(r.dy > 0.0f); }
 
@@ -26,6 +22,10 @@ struct Toets {
 constexpr Toets kToetsen[] = {{GeenStappen, 2885}, {OngeldigBereik, 2888}, {GeenStapgrootte, 2886}};
 
 }  // namespace
+
+std::int64_t RasterPunten(const industrie::Rasters& r) {
+  return (static_cast<std::int64_t>(r.nx) + 1) * (static_cast<std::int64_t>(r.ny) + 1);
+}
 
 void chk_rst() {
   for (std::int32_t b = 1; b <= ntalrs; ++b) {
