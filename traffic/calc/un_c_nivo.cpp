@@ -198,16 +198,16 @@ void TelSectorOp(Tseef& seef, const TAccu& acc, int sector, int hoogte) {
   }
 }
 
-bool Eindig(const Toktaaf& t) {
+template <class Treeks>
+bool Eindig(const Treeks& t) {
   return std::all_of(t.begin(), t.end(), [](float w) { return std::isfinite(w); });
 }
 
 // A term that is no number would end up in the result files; the work item
 // fails instead, as a floating-point fault would end it.
 void ControleerEindig(const Toverdr& o) {
-  const bool eindig = std::isfinite(o.DGEO) &&
-                      std::all_of(o.CM.begin(), o.CM.end(), [](float w) { return std::isfinite(w); }) &&
-                      Eindig(o.DRFL) && Eindig(o.DLU) && Eindig(o.DSCH) && Eindig(o.CDFR) && Eindig(o.DBOD);
+  const bool eindig = std::isfinite(o.DGEO) && Eindig(o.CM) && Eindig(o.DRFL) && Eindig(o.DLU) && Eindig(o.DSCH) &&
+                      Eindig(o.CDFR) && Eindig(o.DBOD);
   if (!eindig) throw std::domain_error("overdrachtsterm is geen getal");
 }
 
