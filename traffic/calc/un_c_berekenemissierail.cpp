@@ -13,6 +13,7 @@ namespace {
 
 using emissiewaarde::AantalBanden;
 using emissiewaarde::AantalPerioden;
+using emissiewaarde::EnergieVanNiveau;
 using emissiewaarde::Geen;
 
 constexpr int AantalHoogten = 5;
@@ -183,7 +184,7 @@ constexpr std::array<std::array<double, TertsenPerOctaaf>, AantalBanden> Tertsen
     {6300, 8000, 10000},
 }};
 
-double Energiesom(double a, double b) { return std::pow(10.0, a / 10) + std::pow(10.0, b / 10); }
+double Energiesom(double a, double b) { return EnergieVanNiveau(a) + EnergieVanNiveau(b); }
 
 // Difference of the section's rail plus the wheel against the reference
 // rail plus the wheel, per wavelength; false when there is none.
@@ -194,6 +195,9 @@ bool Ruwheidsverschil(const Tgkmodel& model, const Trijlijn& sectie, int categor
     case rr_gt200: rail = RailVanaf200; break;
     case rr_gemeten: {
       if (sectie.rr < 1) return false;
+      if (sectie.rr >= model.r_spec.Count()) {
+        throw std::out_of_range("ruwheidsspectrum " + std::to_string(sectie.rr) + " bestaat niet");
+      }
       const auto& gemeten = (*model.r_spec[sectie.rr]).ruwheid;
       for (int j = 1; j <= AantalGolflengten; ++j) rail[Index(j)] = gemeten[j];
       break;
@@ -237,7 +241,7 @@ float Tberekenemissie_rail_2019::BS_correctie(int categorie, float V) {
 float Tberekenemissie_rail_2019::AS_correctie(int categorie, float V) {
   const Thoogtecorrectie& correctie = Hoogtecorrectie(categorie, "AS_correctie");
   if (categorie == Hogesnelheidscategorie) {
-    return static_cast<float>(10 * std::log10(1 - std::pow(10.0, Hogesnelheidscorrectie(V) / 10)));
+    return static_cast<float>(10 * std::log10(1 - EnergieVanNiveau(Hogesnelheidscorrectie(V))));
   }
   return static_cast<float>(correctie.as);
 }
@@ -277,7 +281,7 @@ float Tberekenemissie_rail_2019::Ruwheid_correctie(const Tgkmodel& model, const 
   Tgolflengten D{};
   if (!Ruwheidsverschil(model, sectie, categorie, D)) return 0;
   double som = 0;
-  for (double fc : Tertsen[Index(band)]) som += std::pow(10.0, RuwheidBijFrequentie(D, V, fc) / 10);
+  for (double fc : Tertsen[Index(band)]) som += EnergieVanNiveau(RuwheidBijFrequentie(D, V, fc));
   return static_cast<float>(10 * std::log10(som / TertsenPerOctaaf));
 }
 
@@ -287,7 +291,7 @@ float Tberekenemissie_rail_2019::Brugtoeslag_correctie(const Tgkmodel& model, co
   if (sectie.btindex == -1) return static_cast<float>(E);
   const double t = (*model.Brugtoeslagen[sectie.btindex]).toeslag[categorie][band];
   const double Tb = Brugaandeel[Index(band)];
-  if (sectie.brontiepe == 0) return static_cast<float>(E + t + 10 * std::log10(1 - std::pow(10.0, Tb / 10)));
+  if (sectie.brontiepe == 0) return static_cast<float>(E + t + 10 * std::log10(1 - EnergieVanNiveau(Tb)));
   if (hoogte != 0) return GeenBrugAS;
   return static_cast<float>(10 * std::log10(Energiesom(E_BS, E_AS)) + t + Tb);
 }
@@ -296,8 +300,6 @@ namespace {
 
 using Rail = Tberekenemissie_rail_2019;
 using Thoogte_energie = std::array<double, AantalHoogten>;
-
-double Energie(double dB) { return std::pow(10.0, dB / 10); }
 
 // The energies that one load adds at one speed and braking state in one band
 // to the five source heights.
@@ -310,21 +312,21 @@ void TelLastOp(const Tgkmodel& model, const Trijlijn& sectie, int c, int b, floa
   double Eas = E;
   if (c == Tramcategorie) Eas = Rail::Emissie_AS_cat10(b, V, Q);
   if (c == Lightrailcategorie) Eas = Rail::Emissie_AS_cat12(b, V, Q);
-  const double Pr = remmend ? Energie((*Remterm[Index(c)])[Index(b)] + Eas) : 0;
+  const double Pr = remmend ? EnergieVanNiveau((*Remterm[Index(c)])[Index(b)] + Eas) : 0;
   const double E_AS = c == Hogesnelheidscategorie ? Rail::AS_correctie(c, V) + static_cast<double>(E) + Cr
                                                   : Rail::AS_correctie(c, V) + Eas + Cbb + Cr;
-  s[0] += Energie(Rail::Brugtoeslag_correctie(model, sectie, c, b, 0, E_BS, E_AS));
+  s[0] += EnergieVanNiveau(Rail::Brugtoeslag_correctie(model, sectie, c, b, 0, E_BS, E_AS));
   if (sectie.brontiepe != 0) return;
   double Px = 0;
   const double H2 = c == Hogesnelheidscategorie ? Rail::Emissie_hoog_2(b, V, Q) : 0;
-  if (c == 3 || c == 5 || c == 6) Px = Energie(Rail::Emissie_AS_extra(c, b, V, Q));
-  if (c == Hogesnelheidscategorie) Px = Energie(H2);
-  s[1] += Energie(Rail::Brugtoeslag_correctie(model, sectie, c, b, 1, E_BS, E_AS)) + Pr + Px;
+  if (c == 3 || c == 5 || c == 6) Px = EnergieVanNiveau(Rail::Emissie_AS_extra(c, b, V, Q));
+  if (c == Hogesnelheidscategorie) Px = EnergieVanNiveau(H2);
+  s[1] += EnergieVanNiveau(Rail::Brugtoeslag_correctie(model, sectie, c, b, 1, E_BS, E_AS)) + Pr + Px;
   if (c != Hogesnelheidscategorie) return;
   const double H1 = Rail::Emissie_hoog_1(b, V, Q);
-  s[2] += Energie(H1) + Energie(H2);
-  s[3] += Energie(H1 - 3) + Energie(H2 - 3);
-  s[4] += Energie(H2 - 3);
+  s[2] += EnergieVanNiveau(H1) + EnergieVanNiveau(H2);
+  s[3] += EnergieVanNiveau(H1 - 3) + EnergieVanNiveau(H2 - 3);
+  s[4] += EnergieVanNiveau(H2 - 3);
 }
 
 // The energies of every load of the section in period i and band b.

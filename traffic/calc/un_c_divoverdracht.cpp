@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "traffic/calc/un_c_emissiewaarde.h"
 #include "traffic/calc/un_c_seef.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
@@ -28,6 +29,8 @@ constexpr double MinBedekt = 0.001;
 constexpr double Schaduwmarge = 0.1;  // a crossing this near a reflection point shades it
 constexpr int SoortScherm = 1;
 constexpr int SoortBebouwing = 5;
+
+using emissiewaarde::EnergieVanNiveau;
 
 // 2^(i-1) for band i, exactly as a double.
 constexpr std::array<double, AantalBanden> Tweemacht = {1, 2, 4, 8, 16, 32, 64, 128};
@@ -53,7 +56,6 @@ double Dz(double N) {
 
 float ExpBegrensd(float x) { return std::exp(-std::min(x, 85.0F)); }
 
-double Energie(double L) { return std::pow(10.0, L / 10); }
 
 bool NulInElkeBand(const Toktaaf& T) {
   for (int i = 1; i <= AantalBanden; ++i) {
@@ -305,7 +307,7 @@ void TdivOverdracht::schwer(float OMWG, float HT, float CP, float CT, const Tokt
     const double f = std::min(1.0, 0.25 * H * Bandfactor(i));
     const double dz = Dz(Fresnelgetal(i, OMWG));
     DSCH[i] = static_cast<float>(std::max(0.0, f * dz - CP + CT + csdiff[i] + Cmbs[i]));
-    if (DSCH[i] > 0) som += Energie(DSCH[i]);
+    if (DSCH[i] > 0) som += EnergieVanNiveau(DSCH[i]);
   }
   DSCH[Totaal] = static_cast<float>(som);
 }
@@ -317,9 +319,9 @@ void TdivOverdracht::schwer_wk(float OMWG, float HT, float CP, float CT, const T
   double som = 0;
   for (int i = M1; i <= M2; ++i) {
     if (DSCW[i] > 0) {
-      DSCW[i] = static_cast<float>(std::max(0.0, -10 * std::log10(Energie(-DSCW[i]) + Energie(-W))));
+      DSCW[i] = static_cast<float>(std::max(0.0, -10 * std::log10(EnergieVanNiveau(-DSCW[i]) + EnergieVanNiveau(-W))));
     }
-    if (DSCW[i] > 0) som += Energie(DSCW[i]);
+    if (DSCW[i] > 0) som += EnergieVanNiveau(DSCW[i]);
   }
   DSCW[Totaal] = som > 0 ? static_cast<float>(10 * std::log10(som)) : 0;
 }
@@ -385,7 +387,7 @@ void TdivOverdracht::dfrwerkingA(const Toktaaf& OMWG, float Breedte, float Hoek,
     const double B = std::max(0.0, 1 - 0.6 * Bvoor - 0.6 * Bna);
     const double g = std::clamp((N + 0.1) * 10 + 1, 0.0, 1.0);
     CDFR[i] = static_cast<float>(B * X * g);
-    if (CDFR[i] > 0) som += Energie(CDFR[i]);
+    if (CDFR[i] > 0) som += EnergieVanNiveau(CDFR[i]);
   }
   CDFR[Totaal] = static_cast<float>(som);
 }
@@ -460,7 +462,7 @@ float TdivOverdracht::Samenvatting(const Toktaaf& EMSS, const Toktaaf& T, bool r
   for (int i = 1; i <= AantalBanden; ++i) {
     if (EMSS[i] == GeenWaarde) continue;
     if (reflectie && T[i] <= LeegBand) continue;
-    S += Energie(std::max(GeenWaarde, EMSS[i] - T[i]));
+    S += EnergieVanNiveau(std::max(GeenWaarde, EMSS[i] - T[i]));
   }
   return S > 0 ? static_cast<float>(EMSS[Totaal] - 10 * std::log10(S)) : 0;
 }

@@ -30,6 +30,9 @@ inline std::int16_t Honderdsten(double dB) {
 // The energy of a stored value (not Geen).
 inline double Energie(std::int16_t waarde) { return std::pow(10.0, waarde / 1000.0); }
 
+// The energy of a level in dB: 10^(dB/10).
+inline double EnergieVanNiveau(double dB) { return std::pow(10.0, dB / 10); }
+
 // 10·lg of an energy.
 inline double Decibel(double energie) { return 10.0 * std::log10(energie); }
 

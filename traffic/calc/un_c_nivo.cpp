@@ -33,12 +33,13 @@ constexpr int Brugbronlijn = 1;
 constexpr int Wegrijlijn = 1;          // driving line tiepe of road traffic
 constexpr int DetailVariant = 2;
 
+using emissiewaarde::EnergieVanNiveau;
+
 // Energies [band][period][variant] of the sector's sources.
 using TAccu = std::array<std::array<std::array<double, AantalVarianten + 1>, AantalPerioden + 1>, AantalBanden + 1>;
 // Energies per band, 1 to 8.
 using TBandenergie = std::array<double, AantalBanden + 1>;
 
-double Energie(double L) { return std::pow(10.0, L / 10); }
 float Niveau(double E) { return static_cast<float>(10 * std::log10(E)); }
 
 bool MetOptrektoeslag(int v, const Trijlijn& rln, int categorie) {
@@ -54,7 +55,7 @@ bool Emissiespectrum(const Trijlijn& rln, int p, int v, int bronhoogte, const Ta
     double som = 0;
     const auto tel = [&](std::int16_t e, double t) {
       if (e == emissiewaarde::Geen) return;
-      som += Energie(e / 100.0 + t);
+      som += EnergieVanNiveau(e / 100.0 + t);
       gebruikt = true;
     };
     if (Rekensoort == Wegverkeer) {
@@ -102,7 +103,7 @@ void Bronniveau(Toverdr& o, const Toktaaf& E, int p, int v, Toktaaf& T, TBandene
     float& L = o.BRNIV[p][b][v];
     T[b] = BandTelt(E, o, b) ? Overdracht(o, b, p) : GeenNiveau;
     L = BandTelt(E, o, b) ? std::max(GeenNiveau, E[b] - T[b]) : GeenNiveau;
-    energie[b] = L > GeenNiveau ? Energie(L) : 0;
+    energie[b] = L > GeenNiveau ? EnergieVanNiveau(L) : 0;
     if (L > GeenNiveau) som += energie[b];
   }
   T[Totaal] = Overdracht(o, Totaal, p);
@@ -191,22 +192,22 @@ void TelSectorOp(Tseef& seef, const TAccu& acc, int sector, int hoogte) {
       }
       if (S <= 0) continue;
       float& sectn = seef.sectn[sector][hoogte][p][v];
-      if (sectn > LegeSector) S += Energie(sectn);
+      if (sectn > LegeSector) S += EnergieVanNiveau(sectn);
       sectn = Niveau(S);
     }
   }
 }
 
-bool Eindig(const Toktaaf& t) {
+template <class Treeks>
+bool Eindig(const Treeks& t) {
   return std::all_of(t.begin(), t.end(), [](float w) { return std::isfinite(w); });
 }
 
 // A term that is no number would end up in the result files; the work item
 // fails instead, as a floating-point fault would end it.
 void ControleerEindig(const Toverdr& o) {
-  const bool eindig = std::isfinite(o.DGEO) &&
-                      std::all_of(o.CM.begin(), o.CM.end(), [](float w) { return std::isfinite(w); }) &&
-                      Eindig(o.DRFL) && Eindig(o.DLU) && Eindig(o.DSCH) && Eindig(o.CDFR) && Eindig(o.DBOD);
+  const bool eindig = std::isfinite(o.DGEO) && Eindig(o.CM) && Eindig(o.DRFL) && Eindig(o.DLU) && Eindig(o.DSCH) &&
+                      Eindig(o.CDFR) && Eindig(o.DBOD);
   if (!eindig) throw std::domain_error("overdrachtsterm is geen getal");
 }
 

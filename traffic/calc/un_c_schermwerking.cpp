@@ -70,7 +70,7 @@ struct TWandeling {
     k.zt = static_cast<float>(pi.Z + sch.Z[isvr]);
     k.ht = std::max(0.0F, k.zt - pi.H);
     k.Di = pi.D;
-    if (sch.zwevend && ZwevendSchermBovenBron(model, pi.NSG, pi.NGV, pi.X, pi.Y, zb)) return false;
+    if (ZwevendSchermBovenBron(model, pi.NSG, pi.NGV, pi.X, pi.Y, zb)) return false;
     if (sch.tiepe >= 0 && sch.tiepe < static_cast<int>(SchermCP.size())) {
       k.CP = SchermCP[static_cast<std::size_t>(sch.tiepe)];
     }
