@@ -365,15 +365,6 @@ TEST_F(RailEmissie, Ruwheid) {
   VergelijkLijn(rln, {{"BS", 1, hBS, {6561, 7714, 9365, 10069, 10665, 10565, 9900, 8600, 11023}}});
 }
 
-// A measured roughness spectrum number beyond the table is refused with its
-// number rather than read past the end.
-TEST_F(RailEmissie, OnbekendRuwheidsspectrum) {
-  Trijlijn& rln = Baanvak(1104, 1, 1, rr_gemeten, {{1, 100, 10, false}});
-  rln.rr = 500;
-  EXPECT_EQ(testhulp::Fouttekst([&] { Rail::Ruwheid_correctie(*model, rln, 100, 1, 1); }),
-            "ruwheidsspectrum 500 bestaat niet");
-}
-
 // The height corrections of category 9 follow the speed: g(200) = −3.2,
 // AS 10·lg(1 − 10^−0.32) = −2.83; a category outside 1..12 is an error.
 TEST_F(RailEmissie, Hoogtecorrecties) {

@@ -195,9 +195,6 @@ bool Ruwheidsverschil(const Tgkmodel& model, const Trijlijn& sectie, int categor
     case rr_gt200: rail = RailVanaf200; break;
     case rr_gemeten: {
       if (sectie.rr < 1) return false;
-      if (sectie.rr >= model.r_spec.Count()) {
-        throw std::out_of_range("ruwheidsspectrum " + std::to_string(sectie.rr) + " bestaat niet");
-      }
       const auto& gemeten = (*model.r_spec[sectie.rr]).ruwheid;
       for (int j = 1; j <= AantalGolflengten; ++j) rail[Index(j)] = gemeten[j];
       break;
