@@ -8,6 +8,16 @@
 // side gives 55.00199 54.99699 50.97898 50.92796 50.84392 50.71386 50.38371
 // 49.10313 44.30097 dB(A) before the meteo term (2.50113 dB) and the
 // operating time (0 dB day, 3.0103 dB evening).
+//
+// Roof edge: the same source as a roof source on the east side of a flat
+// roof 1 m high (building 990..1000 x 995..1005, source at (1000, 1000)),
+// reflections off. A point west of the side sees the line from the source
+// cross the roof outline twice in front of the source and never behind it:
+// "controleer geometrie gebouw" (2222, type 2) for the building, once in
+// each pass (with and without the source measure). A point east of it 100 m
+// away, 4 m high, is M1 with the roof's directivity: the ray rises 3 m over
+// 100 m, 90 - atan(3 / 100) = 88.28 degrees from the flat roof's normal, not
+// above 88.6, so +3 dB in every band: day 61.76442, evening 58.75412.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -19,6 +29,7 @@
 #include <vector>
 
 #include "tests/bestand_hulp.h"
+#include "tests/industrial/meldingen_hulp.h"
 
 namespace {
 
@@ -71,11 +82,19 @@ const std::string kNacht = Herhaal("-999.00,", 9) + "-999.00";
 // The weighted levels follow with the effect of the source measure (none).
 const std::string kGewogen = ",  58.76,   0.00" + kDag.substr(7) + ",  55.75,   0.00" + kAvond.substr(7) +
                              ",-999.00,   0.00," + Herhaal("-999.00,", 8) + "-999.00";
+// A receiver height without any value: the three periods of set A, then per
+// period the weighted total, the source measure 0.00 and the nine bands.
+const std::string kZonderWaarden =
+    Herhaal("-999.00,", 30) + Herhaal("-999.00,   0.00," + Herhaal("-999.00,", 9), 3).substr(0, 3 * 88 - 1);
+
+const std::string kMeldingDakrand =
+    meldingtest::Meldingsregel(2, 2222, "controleer geometrie gebouw", "gebouw", "     1", "GEB1");
 
 struct Geval {
   const char* model;
   const char* bestand;  // file of the run; "" the console
   std::vector<std::string> regels;  // lines the file holds, in this order
+  int code = 0;
 };
 
 const std::vector<Geval> kGevallen = {
@@ -115,9 +134,17 @@ const std::vector<Geval> kGevallen = {
     {"m1_tank.inp",
      "m1_tank.WNH",
      {"     1,     2,WNP1      , 1,12.00, 2,  0.00,     1,     1,     0,BRON1     ,",
-      "     1,     2,WNP1      , 1, 4.00, 1,  0.00," + Herhaal("-999.00,", 30) +
-          Herhaal("-999.00,   0.00," + Herhaal("-999.00,", 9), 3).substr(0, 3 * 88 - 1),
+      "     1,     2,WNP1      , 1, 4.00, 1,  0.00," + kZonderWaarden,
       "     1,     2,WNP1      , 1,12.00, 2,  0.00,  61.22,"}},
+    // Roof edge, one thread: the first receiver, west of the side, reports
+    // the error and keeps what its sums hold; the two east of it, where the
+    // levels would be 61.76 and 58.75, are skipped and show no value.
+    {"dakrand_waarneempunten.inp",
+     "dakrand_waarneempunten.WNH",
+     {"     1,     2,WNP1      , 1, 4.00, 1,  0.00,     1,     1,     0,BRON1     ,",
+      "     1,     2,WNP1      , 1, 4.00, 1,  0.00,", "     2,     7,WNP2      , 1, 4.00, 1,  0.00," + kZonderWaarden,
+      "     3,     8,WNP3      , 1, 4.00, 1,  0.00," + kZonderWaarden, kMeldingDakrand, kMeldingDakrand},
+     1},
 };
 
 // Whether the lines appear in the file in this order; a line ending in ","
@@ -141,7 +168,7 @@ TEST(Rekenen, RegelsVanDeResultaatbestanden) {
   for (const Geval& g : kGevallen) {
     SCOPED_TRACE(std::string(g.model) + " " + g.bestand);
     const Rekenrun r = Draai(g.model);
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.code, g.code);
     const std::vector<std::string> bestand =
         std::string(g.bestand).empty() ? ConsoleRegels(r.console) : Regels(r.map / g.bestand);
     std::string mist;
@@ -216,6 +243,61 @@ TEST(Rekenen, MeldingenInVolgordeVanDeWaarneempunten) {
   EXPECT_EQ(bronpunten.back(), "     8");
   fs::remove_all(een.map);
   fs::remove_all(vier.map);
+}
+
+// The thread limit of the copied model: the last item of the first control
+// record (columns 73 to 76).
+std::function<void(const fs::path&)> Threadlimiet(const std::string& model, int n) {
+  return [model, n](const fs::path& map) {
+    std::vector<std::string> regels = ConsoleRegels(testhulp::LeesBytes(map / model));
+    const auto kop = std::find(regels.begin(), regels.end(), "STUURVARIABELEN");
+    ASSERT_NE(kop, regels.end());
+    std::string& record = *(kop + 1);
+    record.resize(72, ' ');
+    const std::string limiet = std::to_string(n);
+    record += std::string(4 - limiet.size(), ' ') + limiet;
+    testhulp::SchrijfBytes(map / model, testhulp::Aaneen(regels, "\n"));
+  };
+}
+
+// The lines of the message section of a receiver result file.
+std::vector<std::string> Meldingen(const std::vector<std::string>& wnh) {
+  const auto kop =
+      std::find_if(wnh.begin(), wnh.end(), [](const std::string& r) { return r.rfind("\"type\",", 0) == 0; });
+  return kop == wnh.end() ? std::vector<std::string>{} : std::vector<std::string>(kop + 1, wnh.end());
+}
+
+// Roof edge on a grid of 2 x 2 points, (997, 972) to (1096, 1028): the two
+// points west of the roof's side (1 and 3) report the error and have no
+// record; the two east of it, 100 m from the source, are stored with their
+// hand values, also right after a point of the same thread that failed.
+// Nodes at whole metres are stored half a centimetre away from zero. The
+// same files come out with one thread and with four: the grid records and
+// the receiver result file but its date line (the grid file's first line
+// carries the input checksum, which counts the thread limit).
+TEST(Rekenen, AlleenHetRasterpuntMetDeFoutZonderRecord) {
+  const std::vector<std::string> records = {
+      "@RASTER   RAST1              2         2 schermvariant         1         2     99.00     56.00         1         4",
+      "   1096.01    972.01   61.76   58.75 -999.00    0.00    4.00",
+      "   1096.01   1028.01   61.76   58.75 -999.00    0.00    4.00"};
+  std::vector<std::string> wnh[2];
+  const int limieten[] = {1, 4};
+  for (int t = 0; t < 2; ++t) {
+    SCOPED_TRACE(limieten[t]);
+    const Rekenrun r = Draai("dakrand_raster.inp", "", Threadlimiet("dakrand_raster.inp", limieten[t]));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.console.find("  Multicore berekening:") != std::string::npos, limieten[t] > 1);
+    const std::vector<std::string> rst = Regels(r.map / "dakrand_raster.rst");
+    wnh[t] = Regels(r.map / "dakrand_raster.WNH");
+    ASSERT_FALSE(rst.empty());
+    ASSERT_GT(wnh[t].size(), 2u);
+    EXPECT_EQ(rst[0].substr(0, 72), testhulp::Tot("Dakbron op de rand van het dak", 72));
+    EXPECT_EQ(std::vector<std::string>(rst.begin() + 1, rst.end()), records);
+    EXPECT_EQ(Meldingen(wnh[t]), std::vector<std::string>(4, kMeldingDakrand));
+    wnh[t].erase(wnh[t].begin() + 1);
+    fs::remove_all(r.map);
+  }
+  EXPECT_EQ(wnh[0], wnh[1]);
 }
 
 // A grid result file of an earlier run is written anew from its first
