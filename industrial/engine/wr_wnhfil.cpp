@@ -67,6 +67,7 @@ void Sectiekop(std::string_view kop, std::string_view kolommen) {
 
 constexpr int kSetB = 2, kSetC = 3, kSetD = 4;
 constexpr int kTotaal = 10;
+constexpr std::size_t kNiveausPerRij = 3 * 10 + 3 * 11;
 
 }  // namespace
 
@@ -78,23 +79,27 @@ std::string RijBegin(std::int32_t i, std::int32_t q, std::int32_t k) {
 
 namespace {
 
-std::string Niveau(float v) { return "," + platform::FortranOpmaak("(F7.2)", {v}); }
-
-// One row of the receiver section: position q of receiver i, compact height k.
+// One row of the receiver section: position q of receiver i, compact height
+// k, then per period the total and the nine bands of set B, and per period
+// the total of set D, the effect of the source measures (C - D) and the nine
+// bands of set D.
 std::string Waarneempuntrij(std::int32_t i, std::int32_t q, std::int32_t k) {
   const Waarnp& w = wnp[i];
-  std::string r = RijBegin(i, q, k);
+  std::vector<platform::OpmaakWaarde> v;
+  v.reserve(kNiveausPerRij);
   for (int p = 1; p <= 3; ++p) {
-    r += Niveau(w.niv(kSetB, kTotaal, isvr, k, p));
-    for (int b = 1; b <= 9; ++b) r += Niveau(w.niv(kSetB, b, isvr, k, p));
+    v.emplace_back(w.niv(kSetB, kTotaal, isvr, k, p));
+    for (int b = 1; b <= 9; ++b) v.emplace_back(w.niv(kSetB, b, isvr, k, p));
   }
   for (int p = 1; p <= 3; ++p) {
     const float d = w.niv(kSetD, kTotaal, isvr, k, p);
-    r += Niveau(d);
-    r += Niveau(w.niv(kSetC, kTotaal, isvr, k, p) - d);
-    for (int b = 1; b <= 9; ++b) r += Niveau(w.niv(kSetD, b, isvr, k, p));
+    v.emplace_back(d);
+    v.emplace_back(w.niv(kSetC, kTotaal, isvr, k, p) - d);
+    for (int b = 1; b <= 9; ++b) v.emplace_back(w.niv(kSetD, b, isvr, k, p));
   }
-  return r;
+  // One format for the whole row: it is written for every receiver height.
+  static const std::string formaat = "(" + std::to_string(kNiveausPerRij) + "(',',F7.2))";
+  return RijBegin(i, q, k) + platform::FortranOpmaak(formaat, v);
 }
 
 // Sources that have rows per source: the first active source of every
