@@ -54,10 +54,9 @@ int AantalThreads() {
     VrijeRegel(stdout, "  Singlecore berekening");
     return 1;
   }
-  const int max = omp_get_max_threads();
-  const int n = std::max(1, std::min(max, var.nthr));
-  std::string regel =
-      platform::FortranOpmaak("(a,i4,a,i4,a)", {"  Multicore berekening:", n, " processen (", max, " toegestaan)"});
+  const int n = rekendraden();
+  std::string regel = platform::FortranOpmaak("(a,i4,a,i4,a)", {"  Multicore berekening:", n, " processen (",
+                                                                 omp_get_max_threads(), " toegestaan)"});
   regel.resize(kBreedteMulticore, ' ');
   VrijeRegel(stdout, regel);
   return n;
@@ -225,6 +224,11 @@ void Raster(std::int32_t ig, int n) {
 }
 
 }  // namespace
+
+int rekendraden() {
+  if (!swits.lmulticore) return 1;
+  return std::max(1, std::min(omp_get_max_threads(), var.nthr));
+}
 
 void zet_starttijd() { m_timings::wall_time(starttijd); }
 

@@ -35,5 +35,9 @@ std::vector<Werkblok> werkdelen(std::int64_t N, int n);
 std::string voortgangsregel(bool raster, int procent, std::int64_t gedaan, std::int64_t totaal, int thread,
                             std::optional<std::int32_t> uren, std::int32_t minuten);
 
+// The number of threads the run computes on: 1 single-threaded, else the
+// model's limit within what the system allows.
+int rekendraden();
+
 // Marks the start of the process for the estimate of the remaining time.
 void zet_starttijd();

@@ -1,5 +1,6 @@
 #include "industrial/engine/wr_wnhfil.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "industrial/engine/cal_wnp.h"
 #include "industrial/engine/draadbuffers.h"
 #include "industrial/engine/filarg.h"
 #include "industrial/engine/uitvoer_sluiten.h"
@@ -150,11 +152,29 @@ void Bronrijen() {
   }
 }
 
+// The rows of every active receiver height in receiver order. Formatting
+// them is the bulk of the work after the receiver loop, so it runs on the
+// run's threads, a block of rows at a time.
 void Waarneempuntrijen() {
+  struct Rij {
+    std::int32_t i, q, k;
+  };
+  std::vector<Rij> rijen;
   for (std::int32_t i = 1; i <= ntalw; ++i) {
     if (!lwnp[i]) continue;
     for (std::int32_t q = 1; q <= wnp[i].nhgt; ++q)
-      if (wnp[i].ipos[q] > 0) Schrijf(Waarneempuntrij(i, q, wnp[i].ipos[q]));
+      if (wnp[i].ipos[q] > 0) rijen.push_back({i, q, wnp[i].ipos[q]});
+  }
+  constexpr std::size_t kBlok = 4096;
+  std::vector<std::string> tekst(std::min(kBlok, rijen.size()));
+  for (std::size_t begin = 0; begin < rijen.size(); begin += kBlok) {
+    const auto m = static_cast<std::int64_t>(std::min(kBlok, rijen.size() - begin));
+#pragma omp parallel for num_threads(rekendraden()) schedule(static)
+    for (std::int64_t r = 0; r < m; ++r) {
+      const Rij& rij = rijen[begin + static_cast<std::size_t>(r)];
+      tekst[static_cast<std::size_t>(r)] = Waarneempuntrij(rij.i, rij.q, rij.k);
+    }
+    for (std::int64_t r = 0; r < m; ++r) Schrijf(tekst[static_cast<std::size_t>(r)]);
   }
 }
 
