@@ -370,12 +370,16 @@ bool HeeftDataDescriptor(const std::vector<Descriptor>& lijst) {
 }  // namespace
 
 std::string FortranOpmaak(std::string_view formaat, std::initializer_list<OpmaakWaarde> waarden) {
+  return FortranOpmaak(formaat, std::span<const OpmaakWaarde>(waarden.begin(), waarden.size()));
+}
+
+std::string FortranOpmaak(std::string_view formaat, std::span<const OpmaakWaarde> waarden) {
   std::string_view f = formaat;
   while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
   while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
   if (f.size() >= 2 && f.front() == '(' && f.back() == ')') f = f.substr(1, f.size() - 2);
   std::vector<Descriptor> lijst = FortranParser(f).Lijst();
-  FortranSchrijver schrijver(waarden.begin(), waarden.end());
+  FortranSchrijver schrijver(waarden.data(), waarden.data() + waarden.size());
   if (!schrijver.Voer(lijst) || !schrijver.WaardenOver()) return schrijver.Resultaat();
   if (!HeeftDataDescriptor(lijst)) throw std::invalid_argument("opmaak: waarden zonder descriptor");
   // Format reversion: a new record from the last top-level group.

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,6 +40,8 @@ std::string Formatteer(std::string_view formaat, std::initializer_list<OpmaakWaa
 // when the format is used up with values left it starts a new record at the
 // last top-level group. Records are separated by '\n'.
 std::string FortranOpmaak(std::string_view formaat, std::initializer_list<OpmaakWaarde> waarden);
+// The same for values gathered at run time.
+std::string FortranOpmaak(std::string_view formaat, std::span<const OpmaakWaarde> waarden);
 
 // The text with A to Z as a to z; other bytes as they are, whatever the
 // locale.

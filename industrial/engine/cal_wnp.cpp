@@ -54,10 +54,9 @@ int AantalThreads() {
     VrijeRegel(stdout, "  Singlecore berekening");
     return 1;
   }
-  const int max = omp_get_max_threads();
-  const int n = std::max(1, std::min(max, var.nthr));
-  std::string regel =
-      platform::FortranOpmaak("(a,i4,a,i4,a)", {"  Multicore berekening:", n, " processen (", max, " toegestaan)"});
+  const int n = rekendraden();
+  std::string regel = platform::FortranOpmaak("(a,i4,a,i4,a)", {"  Multicore berekening:", n, " processen (",
+                                                                 omp_get_max_threads(), " toegestaan)"});
   regel.resize(kBreedteMulticore, ' ');
   VrijeRegel(stdout, regel);
   return n;
@@ -85,33 +84,22 @@ void Voortgang(bool raster, std::int64_t eenheden) {
   std::fputc('\n', stdout);
 }
 
-// Items differ much in cost (a grid point in an open corner against one
-// among buildings), so n threads share the items in kDelenPerThread * n
-// contiguous parts, handed out in ascending order as threads come free; at
-// most kMaxDelen parts, each with its own scratch files.
-constexpr int kDelenPerThread = 8;
-constexpr int kMaxDelen = 256;
-
-int AantalDelen(int n, std::int64_t N) {
-  if (n == 1) return 1;
-  return static_cast<int>(std::clamp<std::int64_t>(N, 1, std::min(kDelenPerThread * n, kMaxDelen)));
-}
-
-// Runs item(k) for k = 1..N on n threads, part by part, and appends the
-// lines each part wrote in part order, which is item order. A thread takes
-// its parts in ascending order, so what it remembers between items (a
-// message given once per thread) runs forward as in a single-threaded run.
+// Runs item(k) for k = 1..N on n threads, part by part (werkdelen),
+// handed out in ascending order as threads come free, and appends the lines
+// each part wrote in part order, which is item order. A thread takes its
+// parts in ascending order, so what it remembers between items (a message
+// given once per thread) runs forward as in a single-threaded run.
 template <class Item>
 void Regio(int n, std::int64_t N, Item item) {
-  const int delen = AantalDelen(n, N);
-  Draadbuffers buffers(delen);
+  const std::vector<Werkblok> delen = werkdelen(N, n);
+  const auto aantal = static_cast<int>(delen.size());
+  Draadbuffers buffers(aantal);
 #pragma omp parallel for num_threads(n) schedule(monotonic : dynamic, 1)
-  for (int d = 0; d < delen; ++d) {
+  for (int d = 0; d < aantal; ++d) {
     buffers.Koppel(d);
-    const Werkblok b = werkblok(N, delen, d);
-    for (std::int64_t k = b.van; k <= b.tot; ++k)
+    for (std::int64_t k = delen[static_cast<std::size_t>(d)].van; k <= delen[static_cast<std::size_t>(d)].tot; ++k)
       if (!item(k)) break;
-    Draadbuffers::Ontkoppel();
+    buffers.Klaar(d);
   }
   buffers.VoegSamen();
 }
@@ -236,6 +224,11 @@ void Raster(std::int32_t ig, int n) {
 }
 
 }  // namespace
+
+int rekendraden() {
+  if (!swits.lmulticore) return 1;
+  return std::max(1, std::min(omp_get_max_threads(), var.nthr));
+}
 
 void zet_starttijd() { m_timings::wall_time(starttijd); }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // All active receivers: the rows of the receiver result file, the
 // receiver-row file and, single-threaded, the listing tables.
@@ -22,11 +23,21 @@ struct Werkblok {
   std::int64_t tot = 0;
 };
 Werkblok werkblok(std::int64_t N, int n, int t);
+// The contiguous parts, in item order, in which n threads share N items:
+// while at least n items would be taken, half of those left go in n equal
+// parts (werkblok), then the last ones one by one. Parts grow smaller
+// towards the end, so the threads finish close together however much the
+// items differ in cost. One part for one thread.
+std::vector<Werkblok> werkdelen(std::int64_t N, int n);
 
 // The progress line of an item: its percentage, the work units done,
 // their total and the thread; the remaining hours and minutes when given.
 std::string voortgangsregel(bool raster, int procent, std::int64_t gedaan, std::int64_t totaal, int thread,
                             std::optional<std::int32_t> uren, std::int32_t minuten);
+
+// The number of threads the run computes on: 1 single-threaded, else the
+// model's limit within what the system allows.
+int rekendraden();
 
 // Marks the start of the process for the estimate of the remaining time.
 void zet_starttijd();

@@ -14,6 +14,29 @@ Werkblok werkblok(std::int64_t N, int n, int t) {
   return b;
 }
 
+std::vector<Werkblok> werkdelen(std::int64_t N, int n) {
+  std::vector<Werkblok> delen;
+  auto voeg_toe = [&delen](std::int64_t van, std::int64_t aantal, int m) {
+    for (int t = 0; t < m; ++t) {
+      Werkblok b = werkblok(aantal, m, t);
+      b.van += van - 1;
+      b.tot += van - 1;
+      if (b.tot >= b.van) delen.push_back(b);
+    }
+  };
+  if (n <= 1) {
+    voeg_toe(1, N, 1);
+    return delen;
+  }
+  std::int64_t van = 1;
+  for (std::int64_t helft = N / 2; helft >= n; helft = (N - van + 1) / 2) {
+    voeg_toe(van, helft, n);
+    van += helft;
+  }
+  voeg_toe(van, N - van + 1, static_cast<int>(N - van + 1));
+  return delen;
+}
+
 std::string voortgangsregel(bool raster, int procent, std::int64_t gedaan, std::int64_t totaal, int thread,
                             std::optional<std::int32_t> uren, std::int32_t minuten) {
   std::string regel = raster ? platform::FortranOpmaak("(A,I3,A,I4,A,I4,A,I2)", {"  ", procent, "% - Rasterpunt ", gedaan,

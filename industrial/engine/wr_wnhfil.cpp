@@ -1,5 +1,6 @@
 #include "industrial/engine/wr_wnhfil.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "industrial/engine/cal_wnp.h"
 #include "industrial/engine/draadbuffers.h"
 #include "industrial/engine/filarg.h"
 #include "industrial/engine/uitvoer_sluiten.h"
@@ -67,6 +69,7 @@ void Sectiekop(std::string_view kop, std::string_view kolommen) {
 
 constexpr int kSetB = 2, kSetC = 3, kSetD = 4;
 constexpr int kTotaal = 10;
+constexpr std::size_t kNiveausPerRij = 3 * 10 + 3 * 11;
 
 }  // namespace
 
@@ -78,23 +81,27 @@ std::string RijBegin(std::int32_t i, std::int32_t q, std::int32_t k) {
 
 namespace {
 
-std::string Niveau(float v) { return "," + platform::FortranOpmaak("(F7.2)", {v}); }
-
-// One row of the receiver section: position q of receiver i, compact height k.
+// One row of the receiver section: position q of receiver i, compact height
+// k, then per period the total and the nine bands of set B, and per period
+// the total of set D, the effect of the source measures (C - D) and the nine
+// bands of set D.
 std::string Waarneempuntrij(std::int32_t i, std::int32_t q, std::int32_t k) {
   const Waarnp& w = wnp[i];
-  std::string r = RijBegin(i, q, k);
+  std::vector<platform::OpmaakWaarde> v;
+  v.reserve(kNiveausPerRij);
   for (int p = 1; p <= 3; ++p) {
-    r += Niveau(w.niv(kSetB, kTotaal, isvr, k, p));
-    for (int b = 1; b <= 9; ++b) r += Niveau(w.niv(kSetB, b, isvr, k, p));
+    v.emplace_back(w.niv(kSetB, kTotaal, isvr, k, p));
+    for (int b = 1; b <= 9; ++b) v.emplace_back(w.niv(kSetB, b, isvr, k, p));
   }
   for (int p = 1; p <= 3; ++p) {
     const float d = w.niv(kSetD, kTotaal, isvr, k, p);
-    r += Niveau(d);
-    r += Niveau(w.niv(kSetC, kTotaal, isvr, k, p) - d);
-    for (int b = 1; b <= 9; ++b) r += Niveau(w.niv(kSetD, b, isvr, k, p));
+    v.emplace_back(d);
+    v.emplace_back(w.niv(kSetC, kTotaal, isvr, k, p) - d);
+    for (int b = 1; b <= 9; ++b) v.emplace_back(w.niv(kSetD, b, isvr, k, p));
   }
-  return r;
+  // One format for the whole row: it is written for every receiver height.
+  static const std::string formaat = "(" + std::to_string(kNiveausPerRij) + "(',',F7.2))";
+  return RijBegin(i, q, k) + platform::FortranOpmaak(formaat, v);
 }
 
 // Sources that have rows per source: the first active source of every
@@ -145,11 +152,29 @@ void Bronrijen() {
   }
 }
 
+// The rows of every active receiver height in receiver order. Formatting
+// them is the bulk of the work after the receiver loop, so it runs on the
+// run's threads, a block of rows at a time.
 void Waarneempuntrijen() {
+  struct Rij {
+    std::int32_t i, q, k;
+  };
+  std::vector<Rij> rijen;
   for (std::int32_t i = 1; i <= ntalw; ++i) {
     if (!lwnp[i]) continue;
     for (std::int32_t q = 1; q <= wnp[i].nhgt; ++q)
-      if (wnp[i].ipos[q] > 0) Schrijf(Waarneempuntrij(i, q, wnp[i].ipos[q]));
+      if (wnp[i].ipos[q] > 0) rijen.push_back({i, q, wnp[i].ipos[q]});
+  }
+  constexpr std::size_t kBlok = 4096;
+  std::vector<std::string> tekst(std::min(kBlok, rijen.size()));
+  for (std::size_t begin = 0; begin < rijen.size(); begin += kBlok) {
+    const auto m = static_cast<std::int64_t>(std::min(kBlok, rijen.size() - begin));
+#pragma omp parallel for num_threads(rekendraden()) schedule(static)
+    for (std::int64_t r = 0; r < m; ++r) {
+      const Rij& rij = rijen[begin + static_cast<std::size_t>(r)];
+      tekst[static_cast<std::size_t>(r)] = Waarneempuntrij(rij.i, rij.q, rij.k);
+    }
+    for (std::int64_t r = 0; r < m; ++r) Schrijf(tekst[static_cast<std::size_t>(r)]);
   }
 }
 

@@ -24,6 +24,8 @@
 #include "industrial/model/tabellen.h"
 #include "platform/tekstbestand.h"
 
+class Regelbuffer;
+
 namespace gkn_wri_mod {
 
 using namespace industrie;  // Tekst, Reeks, Tabel and the record types
@@ -193,10 +195,10 @@ inline thread_local Tekst<10> id_wnh{};
 inline thread_local bool isw8{};
 // The path being computed was abandoned.
 inline thread_local std::int32_t swits_wnp_err{};
-// While set, the message lines reported on this thread go to its own scratch
-// file instead of the shared one: a parallel region collects them per thread
-// and appends them in thread order afterwards.
-inline thread_local std::FILE* lu_scratch_draad{};
+// While set, the message lines reported on this thread go to the buffer of
+// the part of a parallel region it computes instead of the shared scratch
+// file; the parts' lines are appended in part order.
+inline thread_local Regelbuffer* lu_scratch_draad{};
 // A message of type 1, 2 or 5 was reported on this thread since the caller
 // last cleared the flag (per grid point).
 inline thread_local bool lfout_punt{};

@@ -113,8 +113,7 @@ void NaarScratch(const std::string& regel, int nr) {
 // once-only message comes first is decided when the files are joined.
 void SchrijfSectieregel(const std::string& regel, int nr) {
   if (lu_scratch_draad == nullptr) return NaarScratch(regel, nr);
-  std::fwrite(regel.data(), 1, regel.size(), lu_scratch_draad);
-  std::fputc('\n', lu_scratch_draad);
+  lu_scratch_draad->Schrijf(regel, "\n");
 }
 
 // The message number of a scratch-file line: the second quoted field.
@@ -153,14 +152,14 @@ void process_err(int itype, int nr, std::optional<int> i1, std::optional<int> i2
   }
 }
 
-void voeg_meldregels_toe(std::FILE* bron) {
-  std::rewind(bron);
+void voeg_meldregels_toe(const Regelbuffer& bron) {
   std::lock_guard<std::mutex> slot(meldSlot);
-  std::string regel;
-  int c = 0;
-  while (c != EOF) {
-    regel.clear();
-    while ((c = std::getc(bron)) != EOF && c != '\n') regel.push_back(static_cast<char>(c));
-    if (!regel.empty()) NaarScratch(regel, Nummer(regel));
-  }
+  bron.Lees([](std::string_view stuk) {
+    while (!stuk.empty()) {
+      const std::size_t eind = std::min(stuk.find('\n'), stuk.size());
+      const std::string regel(stuk.substr(0, eind));
+      if (!regel.empty()) NaarScratch(regel, Nummer(regel));
+      stuk.remove_prefix(std::min(eind + 1, stuk.size()));
+    }
+  });
 }

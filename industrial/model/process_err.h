@@ -16,13 +16,15 @@
 #include <cstdio>
 #include <optional>
 
+#include "industrial/model/regelbuffer.h"
+
 // The length of a message line, in the listing and in the scratch file from
 // which the ".WNH" writer copies the message section.
 inline constexpr std::size_t kMeldregelLengte = 160;
 
 void process_err(int itype, int nr, std::optional<int> i1 = std::nullopt, std::optional<int> i2 = std::nullopt);
 
-// Appends the message lines a thread collected in its own scratch file
-// (`lu_scratch_draad`) to the shared one, in their order, keeping only the
-// first line of a once-only message over the whole run.
-void voeg_meldregels_toe(std::FILE* bron);
+// Appends the message lines a part of a parallel region collected in its
+// buffer (`lu_scratch_draad`) to the shared scratch file, in their order,
+// keeping only the first line of a once-only message over the whole run.
+void voeg_meldregels_toe(const Regelbuffer& bron);

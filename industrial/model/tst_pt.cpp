@@ -25,7 +25,7 @@ struct Punt {
 Punt Knoop(int k) { return {knoop_x(k), knoop_y(k)}; }
 
 // P lies more than 0.02 outside the box of all end points.
-bool BuitenDoos(double XP, double YP, const std::vector<Lijnstukken>& lijst, int N) {
+bool BuitenDoos(double XP, double YP, std::span<const Lijnstukken> lijst, int N) {
   double xmin = knoop_x(lijst[0].k1), xmax = xmin;
   double ymin = knoop_y(lijst[0].k1), ymax = ymin;
   for (int i = 0; i < N; ++i) {
@@ -74,7 +74,7 @@ bool TeltKruising(const Straal& s, Punt S, Punt E1, Punt E2) {
 enum class Uitkomst { Onbeslist, Binnen, Buiten, Rand, Hoek };
 
 // Casts one ray; a corner or an edge through P decides at once.
-Uitkomst VolgStraal(double XP, double YP, const std::vector<Lijnstukken>& lijst, int N, int k,
+Uitkomst VolgStraal(double XP, double YP, std::span<const Lijnstukken> lijst, int N, int k,
                     int& KNP, int& IOBJ, double EPS) {
   Straal s = MaakStraal(XP, YP, k);
   int positief = 0, negatief = 0;
@@ -115,7 +115,7 @@ Uitkomst VolgStraal(double XP, double YP, const std::vector<Lijnstukken>& lijst,
 
 }  // namespace
 
-void tst_pt(double XP, double YP, const std::vector<Lijnstukken>& lijst, int N, int& IRES,
+void tst_pt(double XP, double YP, std::span<const Lijnstukken> lijst, int N, int& IRES,
             int& KNP, int& IOBJ, double EPS) {
   IRES = 0;
   N = std::min(N, static_cast<int>(lijst.size()));

@@ -1,6 +1,6 @@
 #pragma once
 // Point in a closed polygon given as edges in any order.
-#include <vector>
+#include <span>
 
 // One edge: its line (a, b, c), its end nodes and the number reported back
 // for it (object entry or building side).
@@ -19,5 +19,5 @@ struct Lijnstukken {
 // box of the edges, or a list of one edge or none, gives 0 at once without
 // writing KNP and IOBJ. Up to 180 rays one degree apart, from +y turning to
 // +x, are cast until one decides; when none does, the program stops.
-void tst_pt(double XP, double YP, const std::vector<Lijnstukken>& lijst, int N, int& IRES,
+void tst_pt(double XP, double YP, std::span<const Lijnstukken> lijst, int N, int& IRES,
             int& KNP, int& IOBJ, double EPS);

@@ -1,6 +1,6 @@
 #include "industrial/model/tstgbx.h"
 
-#include <vector>
+#include <array>
 
 #include "industrial/model/afst.h"
 #include "industrial/model/gkn_wri_mod.h"
@@ -40,11 +40,11 @@ bool BijZijde(double XP, double YP, double DMIN, const industrie::Gebouwen& g, i
          afst(XP, YP, 0.0f, xf, yf, 0.0f) <= DMIN;
 }
 
-std::vector<Lijnstukken> Zijden(const industrie::Gebouwen& g) {
-  std::vector<Lijnstukken> zijden;
+std::array<Lijnstukken, 4> Zijden(const industrie::Gebouwen& g) {
+  std::array<Lijnstukken, 4> zijden;
   for (int k = 1; k <= 4; ++k) {
     const industrie::Lijnvg& l = g.zlvg[k];
-    zijden.push_back({l.a, l.c, l.b, g.knp[k], g.knp[industrie::VolgendeHoek(k)], k});
+    zijden[static_cast<std::size_t>(k - 1)] = {l.a, l.c, l.b, g.knp[k], g.knp[industrie::VolgendeHoek(k)], k};
   }
   return zijden;
 }

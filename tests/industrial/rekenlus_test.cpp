@@ -46,6 +46,50 @@ TEST(Werkblok, AaneengeslotenBlokkenDeEersteDradenEenMeer) {
   }
 }
 
+// The parts of a region: per round half of the items left in n parts, the
+// last ones one by one, so the parts shrink towards the end.
+TEST(Werkblok, DelenWordenKleinerNaarHetEinde) {
+  struct Geval {
+    std::int64_t N;
+    int n;
+    std::size_t aantal;
+    Werkblok eerste, laatste;
+  } gevallen[] = {
+      // 3 of 7 in 3 parts of 1 (half of 7 is 3, not below 3); half of the
+      // 4 left is 2 < 3, so the 4 one by one
+      {7, 3, 7, {1, 1}, {7, 7}},
+      // rounds of 500 (4 x 32, 12 x 31), 250, 125, 62, 31, 16, then the
+      // last 16 in parts of one: 7 rounds of 16 parts
+      {1000, 16, 112, {1, 32}, {1000, 1000}},
+      {9, 1, 1, {1, 9}, {1, 9}},  // one thread: one part
+      {2, 4, 2, {1, 1}, {2, 2}},  // fewer items than threads
+      {0, 4, 0, {}, {}},
+  };
+  for (const Geval& g : gevallen) {
+    const std::vector<Werkblok> d = werkdelen(g.N, g.n);
+    ASSERT_EQ(d.size(), g.aantal) << g.N << " " << g.n;
+    if (d.empty()) continue;
+    EXPECT_EQ(d.front().van, g.eerste.van) << g.N << " " << g.n;
+    EXPECT_EQ(d.front().tot, g.eerste.tot) << g.N << " " << g.n;
+    EXPECT_EQ(d.back().van, g.laatste.van) << g.N << " " << g.n;
+    EXPECT_EQ(d.back().tot, g.laatste.tot) << g.N << " " << g.n;
+  }
+  // Every item once, in order, in parts that never grow.
+  for (std::int64_t N : {1, 5, 17, 100, 1001, 123457})
+    for (int n : {1, 2, 3, 8, 16, 64}) {
+      const std::vector<Werkblok> d = werkdelen(N, n);
+      std::int64_t volgende = 1, vorige = N;
+      for (const Werkblok& b : d) {
+        ASSERT_EQ(b.van, volgende) << N << " " << n;
+        ASSERT_LE(b.tot - b.van + 1, vorige) << N << " " << n;
+        ASSERT_GE(b.tot, b.van) << N << " " << n;
+        vorige = b.tot - b.van + 1;
+        volgende = b.tot + 1;
+      }
+      EXPECT_EQ(volgende, N + 1) << N << " " << n;
+    }
+}
+
 TEST(Voortgang, RegelsVanWaarneempuntEnRasterpunt) {
   struct Geval {
     bool raster;

@@ -212,27 +212,32 @@ TEST_F(Uitvoerregels, OvergeslagenNaEenFoutZonderWaarde) {
                       Herhaal("-999.00,   0.00," + Herhaal("-999.00,", 9), 3).substr(0, 3 * 88 - 1));
 }
 
-// Each thread's message lines follow those of the threads before it, as
-// in a single-threaded run; of a once-only message only the first line of
-// the run is kept.
-TEST(Draadbuffers, MeldregelsInDraadvolgorde) {
+// Each part's message lines follow those of the parts before it, as in a
+// single-threaded run, also when a later part finishes first; of a
+// once-only message only the first line of the run is kept.
+TEST(Draadbuffers, MeldregelsInDeelvolgorde) {
   invoertest::NieuweRun();
   {
-    Draadbuffers buffers(2);
+    Draadbuffers buffers(3);
     buffers.Koppel(1);
     process_err(4, 4014, 7);
     process_err(6, 6006, 3);
+    buffers.Klaar(1);
+    EXPECT_TRUE(meldingtest::Meldnummers().empty());  // part 0 is not finished
     buffers.Koppel(0);
     process_err(6, 6006, 1);
     process_err(4, 4015, 2);
-    Draadbuffers::Ontkoppel();
-    EXPECT_TRUE(meldingtest::Meldnummers().empty());
+    buffers.Klaar(0);
+    EXPECT_EQ(meldingtest::Meldnummers(), (std::vector<int>{6006, 4015, 4014}));
+    buffers.Koppel(2);
+    process_err(4, 4016, 5);
+    buffers.Klaar(2);
     buffers.VoegSamen();
   }
-  EXPECT_EQ(meldingtest::Meldnummers(), (std::vector<int>{6006, 4015, 4014}));
+  EXPECT_EQ(meldingtest::Meldnummers(), (std::vector<int>{6006, 4015, 4014, 4016}));
   EXPECT_EQ(meldingtest::Sectieregels()[0].substr(120, 6), "     1");
   process_err(6, 6006, 9);
-  EXPECT_EQ(meldingtest::Meldnummers(), (std::vector<int>{6006, 4015, 4014}));
+  EXPECT_EQ(meldingtest::Meldnummers(), (std::vector<int>{6006, 4015, 4014, 4016}));
 }
 
 }  // namespace
