@@ -9,6 +9,7 @@
 #include "traffic/calc/un_c_divoverdracht.h"
 #include "traffic/calc/un_c_invent_mbs.h"
 #include "traffic/calc/un_c_nivo.h"
+#include "traffic/calc/un_c_sectorbron.h"
 #include "traffic/model/un_globaal.h"
 
 namespace {
@@ -52,6 +53,36 @@ TEST(Overdracht, Schermwerking) {
     Toktaaf DSCH;
     TdivOverdracht::schwer(g.OMWG, g.HT, g.CP, 0, Toktaaf{}, Toktaaf{}, 1, 8, DSCH);
     VergelijkBanden(DSCH, g.verwacht, g.naam);
+  }
+}
+
+// The heights every screen, ground and meteo term starts from: zb = Z +
+// hbb, hs = zb - HMB and hr = zw - HMW, a height below the mean ground of
+// its zone counting as 0.
+TEST(Overdracht, Padhoogten) {
+  struct Geval {
+    const char* naam;
+    float Z, hbb, HMB, HMW, zw;
+    float zb, hs, hr;
+  };
+  const std::vector<Geval> gevallen = {
+      // 2 + 0.75 = 2.75, 2.75 - 1 = 1.75, 5 - 0.5 = 4.5.
+      {"boven het maaiveld", 2, 0.75F, 1, 0.5F, 5, 2.75F, 1.75F, 4.5F},
+      // 0.75 - 1.5 = -0.75 and 1 - 3 = -2 both become 0.
+      {"onder het gemiddelde maaiveld", 0, 0.75F, 1.5F, 3, 1, 0.75F, 0, 0},
+      // A rail source at its source point, exactly on its mean ground.
+      {"spoor op het maaiveld", 3, 0, 3, 0, 4.5F, 3, 0, 4.5F},
+  };
+  for (const Geval& g : gevallen) {
+    Tsectorbron bron;
+    bron.Z = g.Z;
+    bron.HMB = g.HMB;
+    bron.HMW = g.HMW;
+    const TPadhoogten h = Padhoogten(bron, g.hbb, g.zw);
+    EXPECT_EQ(h.zw, g.zw) << g.naam;
+    EXPECT_EQ(h.zb, g.zb) << g.naam;
+    EXPECT_EQ(h.hs, g.hs) << g.naam;
+    EXPECT_EQ(h.hr, g.hr) << g.naam;
   }
 }
 

@@ -7,12 +7,11 @@
 #include <string>
 
 #include "traffic/calc/un_c_emissiewaarde.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_gkmodel.h"
 
 namespace {
 
-using emissiewaarde::AantalBanden;
-using emissiewaarde::AantalPerioden;
 using emissiewaarde::EnergieVanNiveau;
 using emissiewaarde::Geen;
 
@@ -363,7 +362,7 @@ void BerekenPeriode(const Tgkmodel& model, Trijlijn& sectie, int i) {
   }
   for (int h = 1; h <= AantalHoogten; ++h) {
     const double energie = totaal[Index(h)];
-    sectie.emis[i][h][emissiewaarde::Totaal] =
+    sectie.emis[i][h][Totaalband] =
         energie > 0 ? emissiewaarde::Honderdsten(emissiewaarde::Decibel(energie) + Correctie(sectie)) : Geen;
   }
 }

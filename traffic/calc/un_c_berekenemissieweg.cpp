@@ -7,14 +7,13 @@
 #include <stdexcept>
 
 #include "traffic/calc/un_c_emissiewaarde.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_fout.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
 
 namespace {
 
-using emissiewaarde::AantalBanden;
-using emissiewaarde::AantalPerioden;
 using emissiewaarde::Geen;
 
 constexpr int AantalCategorieen = 4;
@@ -221,7 +220,7 @@ void BerekenTotalen(Trijlijn& rln) {
   for (int j = 1; j <= AantalPerioden; ++j) {
     for (int k = 1; k <= AantalCategorieen; ++k) {
       auto& waarden = rln.emis[j][k];
-      waarden[emissiewaarde::Totaal] = Stuurvariabelen.Perioden[j] ? Bandtotaal(waarden) : Geen;
+      waarden[Totaalband] = Stuurvariabelen.Perioden[j] ? Bandtotaal(waarden) : Geen;
     }
   }
 }

@@ -3,6 +3,9 @@
 #include "traffic/model/un_oktaaf.h"
 #include "traffic/model/un_reeks.h"
 
+// The path difference of a screen term that no screen sets.
+constexpr float GeenScherm = -999;
+
 class Tbron_wp {
  public:
   float omw = 0;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "traffic/calc/un_bodemprofiel.h"
+#include "traffic/calc/un_c_bron_wp.h"
 #include "traffic/calc/un_c_divoverdracht.h"
 #include "traffic/calc/un_c_printdebug.h"
 #include "traffic/calc/un_c_seef.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int SoortDiffractor = 7;
-constexpr float GeenScherm = -999;
 constexpr double Tolerantie = 0.01;
 constexpr float TopBovenLijn = 0.65F;   // the diffractor's top above its line
 constexpr float TopOnderBron = 0.1F;    // and at least this below the source
@@ -127,19 +127,16 @@ void DiffractorCorrectie(const Tgkmodel& model, Tseef& seef, int IB, float hbb, 
   CDFR = Toktaaf{};
   const Tsectorbron& bron = *seef.gpaden.fbrn[IB];
   if ((seef.brw.omww > GeenScherm && seef.brw.dwnpW > 0) || !bron.doetmee) return;
-  const float zw = seef.wp.CW.z;
-  const float hr = std::max(0.0F, zw - bron.HMW);
-  const float zb = bron.Z + hbb;
-  const float hs = std::max(0.0F, zb - bron.HMB);
+  const TPadhoogten ph = Padhoogten(bron, hbb, seef.wp.CW.z);
   int c = 0;
   const int p = EersteDiffractor(seef, bron.NS, c);
   if (p == 0) return;
   double Rnieuw = 0, Rwaar = 0, ZWnieuw = 0, ZBnieuw = 0;
-  if (!DiffractorGeometrie(model, seef, p, Rnieuw, Rwaar, ZWnieuw, ZBnieuw, zb, zw, bron.D)) return;
+  if (!DiffractorGeometrie(model, seef, p, Rnieuw, Rwaar, ZWnieuw, ZBnieuw, ph.zb, ph.zw, bron.D)) return;
   const Tgeluidpad& pp = *seef.gpaden.fpad[p];
   const Tgeluidpad& pc = *seef.gpaden.fpad[c];
   const Tdiffractor& dfr = *model.Diffractoren[pp.NSG];
-  const float zt = std::min(pp.Z + TopBovenLijn, zb - TopOnderBron);
+  const float zt = std::min(pp.Z + TopBovenLijn, ph.zb - TopOnderBron);
   const float Rrlndfr = static_cast<float>(static_cast<double>(bron.D) - pp.D);
   float Bvoor = 0, Bna = 0;
   BodemRondDiffractor(seef, p, IB, Bna, Bvoor, dfr);
@@ -147,11 +144,11 @@ void DiffractorCorrectie(const Tgkmodel& model, Tseef& seef, int IB, float hbb, 
   const float hoek = DiffractorHoek(dfr, pp.NGV, fout, pp.X, pp.Y, pc.X, pc.Y);
   if (fout > 0) return;
   Toktaaf omwa, SW, SB, deltaha;
-  DiffractorOmwegen(omwa, SW, SB, zt, static_cast<float>(Rnieuw), static_cast<float>(Rwaar), hr,
-                    static_cast<float>(ZWnieuw), static_cast<float>(ZBnieuw), hs, deltaha);
+  DiffractorOmwegen(omwa, SW, SB, zt, static_cast<float>(Rnieuw), static_cast<float>(Rwaar), ph.hr,
+                    static_cast<float>(ZWnieuw), static_cast<float>(ZBnieuw), ph.hs, deltaha);
   TdivOverdracht::dfrwerkingA(omwa, dfr.breedte, hoek, Rrlndfr, Bvoor, Bna, dfr.Adiff, 1, 8, CDFR);
   if (Stuurvariabelen.UitvoerDebug) {
-    Tprintdebug::Debug_DiffractorCorrectie(zw, zb, zt, IB, isvr, seef, omwa, deltaha, static_cast<float>(Rnieuw),
+    Tprintdebug::Debug_DiffractorCorrectie(ph.zw, ph.zb, zt, IB, isvr, seef, omwa, deltaha, static_cast<float>(Rnieuw),
                                            static_cast<float>(Rwaar), static_cast<float>(ZWnieuw),
                                            static_cast<float>(ZBnieuw), hoek, Rrlndfr, Bvoor, Bna);
   }

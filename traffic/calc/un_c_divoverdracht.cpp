@@ -8,7 +8,9 @@
 #include <string>
 
 #include "traffic/calc/un_c_emissiewaarde.h"
+#include "traffic/calc/un_c_geluidpad.h"
 #include "traffic/calc/un_c_seef.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
 
@@ -17,11 +19,9 @@ const TReeks<float, 1, 8> Bandfrequentie = {{63, 125, 250, 500, 1000, 2000, 4000
 
 namespace {
 
-constexpr int AantalBanden = 8;
-constexpr int Totaal = 9;
 constexpr double Tolerantie = 0.01;
 constexpr double Graad = std::numbers::pi / 180;
-constexpr float GeenWaarde = -999;
+constexpr float GeenWaarde = -999;  // a ground function outside its bands
 constexpr float LeegBand = -499;   // a reflection band at or below this is left out of the summary
 constexpr double Kromming = 26;    // constant of the downward-bending ray
 constexpr double Geluidssnelheid = 340;
@@ -158,11 +158,11 @@ TVlak Reflectievlak(const Tgkmodel& model, const Tgeluidpad& pp, const TPunt3& S
 float SchaduwHoogte(const Tseef& seef, int p) {
   const Tgeluidpad& pp = Poot(seef, p);
   const int q = pp.NVS;
-  if (q <= 0) return GeenWaarde;
+  if (q <= 0) return GeenHoogte;
   const Tgeluidpad& pq = Poot(seef, q);
-  if (pq.EIND != SoortScherm && pq.EIND != SoortBebouwing) return GeenWaarde;
+  if (pq.EIND != SoortScherm && pq.EIND != SoortBebouwing) return GeenHoogte;
   if (pq.D - Schaduwmarge <= pp.D && pp.D <= pq.D + Schaduwmarge) return pq.Z;
-  return GeenWaarde;
+  return GeenHoogte;
 }
 
 // Adds the reflection at the end of leg p to DRFL; false when the point is
@@ -171,8 +171,8 @@ bool VoegReflectieToe(const Tgkmodel& model, Tseef& seef, int c, int p, float hb
   Toktaaf& DRFL = seef.ovd.DRFL;
   Tgeluidpad& pp = *seef.gpaden.fpad[p];
   const float zq = SchaduwHoogte(seef, p);
-  if (zq != GeenWaarde && pp.Z <= zq) {
-    for (int k = 1; k <= AantalBanden; ++k) DRFL[k] = GeenWaarde;
+  if (zq != GeenHoogte && pp.Z <= zq) {
+    for (int k = 1; k <= AantalBanden; ++k) DRFL[k] = GeenNiveau;
     pp.KRFL = false;
     return false;
   }
@@ -187,10 +187,10 @@ bool VoegReflectieToe(const Tgkmodel& model, Tseef& seef, int c, int p, float hb
                           vlak.t};
   double vorig = 0;
   for (int k = 1; k <= AantalBanden; ++k) {
-    if (DRFL[k] == GeenWaarde) continue;
+    if (DRFL[k] == GeenNiveau) continue;
     const int pct = spectrum.refl[k];
     if (pct <= 0) {
-      DRFL[k] = GeenWaarde;
+      DRFL[k] = GeenNiveau;
       continue;
     }
     const double X = FresnelCorrectie(in, Geluidssnelheid / Bandfrequentie[k]);
@@ -309,7 +309,7 @@ void TdivOverdracht::schwer(float OMWG, float HT, float CP, float CT, const Tokt
     DSCH[i] = static_cast<float>(std::max(0.0, f * dz - CP + CT + csdiff[i] + Cmbs[i]));
     if (DSCH[i] > 0) som += EnergieVanNiveau(DSCH[i]);
   }
-  DSCH[Totaal] = static_cast<float>(som);
+  DSCH[Totaalband] = static_cast<float>(som);
 }
 
 void TdivOverdracht::schwer_wk(float OMWG, float HT, float CP, float CT, const Toktaaf& Cmbs, int DH, int M1, int M2,
@@ -323,7 +323,7 @@ void TdivOverdracht::schwer_wk(float OMWG, float HT, float CP, float CT, const T
     }
     if (DSCW[i] > 0) som += EnergieVanNiveau(DSCW[i]);
   }
-  DSCW[Totaal] = som > 0 ? static_cast<float>(10 * std::log10(som)) : 0;
+  DSCW[Totaalband] = som > 0 ? static_cast<float>(10 * std::log10(som)) : 0;
 }
 
 float TdivOverdracht::T_TOP_CT_c(float ZB, float ZT, float RT, float ZW, float RW, double c) {
@@ -389,7 +389,7 @@ void TdivOverdracht::dfrwerkingA(const Toktaaf& OMWG, float Breedte, float Hoek,
     CDFR[i] = static_cast<float>(B * X * g);
     if (CDFR[i] > 0) som += EnergieVanNiveau(CDFR[i]);
   }
-  CDFR[Totaal] = static_cast<float>(som);
+  CDFR[Totaalband] = static_cast<float>(som);
 }
 
 void TdivOverdracht::schermdiffractorwerking(float OMWG, const Toktaaf& Adfr, int M1, int M2, Toktaaf& csdiff) {
@@ -441,10 +441,9 @@ void TdivOverdracht::Meteocorrectie(float hs, float hr, float d, double dx, doub
 void TdivOverdracht::OVDRDE(Tseef& seef, int IB, float hbb) {
   const Tsectorbron& bron = *seef.gpaden.fbrn[IB];
   const Tgkcoord& CW = seef.wp.CW;
-  const float hs = std::max(0.0F, bron.Z + hbb - bron.HMB);
-  const float hr = std::max(0.0F, CW.z - bron.HMW);
-  Bodemeffect(hs, hr, bron.D, bron.BB, bron.BM, bron.BW, seef.brw.sb, seef.brw.sw, seef.ovd.DBOD);
-  Meteocorrectie(hs, hr, bron.D, bron.X - CW.x, bron.Y - CW.y, seef.ovd.CM);
+  const TPadhoogten ph = Padhoogten(bron, hbb, CW.z);
+  Bodemeffect(ph.hs, ph.hr, bron.D, bron.BB, bron.BM, bron.BW, seef.brw.sb, seef.brw.sw, seef.ovd.DBOD);
+  Meteocorrectie(ph.hs, ph.hr, bron.D, bron.X - CW.x, bron.Y - CW.y, seef.ovd.CM);
 }
 
 void TdivOverdracht::BRRFL(const Tgkmodel& model, Tseef& seef, int IB, float hbb) {
@@ -460,16 +459,16 @@ void TdivOverdracht::BRRFL(const Tgkmodel& model, Tseef& seef, int IB, float hbb
 float TdivOverdracht::Samenvatting(const Toktaaf& EMSS, const Toktaaf& T, bool reflectie) {
   double S = 0;
   for (int i = 1; i <= AantalBanden; ++i) {
-    if (EMSS[i] == GeenWaarde) continue;
+    if (EMSS[i] == GeenNiveau) continue;
     if (reflectie && T[i] <= LeegBand) continue;
-    S += EnergieVanNiveau(std::max(GeenWaarde, EMSS[i] - T[i]));
+    S += EnergieVanNiveau(std::max(GeenNiveau, EMSS[i] - T[i]));
   }
-  return S > 0 ? static_cast<float>(EMSS[Totaal] - 10 * std::log10(S)) : 0;
+  return S > 0 ? static_cast<float>(EMSS[Totaalband] - 10 * std::log10(S)) : 0;
 }
 
 void TdivOverdracht::GEM_OVD(Tseef& seef, const Toktaaf& EMSS, float zonderTerm) {
   Toverdr& o = seef.ovd;
   for (Toktaaf* T : {&o.DLU, &o.DBOD, &o.DSCH, &o.CDFR, &o.DRFL}) {
-    (*T)[Totaal] = NulInElkeBand(*T) ? zonderTerm : Samenvatting(EMSS, *T, T == &o.DRFL);
+    (*T)[Totaalband] = NulInElkeBand(*T) ? zonderTerm : Samenvatting(EMSS, *T, T == &o.DRFL);
   }
 }

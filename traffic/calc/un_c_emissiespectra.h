@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_oktaaf.h"
 
 struct TEmissiespectrum {
@@ -19,8 +20,6 @@ struct TEmissiespectrum {
 
 class TEmissiespectra {
  public:
-  static constexpr int Perioden = 3;
-  static constexpr int Varianten = 4;
   static constexpr int Bronhoogten = 5;
 
   // The place of line rln's spectrum; not yet formed the first time.
@@ -28,10 +27,10 @@ class TEmissiespectra {
     const auto l = static_cast<std::size_t>(rln);
     if (l >= flijnen.size()) flijnen.resize(l + 1);
     if (!flijnen[l]) flijnen[l] = std::make_unique<TLijn>();
-    return flijnen[l]->at(static_cast<std::size_t>(((p - 1) * Varianten + v - 1) * Bronhoogten + bronhoogte - 1));
+    return flijnen[l]->at(static_cast<std::size_t>(((p - 1) * AantalVarianten + v - 1) * Bronhoogten + bronhoogte - 1));
   }
 
  private:
-  using TLijn = std::array<TEmissiespectrum, Perioden * Varianten * Bronhoogten>;
+  using TLijn = std::array<TEmissiespectrum, AantalPerioden * AantalVarianten * Bronhoogten>;
   std::vector<std::unique_ptr<TLijn>> flijnen;  // per driving line, made on first use
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/afronding.h"
+#include "traffic/calc/un_toniv.h"
 
 namespace emissiewaarde {
 
@@ -16,9 +17,6 @@ constexpr std::int16_t Geen = -9999;
 // level becomes -32000.
 constexpr double Hoogste = 32000;
 constexpr double LaagsteVoorAfronding = -32000.5;
-constexpr int AantalPerioden = 3;
-constexpr int AantalBanden = 8;
-constexpr int Totaal = 9;  // the ninth entry: the energetic sum of the bands
 
 // A level in dB as stored: 100 times the level, one half added and the
 // fraction cut off, within the stored range.

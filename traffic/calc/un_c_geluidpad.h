@@ -3,6 +3,10 @@
 // receiver) to the obstacle or frame edge where the half-line stops.
 #include "traffic/model/un_c_gklijnvg.h"
 
+// A height that is not there: the ZVT of a leg, a crossing beside a path
+// point, or the highest receiver position before any is seen.
+constexpr float GeenHoogte = -999;
+
 class Tgeluidpad {
  public:
   double X = 0;  // end point

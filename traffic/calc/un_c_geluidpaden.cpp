@@ -20,7 +20,6 @@ namespace {
 constexpr double Tolerantie = 0.01;
 constexpr double SpiegelTolerantie = 0.001;     // mirror lines and the plan lines of a tilted reflection
 constexpr double Graad = std::numbers::pi / 180;
-constexpr float GeenHoogte = -999;
 constexpr double AfwezigScherm = -999;           // a screen height at or below this: absent in the variant
 constexpr double GelijkPunt = 0.02;              // path distance within which a leg's end is the reflection point
 constexpr double KortsteReflectie = 0.1;         // nearer than this no end reflects

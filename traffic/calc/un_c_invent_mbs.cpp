@@ -123,10 +123,9 @@ void Tinvent_mbs::Start(const Tgkmodel& model, Tseef& seef, int IBR, float hbb, 
     return;
   }
   const int p = seef.gpaden.fpad[c0]->NVS;
-  const float zw = seef.wp.CW.z;
-  const float zb = bron.Z + hbb;
-  TMiddenberm m{model, seef, isvr, zw, zb, bron.D};
-  Middenscherm(m, bron, c0, p, std::max(0.0F, zw - bron.HMW), std::max(0.0F, zb - bron.HMB));
+  const TPadhoogten ph = Padhoogten(bron, hbb, seef.wp.CW.z);
+  TMiddenberm m{model, seef, isvr, ph.zw, ph.zb, bron.D};
+  Middenscherm(m, bron, c0, p, ph.hr, ph.hs);
   const auto& fpad = seef.gpaden.fpad;
   for (int c = p; c > 1;) {
     const int i = fpad[c]->NVS;

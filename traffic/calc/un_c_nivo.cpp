@@ -13,17 +13,13 @@
 #include "traffic/calc/un_c_printuitvoer.h"
 #include "traffic/calc/un_c_schermwerking.h"
 #include "traffic/calc/un_c_seef.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
 
 namespace {
 
-constexpr int AantalBanden = 8;
-constexpr int Totaal = 9;
-constexpr int AantalPerioden = 3;
-constexpr int AantalVarianten = 4;
 constexpr int AantalWegcategorieen = 4;
-constexpr float GeenNiveau = -999;
 constexpr float GeenEnergie = -300;   // a level at or below this adds no energy
 constexpr float LegeSector = -499;    // a stored sector level at or below this is empty
 constexpr double Restterm = 58.6;
@@ -68,7 +64,7 @@ bool Emissiespectrum(const Trijlijn& rln, int p, int v, int bronhoogte, const Ta
     E[b] = som > 0 ? Niveau(som) : GeenNiveau;
     if (som > 0) totaal += som;
   }
-  E[Totaal] = totaal > 0 ? Niveau(totaal) : GeenNiveau;
+  E[Totaalband] = totaal > 0 ? Niveau(totaal) : GeenNiveau;
   return gebruikt;
 }
 
@@ -106,15 +102,15 @@ void Bronniveau(Toverdr& o, const Toktaaf& E, int p, int v, Toktaaf& T, TBandene
     energie[b] = L > GeenNiveau ? EnergieVanNiveau(L) : 0;
     if (L > GeenNiveau) som += energie[b];
   }
-  T[Totaal] = Overdracht(o, Totaal, p);
-  float& tot = o.BRNIV[p][Totaal][v];
+  T[Totaalband] = Overdracht(o, Totaalband, p);
+  float& tot = o.BRNIV[p][Totaalband][v];
   tot = som > 0 ? Niveau(som) : GeenNiveau;
-  if (E[Totaal] > GeenNiveau) tot = std::max(GeenNiveau, E[Totaal] - T[Totaal]);
+  if (E[Totaalband] > GeenNiveau) tot = std::max(GeenNiveau, E[Totaalband] - T[Totaalband]);
 }
 
 void SchrijfDetails(const Tseef& seef, int l, int sector, const Toktaaf& E, const Toktaaf& T, int p, int rln) {
   Toktaaf bijdrage;
-  for (int b = 1; b <= Totaal; ++b) bijdrage[b] = seef.ovd.BRNIV[p][b][DetailVariant];
+  for (int b = 1; b <= Totaalband; ++b) bijdrage[b] = seef.ovd.BRNIV[p][b][DetailVariant];
   SchrijfOverdrachtstermen(seef, 1, l, sector, E, p, rln);
   SchrijfOverdrachtstermen(seef, 2, l, sector, T, p, rln);
   SchrijfOverdrachtstermen(seef, 3, l, sector, bijdrage, p, rln);
@@ -151,7 +147,7 @@ void Periode(Tseef& seef, const Trijlijn& rln, const Tsectorbron& bron, int l, i
       Bronniveau(o, E, p, v, T, energie);
       for (int b = 1; b <= AantalBanden; ++b) G[v][b] = o.BRNIV[p][b][v] > GeenEnergie ? energie[b] : 0;
     } else {
-      for (int b = 1; b <= Totaal; ++b) o.BRNIV[p][b][v] = o.BRNIV[p][b][w];
+      for (int b = 1; b <= Totaalband; ++b) o.BRNIV[p][b][v] = o.BRNIV[p][b][w];
       G[v] = G[w];
     }
     if (v == DetailVariant && Stuurvariabelen.UitvoerDetails && EenThread && gebruikt) {

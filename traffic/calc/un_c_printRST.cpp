@@ -5,6 +5,7 @@
 #include "platform/tekstbestand.h"
 #include "traffic/calc/un_c_bestandsnamen.h"
 #include "traffic/calc/un_c_seef.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_raster.h"
 #include "traffic/model/un_globaal.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr const char* Regelformaat =
     "%5D,%5D,%5D,%5D,%10.2F,%10.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F";
-constexpr int Totaalband = 9;
 // The levels written are the totals of variant 2, the differences those of
 // variant 4 less variant 2.
 constexpr int Zonder = 2;

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "platform/opmaak.h"
+#include "traffic/calc/un_c_bron_wp.h"
 #include "traffic/calc/un_c_emissiewaarde.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/calc/un_c_seef.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
 
 namespace {
 
-using emissiewaarde::AantalBanden;
-using emissiewaarde::AantalPerioden;
 
 constexpr int AantalWegcategorieen = 4;
 constexpr int AantalBronhoogten = 5;
@@ -80,7 +80,7 @@ void SchrijfWegblok(const Tgkmodel& model, const Twegblok& blok) {
 void SchrijfRailregels(const Trijlijn& rln, int p) {
   const char* monopool = rln.brontiepe == Brugbronlijn ? "J" : " ";
   for (int h = 1; h <= AantalBronhoogten; ++h) {
-    if (rln.emis[p][h][emissiewaarde::Totaal] == emissiewaarde::Geen) continue;
+    if (rln.emis[p][h][Totaalband] == emissiewaarde::Geen) continue;
     Tbandenergie energie{};
     TelOp(rln.emis[p][h], energie);
     UitBestand.SchrijfRegel(platform::Formatteer(" %7d, %s,     %s, %s, ",
@@ -100,7 +100,6 @@ void SchrijfRailblok(const Tgkmodel& model) {
   }
 }
 
-constexpr float GeenNiveau = -999;
 constexpr float Restterm = 58.6F;
 constexpr const char* Rijformaat = "%s%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%s";
 
@@ -130,7 +129,7 @@ void SchrijfBronkop(const Tseef& seef, int sectorbron, int sector, int rijlijn) 
   UitBestand.SchrijfRegel(platform::Formatteer(
       "%4d%6d%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%5.2F%5.2F%5.2F%6.2F%4.1F",
       {sectorbron, rijlijn, b.D, b.DS, b.Z, seef.wp.CW.m, b.HMB, b.HMW, b.BB, b.BM, b.BW,
-       brw.omw <= GeenNiveau ? 0.0F : brw.omw, brw.cp}));
+       brw.omw <= GeenScherm ? 0.0F : brw.omw, brw.cp}));
   UitBestand.SchrijfRegel("");
 }
 

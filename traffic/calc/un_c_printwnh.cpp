@@ -6,6 +6,7 @@
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 #include "traffic/calc/un_c_bestandsnamen.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_waarneempunt.h"
 
@@ -37,10 +38,6 @@ constexpr std::string_view KolommenWegen =
     "\"Laeq_io_ep_p3\",\"Laeq_eo_ip_p3\",\"Laeq_io_ip_p3\"";
 constexpr std::string_view KolommenFouten = "\"type\",\"foutmelding\",\"bloknaam\",\"Zonnedal_ID\"";
 
-constexpr int AantalPerioden = 3;
-constexpr int AantalVarianten = 4;
-constexpr int Totaalband = 9;
-constexpr float GeenNiveau = -999;
 
 // Appends one formatted field, with a comma before every field but the first.
 void Veld(std::string& regel, std::string_view formaat, platform::OpmaakWaarde waarde) {

@@ -7,6 +7,7 @@
 #include "platform/tekstbestand.h"
 #include "traffic/calc/un_c_bestandsnamen.h"
 #include "traffic/calc/un_c_seef.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_waarneempunt.h"
 #include "traffic/model/un_globaal.h"
 
@@ -17,7 +18,6 @@ constexpr const char* Staart = "_tmp";
 constexpr const char* Regelformaat =
     "%6D,%6D,%8D,%6D,%6.2F,%2D,%4D,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F";
 
-constexpr int AantalPerioden = 3;
 // The level written is that of variant 2; corr_prog is variant 1 less it.
 constexpr int Zonder = 1;
 constexpr int Met = 2;

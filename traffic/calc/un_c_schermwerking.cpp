@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "traffic/calc/un_c_bron_wp.h"
 #include "traffic/calc/un_c_divoverdracht.h"
 #include "traffic/calc/un_c_printdebug.h"
 #include "traffic/calc/un_c_seef.h"
@@ -16,7 +17,6 @@ constexpr int SoortBebouwing = 5;
 constexpr int SoortWoonwijk = 6;
 constexpr int SoortDiffractor = 7;
 constexpr int SoortBodemlijn1 = 1;   // profile point of a ground line of type 1
-constexpr float GeenScherm = -999;
 constexpr float BodemCP = 2;         // CP of a raised ground-profile point
 constexpr double Tolerantie = 0.01;
 constexpr int EersteBand = 3;        // bands of the screen comparison: 250 Hz ..
@@ -165,10 +165,8 @@ void BewaarScherm(Tbron_wp& brw, const TWandeling& w) {
 
 void Schermwerking(const Tgkmodel& model, Tseef& seef, int IB, float hbb, int isvr) {
   const Tsectorbron& bron = *seef.gpaden.fbrn[IB];
-  const float zw = seef.wp.CW.z;
-  const float zb = bron.Z + hbb;
-  TWandeling w{model, seef, isvr, std::max(0.0F, zw - bron.HMW), zb, std::max(0.0F, zb - bron.HMB), bron.D, zw,
-               bron.HMB};
+  const TPadhoogten ph = Padhoogten(bron, hbb, seef.wp.CW.z);
+  TWandeling w{model, seef, isvr, ph.hr, ph.zb, ph.hs, bron.D, ph.zw, bron.HMB};
   if (bron.doetmee) {
     LoopPadpunten(seef, bron.NS, [&w](const Tgeluidpad& pi, const Tgeluidpad& pc) { w.Punt(pi, pc); });
     w.Bodempunten(bron.NS);
@@ -179,10 +177,7 @@ void Schermwerking(const Tgkmodel& model, Tseef& seef, int IB, float hbb, int is
 
 void WoonwijkSchermwerking(const Tgkmodel& model, Tseef& seef, int IB, float hbb, int) {
   const Tsectorbron& bron = *seef.gpaden.fbrn[IB];
-  const float zw = seef.wp.CW.z;
-  const float hr = std::max(0.0F, zw - bron.HMW);
-  const float zb = bron.Z + hbb;
-  const float hs = std::max(0.0F, zb - bron.HMB);
+  const TPadhoogten ph = Padhoogten(bron, hbb, seef.wp.CW.z);
   float OM = GeenScherm, S = 0, ht = 0, Di = 0;
   int DH = 0;
   Toktaaf Cmbs{};
@@ -194,7 +189,7 @@ void WoonwijkSchermwerking(const Tgkmodel& model, Tseef& seef, int IB, float hbb
       const int dh = model.Woonwijken[pi.NSG]->d_elb;
       if (h <= 0 || dh < 1) return;
       float om = 0, sw = 0, sb = 0;
-      TdivOverdracht::omw(om, pi.Z, bron.D, pi.D, hr, zw, zb, hs, sw, sb, true);
+      TdivOverdracht::omw(om, pi.Z, bron.D, pi.D, ph.hr, ph.zw, ph.zb, ph.hs, sw, sb, true);
       TdivOverdracht::schwer_wk(om, h, 0, 0, cmbs, dh, EersteBand, LaatsteBand, seef.ovd.DSCW);
       if (seef.ovd.DSCW[9] <= S) return;
       S = seef.ovd.DSCW[9];

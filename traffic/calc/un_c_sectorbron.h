@@ -1,6 +1,8 @@
 #pragma once
 // A sector source: where a sound path meets a driving line, with the ground
 // data of its path.
+#include <algorithm>
+
 #include "traffic/calc/un_c_bodeminfo.h"
 #include "traffic/model/un_c_mijnobjectarray.h"
 
@@ -29,3 +31,20 @@ class Tsectorbron {
   TmijnObjectArray<Tbodeminfo> bodeminfos;
   double PHI = 0;   // angle of view, degrees; 0 = the sector width
 };
+
+// The heights of the path from a sector source to the receiver: the
+// receiver at zw, the source at zb, and the source and the receiver above
+// the mean ground of their zones (hs, hr; not below 0).
+struct TPadhoogten {
+  float zw;
+  float zb;
+  float hs;
+  float hr;
+};
+
+// The heights for sector source bron at hbb above its source point and the
+// receiver at height zw.
+inline TPadhoogten Padhoogten(const Tsectorbron& bron, float hbb, float zw) {
+  const float zb = bron.Z + hbb;
+  return {zw, zb, std::max(0.0F, zb - bron.HMB), std::max(0.0F, zw - bron.HMW)};
+}

@@ -1,11 +1,5 @@
 #include "traffic/calc/un_c_seef.h"
 
-namespace {
-
-constexpr float GeenNiveau = -999;
-
-}  // namespace
-
 void Tseef::InitLijnNiv(int nRijlijnen, int nPerioden, int nWmHoogten, int nToeslagen) {
   lijn_niv.Maak(nRijlijnen, nPerioden, nWmHoogten, nToeslagen, 0);
 }

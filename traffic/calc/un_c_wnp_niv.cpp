@@ -6,29 +6,25 @@
 
 #include "traffic/calc/un_bodemprofiel.h"
 #include "traffic/calc/un_c_bepaalsectoren.h"
+#include "traffic/calc/un_c_geluidpad.h"
 #include "traffic/calc/un_c_nivo.h"
 #include "traffic/calc/un_c_optrektoeslagen.h"
 #include "traffic/calc/un_c_printRST.h"
 #include "traffic/calc/un_c_printwnh.h"
 #include "traffic/calc/un_c_printwns.h"
 #include "traffic/calc/un_rastht.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_gebouw.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
 
 namespace {
 
-constexpr int AantalPerioden = 3;
-constexpr int AantalVarianten = 4;
-constexpr int AantalBanden = 8;
-constexpr int Totaalband = 9;
 constexpr int HoogsteHoogte = 10;
-constexpr float GeenNiveau = -999;
 constexpr double Tolerantie = 0.01;
 constexpr int SoortRasterpunt = 5;
 constexpr float DummyBreedte = 1;   // half the length of the dummy wall, m
 constexpr float DummyBoven = 1;     // the wall's top above the highest receiver position, m
-constexpr float GeenHoogte = -999;
 
 // Source heights above the driving line per source-height index, by
 // calculation kind; road traffic has one.
