@@ -1,19 +1,17 @@
 #pragma once
 // Shared frame of the ground tests: a model with a frame and a block grid,
-// the legs and sources of one sector built by hand, the ground profile, and
-// a message file and a listing file per test.
+// the legs and sources of one sector built by hand and the ground profile,
+// with the message file and the listing file of the test.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/bestand_hulp.h"
 #include "tests/traffic/been_hulp.h"
-#include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
+#include "tests/traffic/uitvoer_hulp.h"
 #include "traffic/calc/un_bodemprofiel.h"
 #include "traffic/model/un_c_blokken.h"
 #include "traffic/model/un_c_gkmodel.h"
@@ -25,12 +23,12 @@ namespace bodemtest {
 using verkeerstest::MetPunten;
 using verkeerstest::Punt;
 
-class Bodem : public ::testing::Test {
+class Bodem : public verkeerstest::Uitvoertest {
  protected:
+  Bodem() : Uitvoertest("bodem_") {}
+
   void SetUp() override {
-    naam = testhulp::TestBestand("bodem_");
-    ASSERT_TRUE(FoutBestand.Open(naam + ".wnh_fout", platform::SchrijfModus::Herschrijven));
-    ASSERT_TRUE(UitBestand.Open(naam + ".uit", platform::SchrijfModus::Herschrijven));
+    Uitvoertest::SetUp();
     Rekensoort = 1;
     AantalThreads = 1;
     EenThread = true;
@@ -39,13 +37,6 @@ class Bodem : public ::testing::Test {
     fpad.Leeglijst(std::make_unique<Tgeluidpad>());
     fbrn.Leeglijst(std::make_unique<Tsectorbron>());
   }
-  void TearDown() override {
-    FoutBestand.Sluit();
-    UitBestand.Sluit();
-    std::remove((naam + ".wnh_fout").c_str());
-    std::remove((naam + ".uit").c_str());
-  }
-
   // The frame (x0, y0)-(x1, y1) and the block grid over it, after the
   // objects have been added.
   void Rooster(double x0, double y0, double x1, double y1) {
@@ -98,15 +89,6 @@ class Bodem : public ::testing::Test {
 
   TBodemSector Sector() { return {fpad, fbrn, CW, 7, dstn, K1, beencellen}; }
 
-  // The lines of a result file so far, without their CR LF.
-  static std::vector<std::string> Regels(platform::TekstSchrijver& bestand, const std::string& pad) {
-    bestand.Flush();
-    return testhulp::SplitsCrLf(testhulp::LeesBytes(pad)).regels;
-  }
-  std::vector<std::string> Meldingen() { return Regels(FoutBestand, naam + ".wnh_fout"); }
-  std::vector<std::string> Listing() { return Regels(UitBestand, naam + ".uit"); }
-
-  verkeerstest::BewaardeInstellingen bewaard;
   Tgkmodel model;
   Tblokken blokken{&model};
   TmijnObjectlist<Tgeluidpad> fpad{1};
@@ -115,7 +97,6 @@ class Bodem : public ::testing::Test {
   TBodemprofiel dstn;
   TmijnArray<int> K1;
   TBeencellen beencellen;
-  std::string naam;
 };
 
 }  // namespace bodemtest

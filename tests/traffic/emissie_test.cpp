@@ -4,15 +4,14 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/bestand_hulp.h"
-#include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
+#include "tests/traffic/uitvoer_hulp.h"
 #include "traffic/calc/un_c_berekenemissierail.h"
 #include "traffic/calc/un_c_berekenemissieweg.h"
 #include "traffic/calc/un_c_printuitvoer.h"
@@ -29,23 +28,16 @@ using Tregel = std::array<int, 9>;  // bands 63 Hz to 8 kHz and the total, 0.01 
 constexpr int G = -9999;
 const Tregel Leeg = {G, G, G, G, G, G, G, G, G};
 
-class Emissie : public ::testing::Test {
+class Emissie : public verkeerstest::Uitvoertest {
  protected:
+  Emissie() : Uitvoertest("emissie_") {}
+
   void SetUp() override {
-    naam = testhulp::TestBestand("emissie_");
-    ASSERT_TRUE(FoutBestand.Open(naam + ".wnh_fout", platform::SchrijfModus::Herschrijven));
-    ASSERT_TRUE(UitBestand.Open(naam + ".uit", platform::SchrijfModus::Herschrijven));
+    Uitvoertest::SetUp();
     FoutGevonden = false;
     Stuurvariabelen.Perioden = {{true, true, true}};
     model = std::make_unique<Tgkmodel>();
   }
-  void TearDown() override {
-    FoutBestand.Sluit();
-    UitBestand.Sluit();
-    std::remove((naam + ".wnh_fout").c_str());
-    std::remove((naam + ".uit").c_str());
-  }
-
   void Weg() {
     Rekensoort = Wegverkeer;
     TstandaardWegdekcorrecties::VulStandaardWegdekcorrecties(*model);
@@ -80,17 +72,6 @@ class Emissie : public ::testing::Test {
     return rln;
   }
 
-  std::vector<std::string> Meldingen() {
-    FoutBestand.Flush();
-    return testhulp::SplitsCrLf(testhulp::LeesBytes(naam + ".wnh_fout")).regels;
-  }
-  std::vector<std::string> Tabel() {
-    UitBestand.Flush();
-    return testhulp::SplitsCrLf(testhulp::LeesBytes(naam + ".uit")).regels;
-  }
-
-  verkeerstest::BewaardeInstellingen bewaard;
-  std::string naam;
   std::unique_ptr<Tgkmodel> model;
 };
 
@@ -141,7 +122,7 @@ TEST_F(Emissie, WegType2Dag) {
       "rijlijn per  e m i s s i e   p e r   o k t a a f b a n d     [dB(A)]   LE  ",
       "zonn_id,per,   63Hz,  125Hz,  250Hz,  500Hz,   1KHz,   2KHz,   4KHz,   8KHz,   totaal",
   };
-  EXPECT_EQ(Tabel(), tabel);
+  EXPECT_EQ(Listing(), tabel);
 }
 
 // Surface type 1, a slope line rising 6 m over 100 m (s = 6 %: 0.75 dB for
@@ -327,7 +308,7 @@ TEST_F(RailEmissie, VoegenCategorie1) {
       "    1101,  ,     d,  BS,   67.41,  83.68,  97.22, 101.41, 107.00, 106.00,  99.00,  86.00, 110.70",
       "    1101,  ,     d,  AS,   61.41,  77.68,  91.22,  95.41, 101.00, 100.00,  93.00,  80.00, 104.70",
   };
-  EXPECT_EQ(Tabel(), tabel);
+  EXPECT_EQ(Listing(), tabel);
 }
 
 // Construction 2, joint 1 without roughness, cc 0.5, category 2 braking at

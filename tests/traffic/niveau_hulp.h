@@ -2,20 +2,19 @@
 // Frame of the level tests: a model with driving lines, screens and
 // reflection spectra, and the working state of one sector built by hand (the
 // receiver, the legs of its sound paths and its sector sources), so that the
-// transfer terms and level sums can be followed without tracing paths.
+// transfer terms and level sums can be followed without tracing paths; with
+// the message file and the listing file of the test.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/bestand_hulp.h"
 #include "tests/traffic/been_hulp.h"
-#include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
+#include "tests/traffic/uitvoer_hulp.h"
 #include "traffic/calc/un_c_seef.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
@@ -31,12 +30,12 @@ constexpr int EindBebouwing = 5;
 constexpr int EindDiffractor = 7;
 constexpr int EindKader = 9;
 
-class Niveau : public ::testing::Test {
+class Niveau : public verkeerstest::Uitvoertest {
  protected:
+  Niveau() : Uitvoertest("niveau_") {}
+
   void SetUp() override {
-    naam = testhulp::TestBestand("niveau_");
-    ASSERT_TRUE(FoutBestand.Open(naam + ".wnh_fout", platform::SchrijfModus::Herschrijven));
-    ASSERT_TRUE(UitBestand.Open(naam + ".uit", platform::SchrijfModus::Herschrijven));
+    Uitvoertest::SetUp();
     Rekensoort = Wegverkeer;
     AantalThreads = 1;
     EenThread = true;
@@ -51,13 +50,6 @@ class Niveau : public ::testing::Test {
     seef->sh.ianst = 90;
     seef->sh.stap.assign(90, Tsectorhoekstap{0, 2, -1, 0});
   }
-  void TearDown() override {
-    FoutBestand.Sluit();
-    UitBestand.Sluit();
-    std::remove((naam + ".wnh_fout").c_str());
-    std::remove((naam + ".uit").c_str());
-  }
-
   void Ontvanger(double x, double y, float hoogte, float maaiveld = 0) {
     seef->wp.CW = Tgkcoord(x, y, maaiveld + hoogte, maaiveld);
   }
@@ -159,17 +151,6 @@ class Niveau : public ::testing::Test {
     GeenProfiel();
   }
 
-  std::vector<std::string> Listing() {
-    UitBestand.Flush();
-    return testhulp::SplitsCrLf(testhulp::LeesBytes(naam + ".uit")).regels;
-  }
-  std::vector<std::string> Meldingen() {
-    FoutBestand.Flush();
-    return testhulp::SplitsCrLf(testhulp::LeesBytes(naam + ".wnh_fout")).regels;
-  }
-
-  verkeerstest::BewaardeInstellingen bewaard;
-  std::string naam;
   std::unique_ptr<Tgkmodel> model;
   std::unique_ptr<Tseef> seef;
 };

@@ -12,10 +12,10 @@
 
 namespace {
 
+using emissiewaarde::AantalRailbronhoogten;
 using emissiewaarde::EnergieVanNiveau;
 using emissiewaarde::Geen;
 
-constexpr int AantalHoogten = 5;
 constexpr int AantalGolflengten = 29;
 constexpr int TertsenPerOctaaf = 3;
 constexpr int Hogesnelheidscategorie = 9;
@@ -295,7 +295,7 @@ float Tberekenemissie_rail_2019::Brugtoeslag_correctie(const Tgkmodel& model, co
 namespace {
 
 using Rail = Tberekenemissie_rail_2019;
-using Thoogte_energie = std::array<double, AantalHoogten>;
+using Thoogte_energie = std::array<double, AantalRailbronhoogten>;
 
 // The energies that one load adds at one speed and braking state in one band
 // to the five source heights.
@@ -350,7 +350,7 @@ void BerekenPeriode(const Tgkmodel& model, Trijlijn& sectie, int i) {
   if (sectie.doetmee && sectie.per[i]) {
     for (int b = 1; b <= AantalBanden; ++b) {
       Thoogte_energie s = Lastenergie(model, sectie, i, b);
-      for (int h = 1; h <= AantalHoogten; ++h) {
+      for (int h = 1; h <= AantalRailbronhoogten; ++h) {
         std::int16_t& waarde = sectie.emis[i][h][b];
         double& energie = s[Index(h)];
         if (waarde != Geen) energie += emissiewaarde::Energie(waarde);
@@ -360,7 +360,7 @@ void BerekenPeriode(const Tgkmodel& model, Trijlijn& sectie, int i) {
       }
     }
   }
-  for (int h = 1; h <= AantalHoogten; ++h) {
+  for (int h = 1; h <= AantalRailbronhoogten; ++h) {
     const double energie = totaal[Index(h)];
     sectie.emis[i][h][Totaalband] =
         energie > 0 ? emissiewaarde::Honderdsten(emissiewaarde::Decibel(energie) + Correctie(sectie)) : Geen;

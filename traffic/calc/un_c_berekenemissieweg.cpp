@@ -14,9 +14,9 @@
 
 namespace {
 
+using emissiewaarde::AantalWegcategorieen;
 using emissiewaarde::Geen;
 
-constexpr int AantalCategorieen = 4;
 constexpr int HoogsteType = 99;
 constexpr int Wegrijlijn = 1;  // tiepe of a road driving line
 constexpr float LaagsteSnelheid = 30;
@@ -42,7 +42,7 @@ struct Tcategorie {
   double hellingaftrek;
 };
 
-constexpr std::array<Tcategorie, AantalCategorieen> Categorieen = {{
+constexpr std::array<Tcategorie, AantalWegcategorieen> Categorieen = {{
     {{69.8, 80.1, 86.6, 94.5, 103.3, 98.5, 89.5, 77.7},
      {15.2, 27.6, 23.1, 29.1, 40.4, 40.1, 37.0, 34.8}, 80, 160, 0.25, 0.75},
     {{77.9, 87.1, 94.6, 103.8, 105.3, 99.1, 92.9, 83.9},
@@ -76,8 +76,8 @@ using Tvlaggen = std::array<bool, AantalVlaggen>;
 // The speed range of every road-surface type and category: the built-in
 // one, replaced where the input gave its own. Type 0 (no type) has none.
 struct Tsnelheidsprofiel {
-  TReeks<TReeks<float, 0, HoogsteType>, 1, AantalCategorieen> vmin{};
-  TReeks<TReeks<float, 0, HoogsteType>, 1, AantalCategorieen> vmax{};
+  TReeks<TReeks<float, 0, HoogsteType>, 1, AantalWegcategorieen> vmin{};
+  TReeks<TReeks<float, 0, HoogsteType>, 1, AantalWegcategorieen> vmax{};
 };
 
 bool IsIngebouwdOfEigen(int type) {
@@ -86,7 +86,7 @@ bool IsIngebouwdOfEigen(int type) {
 
 Tsnelheidsprofiel BepaalSnelheidsprofiel(const Tgkmodel& model) {
   Tsnelheidsprofiel profiel;
-  for (int k = 1; k <= AantalCategorieen; ++k) {
+  for (int k = 1; k <= AantalWegcategorieen; ++k) {
     for (int type = 1; type <= HoogsteType; ++type) {
       if (IsIngebouwdOfEigen(type)) {
         profiel.vmin[k][type] = LaagsteSnelheid;
@@ -119,11 +119,11 @@ double Hellingpercentage(const Trijlijn& rln) {
   return 100 * dz / d;
 }
 
-TReeks<double, 1, AantalCategorieen> Hellingcorrecties(const Trijlijn& rln) {
-  TReeks<double, 1, AantalCategorieen> correctie{};
+TReeks<double, 1, AantalWegcategorieen> Hellingcorrecties(const Trijlijn& rln) {
+  TReeks<double, 1, AantalWegcategorieen> correctie{};
   if (!rln.hell) return correctie;
   const double s = Hellingpercentage(rln);
-  for (int k = 1; k <= AantalCategorieen; ++k) {
+  for (int k = 1; k <= AantalWegcategorieen; ++k) {
     correctie[k] = std::max(0.0, Categorie(k).hellingfactor * s - Categorie(k).hellingaftrek);
   }
   return correctie;
@@ -135,7 +135,7 @@ struct Tlijnwerk {
   const Tgkmodel& model;
   const Tsnelheidsprofiel& profiel;
   const Trijlijn& rln;
-  TReeks<double, 1, AantalCategorieen> helling;
+  TReeks<double, 1, AantalWegcategorieen> helling;
   Tvlaggen vlaggen{};
 };
 
@@ -180,7 +180,7 @@ std::int16_t BerekenWaarde(Tlijnwerk& werk, int j, int k, int i) {
 
 // Band i of period j from a given emission record: category 1 alone.
 void NeemEmissierecord(const Tgkmodel& model, Trijlijn& rln, int j, int i) {
-  for (int k = 1; k <= AantalCategorieen; ++k) rln.emis[j][k][i] = Geen;
+  for (int k = 1; k <= AantalWegcategorieen; ++k) rln.emis[j][k][i] = Geen;
   const Temissie& ems = *model.Ems[rln.n_em];
   if (rln.per[j] && ems.isGedefinieerd[j] && ems.L[j][i] != Geen) {
     rln.emis[j][1][i] = static_cast<std::int16_t>(ems.L[j][i]);
@@ -193,7 +193,7 @@ void BerekenBanden(Tlijnwerk& werk, Trijlijn& rln) {
       if (rln.n_em > 0) {
         NeemEmissierecord(werk.model, rln, j, i);
       } else if (rln.per[j] && rln.tiepe == Wegrijlijn) {
-        for (int k = 1; k <= AantalCategorieen; ++k) rln.emis[j][k][i] = BerekenWaarde(werk, j, k, i);
+        for (int k = 1; k <= AantalWegcategorieen; ++k) rln.emis[j][k][i] = BerekenWaarde(werk, j, k, i);
       }
     }
   }
@@ -218,7 +218,7 @@ std::int16_t Bandtotaal(const TReeks<std::int16_t, 1, 9>& waarden) {
 
 void BerekenTotalen(Trijlijn& rln) {
   for (int j = 1; j <= AantalPerioden; ++j) {
-    for (int k = 1; k <= AantalCategorieen; ++k) {
+    for (int k = 1; k <= AantalWegcategorieen; ++k) {
       auto& waarden = rln.emis[j][k];
       waarden[Totaalband] = Stuurvariabelen.Perioden[j] ? Bandtotaal(waarden) : Geen;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "traffic/calc/un_c_emissiewaarde.h"
 #include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_oktaaf.h"
 
@@ -20,17 +21,16 @@ struct TEmissiespectrum {
 
 class TEmissiespectra {
  public:
-  static constexpr int Bronhoogten = 5;
-
   // The place of line rln's spectrum; not yet formed the first time.
   TEmissiespectrum& Plek(int rln, int p, int v, int bronhoogte) {
     const auto l = static_cast<std::size_t>(rln);
     if (l >= flijnen.size()) flijnen.resize(l + 1);
     if (!flijnen[l]) flijnen[l] = std::make_unique<TLijn>();
-    return flijnen[l]->at(static_cast<std::size_t>(((p - 1) * AantalVarianten + v - 1) * Bronhoogten + bronhoogte - 1));
+    const int plek = ((p - 1) * AantalVarianten + v - 1) * emissiewaarde::AantalRailbronhoogten + bronhoogte - 1;
+    return flijnen[l]->at(static_cast<std::size_t>(plek));
   }
 
  private:
-  using TLijn = std::array<TEmissiespectrum, AantalPerioden * AantalVarianten * Bronhoogten>;
+  using TLijn = std::array<TEmissiespectrum, AantalPerioden * AantalVarianten * emissiewaarde::AantalRailbronhoogten>;
   std::vector<std::unique_ptr<TLijn>> flijnen;  // per driving line, made on first use
 };

@@ -12,6 +12,10 @@
 namespace emissiewaarde {
 
 constexpr std::int16_t Geen = -9999;
+// The second index of a stored emission: the vehicle category of road
+// traffic, the source height of rail traffic.
+constexpr int AantalWegcategorieen = 4;
+constexpr int AantalRailbronhoogten = 5;
 // The stored range is -32000 to 32000; beyond it the value would not fit.
 // Below, a half is added before cutting off: from this value down every
 // level becomes -32000.

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int AantalWegcategorieen = 4;
 constexpr float GeenEnergie = -300;   // a level at or below this adds no energy
 constexpr float LegeSector = -499;    // a stored sector level at or below this is empty
 constexpr double Restterm = 58.6;
@@ -29,6 +28,7 @@ constexpr int Brugbronlijn = 1;
 constexpr int Wegrijlijn = 1;          // driving line tiepe of road traffic
 constexpr int DetailVariant = 2;
 
+using emissiewaarde::AantalWegcategorieen;
 using emissiewaarde::EnergieVanNiveau;
 
 // Energies [band][period][variant] of the sector's sources.

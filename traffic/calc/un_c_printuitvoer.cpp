@@ -15,9 +15,9 @@
 
 namespace {
 
+using emissiewaarde::AantalRailbronhoogten;
+using emissiewaarde::AantalWegcategorieen;
 
-constexpr int AantalWegcategorieen = 4;
-constexpr int AantalBronhoogten = 5;
 constexpr int Brugbronlijn = 1;  // brontiepe of a bridge's own source line
 
 constexpr const char* Kop = "rijlijn per  e m i s s i e   p e r   o k t a a f b a n d     [dB(A)]   LE  ";
@@ -27,7 +27,7 @@ constexpr const char* RailKolommen =
     "zonn_id, monopool,per,bh,63Hz, 125Hz, 250Hz, 500Hz,  1KHz,  2KHz,  4KHz,  8KHz, totaal";
 constexpr const char* Niveaus = "%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F";
 constexpr std::array<const char*, AantalPerioden> Periodeletters = {"d", "a", "n"};
-constexpr std::array<const char*, AantalBronhoogten> Hoogtelabels = {" BS", " AS", "  2", "  4", "  5"};
+constexpr std::array<const char*, AantalRailbronhoogten> Hoogtelabels = {" BS", " AS", "  2", "  4", "  5"};
 
 struct Twegblok {
   int tiepe;
@@ -79,7 +79,7 @@ void SchrijfWegblok(const Tgkmodel& model, const Twegblok& blok) {
 
 void SchrijfRailregels(const Trijlijn& rln, int p) {
   const char* monopool = rln.brontiepe == Brugbronlijn ? "J" : " ";
-  for (int h = 1; h <= AantalBronhoogten; ++h) {
+  for (int h = 1; h <= AantalRailbronhoogten; ++h) {
     if (rln.emis[p][h][Totaalband] == emissiewaarde::Geen) continue;
     Tbandenergie energie{};
     TelOp(rln.emis[p][h], energie);

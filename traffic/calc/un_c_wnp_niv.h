@@ -7,6 +7,7 @@
 // written.
 #include <memory>
 
+#include "traffic/calc/un_c_emissiewaarde.h"
 #include "traffic/calc/un_c_mvhgtdata.h"
 #include "traffic/calc/un_c_seef.h"
 
@@ -19,7 +20,7 @@ class Tgebouw;
 class Twnp_niv {
  public:
   // Source heights above the source point of a rail model.
-  static constexpr int RailBronhoogten = 5;
+  static constexpr int RailBronhoogten = emissiewaarde::AantalRailbronhoogten;
 
   Twnp_niv();
   Twnp_niv(const Twnp_niv&) = delete;
