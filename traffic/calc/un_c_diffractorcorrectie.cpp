@@ -8,7 +8,9 @@
 #include "traffic/calc/un_c_bron_wp.h"
 #include "traffic/calc/un_c_divoverdracht.h"
 #include "traffic/calc/un_c_printdebug.h"
+#include "traffic/calc/un_c_sectorbron.h"
 #include "traffic/calc/un_c_seef.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_fout.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
@@ -114,7 +116,7 @@ float DiffractorHoek(const Tdiffractor& dfr, int segment, int& fout, double XA, 
 
 void DiffractorOmwegen(Toktaaf& omwa, Toktaaf& SW, Toktaaf& SB, float zt, float Rnieuw, float Rwaar, float hr,
                        float ZWnieuw, float ZBnieuw, float hs, Toktaaf& deltaha) {
-  for (int i = 1; i <= 8; ++i) {
+  for (int i = 1; i <= AantalBanden; ++i) {
     const float bereik = i <= 5 ? 15 : 30;
     const float g = std::max(0.0F, std::min(Rnieuw - 5, bereik) * 2 / bereik);
     deltaha[i] = g;
@@ -146,7 +148,7 @@ void DiffractorCorrectie(const Tgkmodel& model, Tseef& seef, int IB, float hbb, 
   Toktaaf omwa, SW, SB, deltaha;
   DiffractorOmwegen(omwa, SW, SB, zt, static_cast<float>(Rnieuw), static_cast<float>(Rwaar), ph.hr,
                     static_cast<float>(ZWnieuw), static_cast<float>(ZBnieuw), ph.hs, deltaha);
-  TdivOverdracht::dfrwerkingA(omwa, dfr.breedte, hoek, Rrlndfr, Bvoor, Bna, dfr.Adiff, 1, 8, CDFR);
+  TdivOverdracht::dfrwerkingA(omwa, dfr.breedte, hoek, Rrlndfr, Bvoor, Bna, dfr.Adiff, 1, AantalBanden, CDFR);
   if (Stuurvariabelen.UitvoerDebug) {
     Tprintdebug::Debug_DiffractorCorrectie(ph.zw, ph.zb, zt, IB, isvr, seef, omwa, deltaha, static_cast<float>(Rnieuw),
                                            static_cast<float>(Rwaar), static_cast<float>(ZWnieuw),

@@ -9,6 +9,7 @@
 
 #include "traffic/calc/un_c_emissiewaarde.h"
 #include "traffic/calc/un_c_geluidpad.h"
+#include "traffic/calc/un_c_sectorbron.h"
 #include "traffic/calc/un_c_seef.h"
 #include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_gkmodel.h"

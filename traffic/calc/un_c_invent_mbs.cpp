@@ -6,7 +6,9 @@
 #include <numbers>
 
 #include "traffic/calc/un_c_divoverdracht.h"
+#include "traffic/calc/un_c_sectorbron.h"
 #include "traffic/calc/un_c_seef.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_fout.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
@@ -65,7 +67,7 @@ void Zijpunt(TMiddenberm& m, int c, int i) {
   if (m.q < MaxZijpunten) {
     ++m.q;
     Toktaaf& cmbs = m.seef.mbs_g(m.q).cmbs;
-    for (int k = 1; k <= 8; ++k) cmbs[k] = J[k];
+    for (int k = 1; k <= AantalBanden; ++k) cmbs[k] = J[k];
     pi.p_cmbs = m.q;
   }
   if (zti > m.zb) m.boven = true;
@@ -84,9 +86,9 @@ void Middenscherm(TMiddenberm& m, const Tsectorbron& bron, int c0, int p, float 
   float OM = 0, SW = 0, SB = 0;
   TdivOverdracht::omw(OM, m.ztm, bron.D, pp.D, hr, m.zw, m.zb, hs, SW, SB, true);
   Toktaaf eigen;
-  TdivOverdracht::schwer(OM, std::max(0.0F, m.ztm - pp.H), 0, 0, Toktaaf{}, Toktaaf{}, 1, 8, eigen);
+  TdivOverdracht::schwer(OM, std::max(0.0F, m.ztm - pp.H), 0, 0, Toktaaf{}, Toktaaf{}, 1, AantalBanden, eigen);
   Toktaaf& cmbs = m.seef.mbs_g(0).cmbs;
-  for (int k = 1; k <= 8; ++k) cmbs[k] = eigen[k];
+  for (int k = 1; k <= AantalBanden; ++k) cmbs[k] = eigen[k];
   pp.p_cmbs = 0;
 }
 
@@ -150,14 +152,14 @@ float ZijschermAfstand(const Tgkmodel& model, const Tseef& seef, int c, float be
 }
 
 void CmbsPerBand(Toktaaf& J, float dalfa) {
-  for (int k = 1; k <= 8; ++k) {
+  for (int k = 1; k <= AantalBanden; ++k) {
     J[k] = dalfa <= 0 ? std::max(0.0F, 5 + 5 * dalfa / 6)
                       : std::min(5 + 5 * dalfa / 3 * k / 8.0F, 5 + 5 * k / 8.0F);
   }
 }
 
 void CmbsInSchaduw(Toktaaf& J, float dalfa, float r) {
-  for (int k = 1; k <= 8; ++k) {
+  for (int k = 1; k <= AantalBanden; ++k) {
     const float grens = 5 + 20 * k / 8.0F;
     if (r > 0 && r <= 0.5F) {
       J[k] = std::min(J[k] + (5 + 2 * dalfa * k / 8.0F - J[k]) * 2 * r, grens);

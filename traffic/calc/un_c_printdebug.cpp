@@ -4,6 +4,7 @@
 
 #include "platform/opmaak.h"
 #include "traffic/calc/un_c_seef.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_globaal.h"
 
 namespace {
@@ -99,7 +100,7 @@ void Tprintdebug::Debug_Omwegen(float hbb, int ibr, int isvr, const Tbron_wp& br
       {ibr, isvr, hbb, brw.omw, brw.htt, brw.ztop, brw.cp, brw.ct, brw.omw_dfr[1], brw.ztop_dfr[1], brw.dwnp_dfr[1],
        brw.omw_dfr[2], brw.ztop_dfr[2], brw.dwnp_dfr[2]});
   for (const Toktaaf* t : {&brw.cmbs, &brw.Csdiff}) {
-    for (int b = 1; b <= 8; ++b) regel += platform::Formatteer("%6.2F;", {(*t)[b]});
+    for (int b = 1; b <= AantalBanden; ++b) regel += platform::Formatteer("%6.2F;", {(*t)[b]});
   }
   UitBestand.SchrijfRegel(regel);
 }

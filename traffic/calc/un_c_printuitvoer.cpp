@@ -115,7 +115,7 @@ Toktaaf Negenmaal(float w) {
 }
 
 Toktaaf MetTotaal(Toktaaf w) {
-  w[9] = Trekenhulp::TOTNIV(w, GeenNiveau);
+  w[Totaalband] = Trekenhulp::TOTNIV(w, GeenNiveau);
   return w;
 }
 

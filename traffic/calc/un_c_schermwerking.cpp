@@ -6,7 +6,9 @@
 #include "traffic/calc/un_c_bron_wp.h"
 #include "traffic/calc/un_c_divoverdracht.h"
 #include "traffic/calc/un_c_printdebug.h"
+#include "traffic/calc/un_c_sectorbron.h"
 #include "traffic/calc/un_c_seef.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
 
@@ -58,7 +60,7 @@ struct TWandeling {
     TdivOverdracht::omw(k.OM, k.zt, D, k.Di, hr, zw, zb, hs, k.SW, k.SB, true);
     Toktaaf& DSCH = seef.ovd.DSCH;
     TdivOverdracht::schwer(k.OM, k.ht, k.CP, k.CT, k.csdiff, k.Cmbs, EersteBand, LaatsteBand, DSCH);
-    k.S = DSCH[9];
+    k.S = DSCH[Totaalband];
     if (k.S > beste.S) beste = k;
     if (k.S > zijde[static_cast<std::size_t>(s)].S) zijde[static_cast<std::size_t>(s)] = k;
   }
@@ -150,9 +152,9 @@ void BewaarScherm(Tbron_wp& brw, const TWandeling& w) {
   brw.ct = b.CT;
   brw.dwnp = b.Di;
   brw.cmbs = b.Cmbs;
-  brw.cmbs[9] = 0;
+  brw.cmbs[Totaalband] = 0;
   brw.Csdiff = b.csdiff;
-  brw.Csdiff[9] = 0;
+  brw.Csdiff[Totaalband] = 0;
   for (int s = 1; s <= 2; ++s) {
     const TKandidaat& z = w.zijde[static_cast<std::size_t>(s - 1)];
     brw.omw_dfr[s] = z.OM;
@@ -191,8 +193,8 @@ void WoonwijkSchermwerking(const Tgkmodel& model, Tseef& seef, int IB, float hbb
       float om = 0, sw = 0, sb = 0;
       TdivOverdracht::omw(om, pi.Z, bron.D, pi.D, ph.hr, ph.zw, ph.zb, ph.hs, sw, sb, true);
       TdivOverdracht::schwer_wk(om, h, 0, 0, cmbs, dh, EersteBand, LaatsteBand, seef.ovd.DSCW);
-      if (seef.ovd.DSCW[9] <= S) return;
-      S = seef.ovd.DSCW[9];
+      if (seef.ovd.DSCW[Totaalband] <= S) return;
+      S = seef.ovd.DSCW[Totaalband];
       OM = om;
       ht = h;
       Di = pi.D;
@@ -208,7 +210,7 @@ void WoonwijkSchermwerking(const Tgkmodel& model, Tseef& seef, int IB, float hbb
   brw.ctw = 0;
   brw.p_dh = DH;
   brw.cmbsw = Cmbs;
-  brw.cmbsw[9] = 0;
+  brw.cmbsw[Totaalband] = 0;
 }
 
 void SchermtopDiffractor(const Toktaaf& Adiff, Toktaaf& csdiff, float zt, float D, float Di, float hr, float zw,
@@ -216,7 +218,7 @@ void SchermtopDiffractor(const Toktaaf& Adiff, Toktaaf& csdiff, float zt, float 
   const float top = Rekensoort == Wegverkeer ? zt + TopVerhoging : zt;
   float OM = 0, SW = 0, SB = 0;
   TdivOverdracht::omw(OM, top, D, Di, hr, zw, zb, hs, SW, SB, false);
-  TdivOverdracht::schermdiffractorwerking(OM, Adiff, 1, 8, csdiff);
+  TdivOverdracht::schermdiffractorwerking(OM, Adiff, 1, AantalBanden, csdiff);
 }
 
 bool ZwevendSchermBovenBron(const Tgkmodel& model, int iss, int cd, double x, double y, double zb) {
