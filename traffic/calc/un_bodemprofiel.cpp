@@ -23,12 +23,6 @@ constexpr double Tolerantie = 0.01;
 constexpr double Eindmarge = 0.02;
 constexpr double KrapTolerantie = 0.0001;
 
-// Kinds of profile points.
-constexpr int SoortPunt = 0;         // ground line of type 0, receiver, source
-constexpr int SoortBodemlijn1 = 1;   // ground line of type 1: mean height beside it
-constexpr int SoortRandGebied = 4;   // edge of an absorption area
-constexpr int SoortVervallen = 9;    // dropped duplicate
-
 // Profile entries of the source and the receiver.
 constexpr int BronPunt = 0;
 constexpr int OntvangerPunt = 1;

@@ -7,6 +7,12 @@
 #include "traffic/model/un_c_mijnobjectarray.h"
 #include "traffic/model/un_globaal.h"
 
+// Kinds of profile points.
+constexpr int SoortPunt = 0;         // ground line of type 0, receiver, source
+constexpr int SoortBodemlijn1 = 1;   // ground line of type 1: mean height beside it
+constexpr int SoortRandGebied = 4;   // edge of an absorption area
+constexpr int SoortVervallen = 9;    // dropped duplicate
+
 class Tafst_hz {
  public:
   float afst = 0;  // distance from the receiver along the path, m
@@ -18,7 +24,7 @@ class Tafst_hz {
   int nr_bd = 0;   // ground line or area index; 0 for receiver and source
   double Xsnp = 0;
   double Ysnp = 0;
-  int tiepe = 0;   // 0, 1 ground line type; 4 area edge; 9 dropped duplicate
+  int tiepe = 0;   // one of the kinds above
   std::array<bool, 2> ldt{};  // on the first / second vertex of the segment
 };
 

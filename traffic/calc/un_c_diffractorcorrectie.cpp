@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int SoortDiffractor = 7;
 constexpr double Tolerantie = 0.01;
 constexpr float TopBovenLijn = 0.65F;   // the diffractor's top above its line
 constexpr float TopOnderBron = 0.1F;    // and at least this below the source
@@ -36,7 +35,7 @@ int EersteDiffractor(const Tseef& seef, int NS, int& c) {
   const auto& fpad = seef.gpaden.fpad;
   for (c = NS; c > 1;) {
     const int p = fpad[c]->NVS;
-    if (fpad[c]->NRF == fpad[p]->NRF && fpad[p]->EIND == SoortDiffractor) return p;
+    if (fpad[c]->NRF == fpad[p]->NRF && fpad[p]->EIND == e_diffractor) return p;
     c = p;
   }
   return 0;

@@ -24,12 +24,9 @@ constexpr double Tolerantie = 0.01;
 constexpr double Graad = std::numbers::pi / 180;
 constexpr float GeenWaarde = -999;  // a ground function outside its bands
 constexpr float LeegBand = -499;   // a reflection band at or below this is left out of the summary
-constexpr double Kromming = 26;    // constant of the downward-bending ray
 constexpr double Geluidssnelheid = 340;
 constexpr double MinBedekt = 0.001;
 constexpr double Schaduwmarge = 0.1;  // a crossing this near a reflection point shades it
-constexpr int SoortScherm = 1;
-constexpr int SoortBebouwing = 5;
 
 using emissiewaarde::EnergieVanNiveau;
 
@@ -67,10 +64,6 @@ bool NulInElkeBand(const Toktaaf& T) {
 
 // The leg behind a path point towards the receiver.
 const Tgeluidpad& Poot(const Tseef& seef, int i) { return *seef.gpaden.fpad[i]; }
-
-struct TPunt3 {
-  double x, y, z;
-};
 
 // The source-side and receiver-side ends of the reflection at the end of
 // leg p (c the leg after it): with more than one reflection allowed, the
@@ -150,7 +143,7 @@ TVlak BebouwingVlak(const Tbebouwing& beb, const Tgeluidpad& pp, const TPunt3& S
 }
 
 TVlak Reflectievlak(const Tgkmodel& model, const Tgeluidpad& pp, const TPunt3& S) {
-  if (pp.EIND == SoortScherm) return SchermVlak(*model.schermen[pp.NSG], pp, S);
+  if (pp.EIND == e_scherm) return SchermVlak(*model.schermen[pp.NSG], pp, S);
   return BebouwingVlak(*model.Bebouwing[pp.NSG], pp, S);
 }
 
@@ -161,7 +154,7 @@ float SchaduwHoogte(const Tseef& seef, int p) {
   const int q = pp.NVS;
   if (q <= 0) return GeenHoogte;
   const Tgeluidpad& pq = Poot(seef, q);
-  if (pq.EIND != SoortScherm && pq.EIND != SoortBebouwing) return GeenHoogte;
+  if (pq.EIND != e_scherm && pq.EIND != e_bebouwing) return GeenHoogte;
   if (pq.D - Schaduwmarge <= pp.D && pp.D <= pq.D + Schaduwmarge) return pq.Z;
   return GeenHoogte;
 }
@@ -262,7 +255,7 @@ double FresnelCorrectie(const TFresnelInvoer& in, double lambda) {
   double H = 1;
   double bedekt = MinBedekt;
   if (raakt) {
-    const double cv = dIP * dRP / ((dIP + dRP) * Kromming);
+    const double cv = dIP * dRP / ((dIP + dRP) * TdivOverdracht::Kromming);
     zlow += cv;
     zhigh += cv;
     H = zhigh - zlow;

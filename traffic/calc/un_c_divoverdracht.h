@@ -42,6 +42,8 @@ class TdivOverdracht {
 
   // A path difference at or below this has no obstacle.
   static constexpr float GeenObstakel = -9999;
+  // The constant of the downward-bending ray, m.
+  static constexpr double Kromming = 26;
 
   // Path difference over an obstacle top and the ground weights on the
   // receiver and on the source side.

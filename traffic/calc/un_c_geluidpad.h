@@ -7,6 +7,16 @@
 // point, or the highest receiver position before any is seen.
 constexpr float GeenHoogte = -999;
 
+// End kinds of a leg, and start kinds of a trace.
+enum Teindsoort : int {
+  e_wand = 0,        // the wall of a free-field receiver or grid point
+  e_scherm = 1,      // screen
+  e_bebouwing = 5,   // built-up area
+  e_woonwijk = 6,    // residential area
+  e_diffractor = 7,  // diffractor
+  e_kader = 9        // the model frame
+};
+
 class Tgeluidpad {
  public:
   double X = 0;  // end point
@@ -21,7 +31,7 @@ class Tgeluidpad {
   int NGV = 0;    // segment of that object
   int NRFS = 0;   // side of the obstacle the path arrives from
   int NRF = 0;    // reflections before this leg
-  int EIND = 0;   // kind of the end point
+  int EIND = 0;   // kind of the end point, a Teindsoort
   bool KRFL = false;  // the end reflects
   bool KAF = false;   // the obstacle's cluster covers the whole sector
   int p_cmbs = 0;

@@ -18,15 +18,6 @@ class Tblokken;
 class TactiefWnp;
 class Tscherm;
 
-// End kinds of a leg, and start kinds of a trace.
-enum Teindsoort : int {
-  e_wand = 0,        // the wall of a free-field receiver or grid point
-  e_scherm = 1,      // screen
-  e_bebouwing = 5,   // built-up area
-  e_diffractor = 7,  // diffractor
-  e_kader = 9        // the model frame
-};
-
 // A point in space in double precision.
 struct TPunt3 {
   double x = 0;

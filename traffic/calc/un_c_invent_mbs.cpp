@@ -15,14 +15,11 @@
 
 namespace {
 
-constexpr int SoortScherm = 1;
-constexpr int SoortBebouwing = 5;
 constexpr int Middenberm = 4;
 constexpr int GeenCorrectie = -1;
 constexpr int MaxZijpunten = 10;
 constexpr float MaxZijafstand = 50;
 constexpr double Tolerantie = 0.01;
-constexpr double Kromming = 26;
 constexpr double NaarGraden = 180 / std::numbers::pi;
 
 // The state of the walk from the median screen to the receiver.
@@ -61,7 +58,7 @@ void Zijpunt(TMiddenberm& m, int c, int i) {
   if (ZijschermAfstand(m.model, m.seef, c, m.beta, Ei - m.Em) > MaxZijafstand) return;
   if (!m.rijlijn) m.rijlijn = RijlijnTussen(m, pi);
   float zti = pi.Z;
-  if (pi.EIND == SoortScherm) zti = static_cast<float>(zti + m.model.schermen[pi.NSG]->Z[m.isvr]);
+  if (pi.EIND == e_scherm) zti = static_cast<float>(zti + m.model.schermen[pi.NSG]->Z[m.isvr]);
   Toktaaf J = m.seef.mbs_g(0).cmbs;
   BepaalCmbs(J, m.zw, m.zb, m.ztm, zti, m.Em, Ei, m.D);
   if (m.q < MaxZijpunten) {
@@ -95,7 +92,7 @@ void Middenscherm(TMiddenberm& m, const Tsectorbron& bron, int c0, int p, float 
 bool IsMiddenscherm(const Tgkmodel& model, const Tseef& seef, int c0, int p) {
   const Tgeluidpad& pc = *seef.gpaden.fpad[c0];
   const Tgeluidpad& pp = *seef.gpaden.fpad[p];
-  return pc.NRF == pp.NRF && pp.EIND == SoortScherm && model.schermen[pp.NSG]->tiepe == Middenberm;
+  return pc.NRF == pp.NRF && pp.EIND == e_scherm && model.schermen[pp.NSG]->tiepe == Middenberm;
 }
 
 void ZetVlaggen(Tseef& seef, const Tgkmodel& model, const TMiddenberm* m, int iss) {
@@ -140,8 +137,8 @@ void Tinvent_mbs::Start(const Tgkmodel& model, Tseef& seef, int IBR, float hbb, 
 float ZijschermAfstand(const Tgkmodel& model, const Tseef& seef, int c, float beta, float E) {
   const Tgeluidpad& pc = *seef.gpaden.fpad[c];
   double richting = std::numbers::pi / 2;  // the fixed direction from (0, 0) to (0, 1)
-  const TGKbasis* obj = pc.EIND == SoortScherm      ? static_cast<const TGKbasis*>(model.schermen[pc.NSG])
-                        : pc.EIND == SoortBebouwing ? static_cast<const TGKbasis*>(model.Bebouwing[pc.NSG])
+  const TGKbasis* obj = pc.EIND == e_scherm      ? static_cast<const TGKbasis*>(model.schermen[pc.NSG])
+                        : pc.EIND == e_bebouwing ? static_cast<const TGKbasis*>(model.Bebouwing[pc.NSG])
                                                     : nullptr;
   if (obj != nullptr) richting = Trekenhulp::Rhoek(obj->crd(pc.NGV), obj->crd(pc.NGV + 1), Tolerantie);
   double g = richting - beta;
@@ -170,15 +167,15 @@ void CmbsInSchaduw(Toktaaf& J, float dalfa, float r) {
 }
 
 void BepaalCmbs(Toktaaf& J, float zw, float zb, float ztm, float zti, float Em, float Ei, float D) {
-  const float cm = static_cast<float>(Em * (D - Em) / (Kromming * D));
+  const float cm = static_cast<float>(Em * (D - Em) / (TdivOverdracht::Kromming * D));
   const float Hm = zb + (ztm - cm - zb) * D / Em;
-  const float ci = static_cast<float>(Ei * (D - Ei) / (Kromming * D));
+  const float ci = static_cast<float>(Ei * (D - Ei) / (TdivOverdracht::Kromming * D));
   const float Hs = zb + (zti - ci - zb) * D / Ei;
   if ((zw > Hm && zw > Hs) || zb > zti) return;
-  const double am = std::atan((ztm - cm - zb) / Em + 1 / Kromming) * NaarGraden;
-  const double as = std::atan((zti - ci - zb) / Ei + 1 / Kromming) * NaarGraden;
+  const double am = std::atan((ztm - cm - zb) / Em + 1 / TdivOverdracht::Kromming) * NaarGraden;
+  const double as = std::atan((zti - ci - zb) / Ei + 1 / TdivOverdracht::Kromming) * NaarGraden;
   const float dalfa = static_cast<float>(am - as);
-  const float aw = static_cast<float>(std::atan((zw - zb) / D + 1 / Kromming) * NaarGraden - as);
+  const float aw = static_cast<float>(std::atan((zw - zb) / D + 1 / TdivOverdracht::Kromming) * NaarGraden - as);
   CmbsPerBand(J, dalfa);
   if (Hm >= zw && Hs < zw) CmbsInSchaduw(J, dalfa, aw / dalfa);
 }

@@ -14,11 +14,6 @@
 
 namespace {
 
-constexpr int SoortScherm = 1;
-constexpr int SoortBebouwing = 5;
-constexpr int SoortWoonwijk = 6;
-constexpr int SoortDiffractor = 7;
-constexpr int SoortBodemlijn1 = 1;   // profile point of a ground line of type 1
 constexpr float BodemCP = 2;         // CP of a raised ground-profile point
 constexpr double Tolerantie = 0.01;
 constexpr int EersteBand = 3;        // bands of the screen comparison: 250 Hz ..
@@ -94,13 +89,13 @@ struct TWandeling {
     TKandidaat k;
     const Tschermen_mbs& m = seef.mbs_g(pi.p_cmbs);
     if (m.lmbs) k.Cmbs = m.cmbs;
-    if (pi.EIND == SoortDiffractor) {
+    if (pi.EIND == e_diffractor) {
       s = 1;
       return;
     }
-    if (pi.EIND == SoortScherm) {
+    if (pi.EIND == e_scherm) {
       if (!pi.KAF || !Scherm(pi, pc, k)) return;
-    } else if (pi.EIND == SoortBebouwing) {
+    } else if (pi.EIND == e_bebouwing) {
       if (!pi.KAF) return;
       k.zt = pi.Z;
       k.ht = std::max(0.0F, k.zt - pi.H);
@@ -185,7 +180,7 @@ void WoonwijkSchermwerking(const Tgkmodel& model, Tseef& seef, int IB, float hbb
   Toktaaf Cmbs{};
   if (bron.doetmee) {
     LoopPadpunten(seef, bron.NS, [&](const Tgeluidpad& pi, const Tgeluidpad&) {
-      if (pi.EIND != SoortWoonwijk) return;
+      if (pi.EIND != e_woonwijk) return;
       const Toktaaf& cmbs = seef.mbs_g(pi.p_cmbs).cmbs;
       const float h = std::max(0.0F, pi.Z - pi.H);
       const int dh = model.Woonwijken[pi.NSG]->d_elb;
