@@ -44,6 +44,8 @@ class TdivOverdracht {
   static constexpr float GeenObstakel = -9999;
   // The constant of the downward-bending ray, m.
   static constexpr double Kromming = 26;
+  // The constant term of every band's transfer, dB.
+  static constexpr double Restterm = 58.6;
 
   // Path difference over an obstacle top and the ground weights on the
   // receiver and on the source side.

@@ -21,7 +21,6 @@ namespace {
 
 constexpr float GeenEnergie = -300;   // a level at or below this adds no energy
 constexpr float LegeSector = -499;    // a stored sector level at or below this is empty
-constexpr double Restterm = 58.6;
 constexpr double KleinsteGeometrie = 1e-10;
 constexpr double Graad = std::numbers::pi / 180;
 constexpr int Brugbronlijn = 1;
@@ -87,7 +86,7 @@ bool BandTelt(const Toktaaf& E, const Toverdr& o, int b) { return E[b] > GeenNiv
 // The transfer of band b (b = 9: the summaries) in period p.
 float Overdracht(const Toverdr& o, int b, int p) {
   return static_cast<float>(static_cast<double>(o.DLU[b]) - o.DGEO + o.DBOD[b] + o.CM[p] + o.DSCH[b] - o.DRFL[b] +
-                            Restterm);
+                            TdivOverdracht::Restterm);
 }
 
 // The source's level per band and its total for spectrum E into BRNIV, the

@@ -7,9 +7,10 @@
 
 #include "platform/opmaak.h"
 #include "traffic/calc/un_c_bron_wp.h"
+#include "traffic/calc/un_c_divoverdracht.h"
 #include "traffic/calc/un_c_emissiewaarde.h"
-#include "traffic/calc/un_toniv.h"
 #include "traffic/calc/un_c_seef.h"
+#include "traffic/calc/un_toniv.h"
 #include "traffic/model/un_c_gkmodel.h"
 #include "traffic/model/un_c_rekenhulp.h"
 
@@ -100,7 +101,6 @@ void SchrijfRailblok(const Tgkmodel& model) {
   }
 }
 
-constexpr float Restterm = 58.6F;
 constexpr const char* Rijformaat = "%s%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%7.2F%s";
 
 // A row of the detail table: its label, nine values and a closing text.
@@ -142,7 +142,7 @@ void SchrijfOverdrachtRijen(const Toverdr& o) {
   UitBestand.SchrijfRegel(Rij("   DLSW   ", o.DSCH, "*"));
   UitBestand.SchrijfRegel(Rij("   Cdiff  ", o.CDFR, "* (verdisconteerd in DLSW=DLSWN+Cmbs+Cdiff)"));
   UitBestand.SchrijfRegel(Rij("   DLR    ", o.DRFL, "*"));
-  const float r = Restterm;
+  const float r = static_cast<float>(TdivOverdracht::Restterm);
   UitBestand.SchrijfRegel(platform::Formatteer("%s%6.2F %6.2F %6.2F %6.2F %6.2F %6.2F %6.2F %6.2F %6.2F%s",
                                                {"   restterm", r, r, r, r, r, r, r, r, r, ""}));
 }
