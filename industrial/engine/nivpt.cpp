@@ -47,8 +47,10 @@ bool Periode(int p) { return var.isw[p]; }
 // The detail listing of the current receiver, single-threaded runs only.
 bool Detail() { return gkn_wri_mod::isw8 && !gkn_wri_mod::swits.lmulticore; }
 
-// The sub-sources of every source in ascending order, found once per point.
+// The sub-sources of every source in ascending order. They depend on the
+// checked model only: a thread finds them at its first point of a model.
 struct Deelbronnen {
+  std::int32_t model = -1;  // the `nmodel` they were found for
   std::vector<int> begin;
   std::vector<int> nummers;
   void Maak() {
@@ -66,6 +68,7 @@ struct Deelbronnen {
       const int k = gkn_wri_mod::dlbron[b].ibron;
       if (k >= 1 && k <= nb) nummers[static_cast<std::size_t>(vul[static_cast<std::size_t>(k)]++)] = b;
     }
+    model = gkn_wri_mod::nmodel;
   }
   std::span<const int> Van(int k) const {
     const auto s = static_cast<std::size_t>(begin[static_cast<std::size_t>(k)]);
@@ -354,7 +357,7 @@ void nivpt() {
   const Bronsom geen{};
   if (Detail()) uitdt(kDetailPunt, 0, 0, 0, geen);
   BegintabellenBronnen();
-  deelbronnen.Maak();
+  if (deelbronnen.model != gkn_wri_mod::nmodel) deelbronnen.Maak();
   bool opBron = false;
   for (int k = 1; k <= gkn_wri_mod::ianbr; ++k)
     if (dynar_mod::lbrr[k] && !Bron(k)) opBron = true;

@@ -97,6 +97,28 @@ TEST_F(Niveau, Varianten) {
   }
 }
 
+// Models checked one after the other on one thread: each is computed with
+// its own sub-sources. M1 with a second, equal sub-source 0/360 doubles every
+// energy: 10 lg 2 = 3.01030 dB above M1's day 58.76442 and Li 61.26554.
+TEST_F(Niveau, DeelbronnenPerModel) {
+  struct Geval {
+    const char* model;
+    float dag, li;
+  };
+  const Geval gevallen[] = {
+      {"m1_hard.inp", 58.76442f, 61.26554f},
+      {"m1_twee_deelbronnen.inp", 61.77472f, 64.27584f},
+      {"m1_hard.inp", 58.76442f, 61.26554f},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.model);
+    ASSERT_TRUE(Model(g.model));
+    Reken(1);
+    EXPECT_NEAR(ssniv[Rij(4, kDag)][10], g.dag, kTol);
+    EXPECT_NEAR(indus_mod::br[1].li, g.li, kTol);
+  }
+}
+
 // The reflecting screen 10 m high along y = 20, spectrum 80 on both sides:
 // the mirror image of S is (0, 40), the first leg from W (100, 0) meets the
 // screen at (50, 20); both legs sqrt(50^2 + 20^2) = 53.85165 m; the ray from
