@@ -12,8 +12,6 @@ namespace {
 
 using namespace gkn_wri_mod;
 
-constexpr float kGeen = -999.0f;
-constexpr int kTotaal = 10;
 constexpr int kRegelsPerBlok = 5;
 constexpr int kVolleRij = 9;  // qsniv row of group 4, before the period
 const std::string kStreep = " " + std::string(78, '-');
@@ -81,14 +79,14 @@ void Bronlijst::Kop() {
 
 void BronlijstTotalen(const char* formaat, const char* getal, int breedte) {
   std::string veld[4];
-  float etm = kGeen;
+  float etm = kGeenWaarde;
   for (int p = 1; p <= 3; ++p) {
     const float L = indus_mod::qsniv[kVolleRij + p][kTotaal];
-    const bool aanwezig = var.isw[p] && L > kGeen;
+    const bool aanwezig = var.isw[p] && L > kGeenWaarde;
     veld[p - 1] = Veld(aanwezig, L, getal, breedte);
     if (aanwezig) etm = std::max(etm, L + 5.0f * static_cast<float>(p - 1));
   }
-  veld[3] = Veld(etm > kGeen, etm, getal, breedte);
+  veld[3] = Veld(etm > kGeenWaarde, etm, getal, breedte);
   lu_uit.SchrijfRegel("");
   lu_uit.SchrijfRegel(platform::FortranOpmaak(formaat, {"Totaal ", veld[0], veld[1], veld[2], veld[3]}));
   lu_uit.SchrijfRegel(kStreep);

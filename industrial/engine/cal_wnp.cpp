@@ -34,9 +34,6 @@ using indus_mod::wpi;
 constexpr int kSlotRaster = 4;
 constexpr std::int32_t kRaaipunt = 2;
 constexpr std::int32_t kRasterpunt = 5;
-constexpr int kSchalen = 4;  // sets A to D
-constexpr int kWaarden = 10;
-constexpr float kGeenWaarde = -999.0f;
 constexpr std::size_t kBreedteTitel = 72;
 constexpr std::size_t kBreedteMulticore = 62;
 
@@ -132,8 +129,8 @@ void ZonderWaarden() {
   for (std::int32_t i = 1; i <= ntalw; ++i) {
     if (!lwnp[i]) continue;
     Waarnp& w = wnp[i];
-    for (int s = 1; s <= kSchalen; ++s)
-      for (int b = 1; b <= kWaarden; ++b)
+    for (int s = 1; s <= WnpNiveaus::kSets; ++s)
+      for (int b = 1; b <= WnpNiveaus::kWaarden; ++b)
         for (int v = 1; v <= var.nvar; ++v)
           for (int h = 1; h <= w.nhgt_act; ++h)
             for (int p = 1; p <= 3; ++p) w.niv(s, b, v, h, p) = kGeenWaarde;

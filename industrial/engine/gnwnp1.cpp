@@ -14,9 +14,6 @@ namespace {
 
 using namespace gkn_wri_mod;
 
-constexpr int kSetD = 4;
-constexpr int kTotaal = 10;
-constexpr float kGeenWaarde = -999.0f;
 constexpr const char* kPeriodeTabel[] = {"", " dag   (1)", " avond (2)", " nacht (3)"};
 const std::string kStreep(71, '-');
 

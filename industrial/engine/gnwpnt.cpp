@@ -24,8 +24,6 @@ using indus_mod::qsniv;
 using indus_mod::ssniv;
 using indus_mod::wpi;
 
-constexpr float kGeen = -999.0f;
-constexpr int kTotaal = 10;
 constexpr int kGebouw = 1, kBebouwing = 2, kWijk = 3;
 
 // The slots of each set come from one group of the level sums: A and B from
@@ -83,14 +81,14 @@ void BergOp(Waarnp& w, int j, int p) {
   const Herkomst herkomst[] = {{1, &ssniv, 2}, {2, &ssniv, 4}, {3, &qsniv, 2}, {4, &qsniv, 4}};
   if (!var.isw[p]) {
     for (const Herkomst& h : herkomst)
-      for (int b = 1; b <= kTotaal; ++b) w.niv(h.set, b, isvr, j, p) = kGeen;
-    for (int g = 1; g <= 4; ++g) ssniv[3 * (g - 1) + p][kTotaal] = qsniv[3 * (g - 1) + p][kTotaal] = kGeen;
+      for (int b = 1; b <= kTotaal; ++b) w.niv(h.set, b, isvr, j, p) = kGeenWaarde;
+    for (int g = 1; g <= 4; ++g) ssniv[3 * (g - 1) + p][kTotaal] = qsniv[3 * (g - 1) + p][kTotaal] = kGeenWaarde;
     return;
   }
   for (const Herkomst& h : herkomst) {
     auto& rij = (*h.som)[3 * (h.groep - 1) + p];
-    for (int b = 1; b <= kTotaal; ++b) w.niv(h.set, b, isvr, j, p) = std::max(rij[b], kGeen);
-    rij[kTotaal] = std::max(rij[kTotaal], kGeen);
+    for (int b = 1; b <= kTotaal; ++b) w.niv(h.set, b, isvr, j, p) = std::max(rij[b], kGeenWaarde);
+    rij[kTotaal] = std::max(rij[kTotaal], kGeenWaarde);
   }
 }
 
@@ -99,7 +97,7 @@ void Hoogte(std::int32_t r, int j, bool padopslag) {
   wpi.ihgt = j;
   wpi.hgt = w.hgt[j];
   wpi.z = wpi.mv + w.hgt[j];
-  ZetSommen(kGeen);
+  ZetSommen(kGeenWaarde);
   int tank = 0;
   tst_tnk(wpi.x, wpi.y, wpi.z, tank);
   const bool rekenen = padopslag && tank == 0;
@@ -133,7 +131,7 @@ bool Binnen() {
   return tank > 0;
 }
 
-float Periode(int p) { return var.isw[p] ? std::max(qsniv[9 + p][kTotaal], kGeen) : kGeen; }
+float Periode(int p) { return var.isw[p] ? std::max(qsniv[9 + p][kTotaal], kGeenWaarde) : kGeenWaarde; }
 
 }  // namespace
 
@@ -160,7 +158,7 @@ void gnrast(std::int32_t ig, std::int64_t k, std::vector<std::int32_t>& flags, s
   int iwk = 0, meer = 0;
   pt_wk(wpi.x, wpi.y, iwk, meer);
   wpi.wykw = iwk > 0 ? Wijkwaarde(iwk) : 0.0f;
-  ZetSommen(kGeen);
+  ZetSommen(kGeenWaarde);
   nivpt();
   if (lfout_punt && !indus_mod::lpad_afgebroken) return;
   const auto e = static_cast<std::size_t>(k - 1);

@@ -32,7 +32,7 @@ bool MaakItems(Items& items) {
   try {
     items.assign(static_cast<std::size_t>(n) + 1, Item{});
   } catch (const std::bad_alloc&) {
-    process_err(5, 5011);
+    process_err(5, kMeldGeenGeheugen);
     return false;
   }
   const int iagb = gkn_wri_mod::bronn[indus_mod::wpi.ibron].iagb;

@@ -19,7 +19,6 @@ using namespace gkn_wri_mod;
 
 constexpr float kBreedte = 5.0f;  // the strip on each side of the screen, m
 constexpr int kGeenBodemlijnen = 6006;
-constexpr int kGeenGeheugen = 5011;
 constexpr int kWaarschuwing = 6;
 constexpr int kStop = 5;
 
@@ -142,6 +141,6 @@ void mv_hgt1(char mode, double x, double y, int scherm, float hdef, float& hgem)
     }
     hgem = 0.2f * std::min(kanten[0].Oppervlak(), kanten[1].Oppervlak());
   } catch (const std::bad_alloc&) {
-    process_err(kStop, kGeenGeheugen);
+    process_err(kStop, kMeldGeenGeheugen);
   }
 }

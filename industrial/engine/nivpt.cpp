@@ -25,14 +25,14 @@ using gkn_wri_mod::bronn;
 using gkn_wri_mod::var;
 using indus_mod::ovd;
 using indus_mod::wpi;
+using industrie::kGeenWaarde;
+using industrie::kTotaal;
 
-constexpr float kGeen = -999.0f;
 constexpr float kOnhoorbaar = -99.99f;
 constexpr int kMeldRasterpuntOpBron = 4014;
 constexpr int kMeldWaarneempuntOpBron = 4015;
 constexpr int kRasterpunt = 5;
 constexpr int kMeteoSchakelaar = 0;
-constexpr int kTotaal = 10;
 constexpr float kGeluidssnelheid = 340.0f;
 constexpr int kGevelbron = 2;
 constexpr int kDakbron = 3;
@@ -47,8 +47,10 @@ bool Periode(int p) { return var.isw[p]; }
 // The detail listing of the current receiver, single-threaded runs only.
 bool Detail() { return gkn_wri_mod::isw8 && !gkn_wri_mod::swits.lmulticore; }
 
-// The sub-sources of every source in ascending order, found once per point.
+// The sub-sources of every source in ascending order. They depend on the
+// checked model only: a thread finds them at its first point of a model.
 struct Deelbronnen {
+  std::int32_t model = -1;  // the `nmodel` they were found for
   std::vector<int> begin;
   std::vector<int> nummers;
   void Maak() {
@@ -66,6 +68,7 @@ struct Deelbronnen {
       const int k = gkn_wri_mod::dlbron[b].ibron;
       if (k >= 1 && k <= nb) nummers[static_cast<std::size_t>(vul[static_cast<std::size_t>(k)]++)] = b;
     }
+    model = gkn_wri_mod::nmodel;
   }
   std::span<const int> Van(int k) const {
     const auto s = static_cast<std::size_t>(begin[static_cast<std::size_t>(k)]);
@@ -80,17 +83,17 @@ void BegintabellenBronnen() {
   const auto nb = static_cast<std::size_t>(std::max(gkn_wri_mod::ianbr, 0)) + 1;
   const auto nm = static_cast<std::size_t>(std::max(gkn_wri_mod::nt_mobbr, 0)) + 1;
   indus_mod::Bron_uit leeg;
-  leeg.liband.Vul(kGeen);
-  leeg.li = kGeen;
-  leeg.cmgem = kGeen;
+  leeg.liband.Vul(kGeenWaarde);
+  leeg.li = kGeenWaarde;
+  leeg.cmgem = kGeenWaarde;
   indus_mod::br.assign(nb, leeg);
   industrie::Reeks<float, 1, 3> geen;
-  geen.Vul(kGeen);
+  geen.Vul(kGeenWaarde);
   indus_mod::rbniv.assign(nb, geen);
   indus_mod::lprb.assign(nb, {});
   indus_mod::Mobbr_uit mob;
-  mob.liband.Vul(kGeen);
-  mob.li = kGeen;
+  mob.liband.Vul(kGeenWaarde);
+  mob.li = kGeenWaarde;
   indus_mod::mobbr_uit.assign(nm, mob);
 }
 
@@ -106,7 +109,7 @@ bool ZetBron(int k) {
   wpi.wykb = b.wykb;
   bool actief = false;
   for (int p = 1; p <= 3; ++p) {
-    const bool telt = Periode(p) && b.bduur[p] > kGeen;
+    const bool telt = Periode(p) && b.bduur[p] > kGeenWaarde;
     ovd.bduur[p] = telt ? b.bduur[p] : 0.0f;
     actief = actief || telt;
   }
@@ -129,11 +132,11 @@ void Reflectieterm(int i) {
   if (p.isoort == kRflTank) {
     float x = 0.0f;
     tank_r(p.iobj, x);
-    ovd.drefl.Vul(x > 0.0f ? 10.0f * std::log10(x) : kGeen);
+    ovd.drefl.Vul(x > 0.0f ? 10.0f * std::log10(x) : kGeenWaarde);
     return;
   }
   const bool spectrum = p.ispec > 0 && p.ispec <= decltype(indus_mod::ctrc)::Hoog();
-  for (int j = 1; j <= 9; ++j) ovd.drefl[j] = spectrum ? indus_mod::ctrc[p.ispec][j] : kGeen;
+  for (int j = 1; j <= 9; ++j) ovd.drefl[j] = spectrum ? indus_mod::ctrc[p.ispec][j] : kGeenWaarde;
 }
 
 // Directivity R of sub-source b on path i; false when the path leaves the
@@ -162,12 +165,12 @@ industrie::Spectrum9 Banden(int i, int b, float R, float Q) {
   const float breed = indus_mod::padi[i].breed;
   industrie::Spectrum9 L;
   for (int j = 1; j <= 9; ++j) {
-    L[j] = kGeen;
+    L[j] = kGeenWaarde;
     if (i > 1 && kGeluidssnelheid / kBandF[j] >= breed) continue;
-    if (ovd.drefl[j] <= kGeen || lw[j] <= kGeen) continue;
+    if (ovd.drefl[j] <= kGeenWaarde || lw[j] <= kGeenWaarde) continue;
     float l = (lw[j] - ovd.dlucht[j] - ovd.dter[j]) + (ovd.drefl[j] - Q - ovd.dveg[j]) +
               (R - ovd.dgeo - ovd.dsch[j] - ovd.dbod[j]);
-    l = std::max(l, kGeen);
+    l = std::max(l, kGeenWaarde);
     if (l <= kOnhoorbaar) continue;
     L[j] = l;
   }
@@ -178,15 +181,15 @@ industrie::Spectrum9 Banden(int i, int b, float R, float Q) {
 // period of group g and to the source's sums.
 void TelOp(int k, int g, const industrie::Spectrum9& L, float h, Bronsom& S, int nsub, int i) {
   for (int p = 1; p <= 3; ++p) {
-    if (!Periode(p) || !(bronn[k].bduur[p] > kGeen)) continue;
+    if (!Periode(p) || !(bronn[k].bduur[p] > kGeenWaarde)) continue;
     ovd.ltot = 0.0f;
     const int r = Rij(g, p);
     for (int j = 1; j <= 9; ++j) {
-      if (L[j] <= kGeen) {
-        ovd.lband[j] = kGeen;
+      if (L[j] <= kGeenWaarde) {
+        ovd.lband[j] = kGeenWaarde;
         continue;
       }
-      const float x = std::max(L[j] - (ovd.bduur[p] + ovd.cmeteo), kGeen);
+      const float x = std::max(L[j] - (ovd.bduur[p] + ovd.cmeteo), kGeenWaarde);
       ovd.lband[j] = x;
       const float E = Energie(x);
       ovd.ltot += E;
@@ -197,7 +200,7 @@ void TelOp(int k, int g, const industrie::Spectrum9& L, float h, Bronsom& S, int
       S[p][j] += E;
       S[p][kTotaal] += E;
     }
-    ovd.ltot = ovd.ltot > 0.0f ? NiveauVan(ovd.ltot) : kGeen;
+    ovd.ltot = ovd.ltot > 0.0f ? NiveauVan(ovd.ltot) : kGeenWaarde;
     if (Detail()) uitdt(kDetailBijdrage, nsub, p, i, S);
   }
 }
@@ -225,7 +228,7 @@ void Pad(int k, int i, int g, float Q, Bronsom& S) {
     ovd.ri_ind = R;
     const industrie::Spectrum9 L = Banden(i, b, R, Q);
     for (int j = 1; j <= 9; ++j)
-      if (L[j] > kGeen) br.liband[j] += Energie(L[j]);
+      if (L[j] > kGeenWaarde) br.liband[j] += Energie(L[j]);
     TelOp(k, g, L, h, S, nsub, i);
   }
 }
@@ -247,22 +250,22 @@ void BronNiveaus(int k, Bronsom& S) {
         S[p][v] = 0.0f;
       }
     }
-    indus_mod::rbniv[uk][p] = totaal > 0.0f ? S[p][kTotaal] : kGeen;
+    indus_mod::rbniv[uk][p] = totaal > 0.0f ? S[p][kTotaal] : kGeenWaarde;
   }
   auto& br = indus_mod::br[uk];
   float som = 0.0f;
   for (int j = 1; j <= 9; ++j) {
     som += br.liband[j];
-    br.liband[j] = br.liband[j] > 0.0f ? NiveauVan(br.liband[j]) : kGeen;
+    br.liband[j] = br.liband[j] > 0.0f ? NiveauVan(br.liband[j]) : kGeenWaarde;
   }
   br.cmgem = 0.0f;
   if (!(som > 0.0f)) {
-    br.li = kGeen;
+    br.li = kGeenWaarde;
     return;
   }
   br.li = NiveauVan(som);
   for (int p = 1; p <= 3; ++p) {
-    if (Periode(p) && indus_mod::rbniv[uk][p] > kGeen) {
+    if (Periode(p) && indus_mod::rbniv[uk][p] > kGeenWaarde) {
       br.cmgem = br.li - b.bduur[p] - indus_mod::rbniv[uk][p];
       break;
     }
@@ -285,8 +288,8 @@ bool Bron(int k) {
   const bool actief = ZetBron(k);
   const float d = afst(wpi.x, wpi.y, 0.0f, wpi.xb, wpi.yb, 0.0f);
   if (d > var.dmaxbr || !actief) {
-    br.liband.Vul(kGeen);
-    br.li = kGeen;
+    br.liband.Vul(kGeenWaarde);
+    br.li = kGeenWaarde;
     br.cmgem = 0.0f;
     return true;
   }
@@ -319,14 +322,14 @@ void SomNiveaus() {
     for (int g = 1; g <= 4; ++g) {
       for (auto* som : {&indus_mod::ssniv, &indus_mod::qsniv}) {
         auto& rij = (*som)[Rij(g, p)];
-        for (int v = 1; v <= 10; ++v) rij[v] = rij[v] > 0.0f ? NiveauVan(rij[v]) : kGeen;
+        for (int v = 1; v <= 10; ++v) rij[v] = rij[v] > 0.0f ? NiveauVan(rij[v]) : kGeenWaarde;
       }
     }
   }
   for (std::size_t m = 1; m < indus_mod::mobbr_uit.size(); ++m)
     for (int p = 1; p <= 3; ++p) {
       float& l = indus_mod::mobbr_uit[m].lper[p];
-      l = l > 0.0f ? NiveauVan(l) : kGeen;
+      l = l > 0.0f ? NiveauVan(l) : kGeenWaarde;
     }
 }
 
@@ -354,11 +357,11 @@ void nivpt() {
   const Bronsom geen{};
   if (Detail()) uitdt(kDetailPunt, 0, 0, 0, geen);
   BegintabellenBronnen();
-  deelbronnen.Maak();
+  if (deelbronnen.model != gkn_wri_mod::nmodel) deelbronnen.Maak();
   bool opBron = false;
   for (int k = 1; k <= gkn_wri_mod::ianbr; ++k)
     if (dynar_mod::lbrr[k] && !Bron(k)) opBron = true;
   SomNiveaus();
   if (Detail()) uitdt(kDetailNiveau, 0, 0, 0, geen);
-  if (opBron) ZetSommen(kGeen);
+  if (opBron) ZetSommen(kGeenWaarde);
 }

@@ -11,7 +11,6 @@ namespace {
 
 using namespace gkn_wri_mod;
 
-constexpr int kGeenGeheugen = 5012;
 constexpr int kStop = 5;
 
 int EigenGroep(const indus_mod::Schermdata& s, const Ketenvlaggen& vlag) {
@@ -66,6 +65,6 @@ void omweg_keten(int v, const indus_mod::Schermdata& s, const indus_mod::Rflpad&
   try {
     for (int e : Groep(s, v)) Lid(e, s, pad, ends, o);
   } catch (const std::bad_alloc&) {
-    process_err(kStop, kGeenGeheugen);
+    process_err(kStop, kMeldGeenGeheugenKetens);
   }
 }

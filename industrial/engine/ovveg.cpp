@@ -71,6 +71,6 @@ void ovveg(int ipad) {
     Stroken(n, hoog, genomen, stroken);
     indus_mod::ovd.dveg = Vegetatiedemping(stroken, f);
   } catch (const std::bad_alloc&) {
-    process_err(5, 5011);
+    process_err(5, kMeldGeenGeheugen);
   }
 }

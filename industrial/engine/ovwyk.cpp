@@ -116,7 +116,7 @@ void WoonwijkStap(int ipad) {
   try {
     lijst.resize(static_cast<std::size_t>(indus_mod::ntpss));
   } catch (const std::bad_alloc&) {
-    process_err(5, 5011);
+    process_err(5, kMeldGeenGeheugen);
     indus_mod::ntpss = 0;
     return;
   }

@@ -12,7 +12,6 @@ namespace {
 
 using namespace gkn_wri_mod;
 
-constexpr float kGeen = -999.0f;
 constexpr int kNaamKolommen = 12;
 
 // The row of source i: numbers, name, Li, meteo term, operating time per
@@ -23,9 +22,9 @@ std::string Rij(std::int32_t i) {
   const bool toestand = b.ibt > 0;
   const float toeslag = btst[b.ibt].toeslag;
   std::string r = platform::FortranOpmaak("(1X,I5,1X,I5,1X,A)", {i, b.knp, b.naam.sv().substr(0, kNaamKolommen)});
-  r += Veld(br.li > kGeen, br.li, "(F5.1)", 5);
-  r += Veld(br.cmgem > kGeen, br.cmgem, "(F4.1)", 4);
-  for (int p = 1; p <= 3; ++p) r += " " + Veld(b.bduur[p] > kGeen, b.bduur[p], "(F4.1)", 4);
+  r += Veld(br.li > kGeenWaarde, br.li, "(F5.1)", 5);
+  r += Veld(br.cmgem > kGeenWaarde, br.cmgem, "(F4.1)", 4);
+  for (int p = 1; p <= 3; ++p) r += " " + Veld(b.bduur[p] > kGeenWaarde, b.bduur[p], "(F4.1)", 4);
   r += " " + Veld(toestand, toeslag, "(F5.1)", 5);
   for (int p = 1; p <= 3; ++p) {
     const bool telt = var.isw[p] && indus_mod::lprb[static_cast<std::size_t>(i)][p] != 0;

@@ -52,9 +52,9 @@ std::array<std::string, 31> Staaf(float v) {
 }
 
 void prhist(std::int32_t r, std::int32_t p, const Staafwaarden& values) {
+  if (!var.isw[p]) return;
   Doek d;
   Voorbereid(d);
-  if (!var.isw[p]) return;
   const Waarnp& w = wnp[r];
   for (int h = 1; h <= 10; ++h) {
     if (!(w.hgt[h] > 0.0f)) continue;

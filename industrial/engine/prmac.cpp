@@ -14,7 +14,6 @@ namespace {
 
 using namespace gkn_wri_mod;
 
-constexpr float kGeen = -999.0f;
 constexpr std::string_view kGeenCode = "    ";
 constexpr std::string_view kOverige = "Overige bronnen     ";
 
@@ -37,7 +36,7 @@ Groep Som(std::string_view code) {
     for (int p = 1; p <= 3; ++p)
       if (indus_mod::lprb[uj][p] != 0) g.E[p] += Energie(indus_mod::rbniv[uj][p]) * factor;
     const auto& br = indus_mod::br[uj];
-    if (br.li > kGeen) {
+    if (br.li > kGeenWaarde) {
       g.SLi += Energie(br.li);
       g.SLC += Energie(br.li - br.cmgem);
     }
@@ -46,12 +45,12 @@ Groep Som(std::string_view code) {
 }
 
 std::string Rij(std::string_view code, std::string_view naam, const Groep& g) {
-  const float Li = g.SLi > 0.0f ? NiveauVan(g.SLi) : kGeen;
-  const float LC = g.SLC > 0.0f ? NiveauVan(g.SLC) : kGeen;
+  const float Li = g.SLi > 0.0f ? NiveauVan(g.SLi) : kGeenWaarde;
+  const float LC = g.SLC > 0.0f ? NiveauVan(g.SLC) : kGeenWaarde;
   std::string overig, niveau;
   for (int p = 1; p <= 3; ++p) {
     const bool telt = var.isw[p] && g.E[p] > 0.0f;
-    const float L = telt ? NiveauVan(g.E[p]) : kGeen;
+    const float L = telt ? NiveauVan(g.E[p]) : kGeenWaarde;
     overig += Veld(telt, std::fabs(LC - L), "(F4.1)", 4);
     niveau += Veld(telt, L, "(F6.1)", 6);
   }

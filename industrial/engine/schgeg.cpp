@@ -13,9 +13,9 @@ int Schermcorrectie(int itype) {
   return itype == 1 || itype == 2 ? correctie[itype] : 0;
 }
 
-}  // namespace
-
-void diffractie_over_top(indus_mod::Schermdata& s, const Schermpad& p, float top, int correctie) {
+// Top, correction, dz and dhtop of crossing s with the given top height and
+// correction, on path p.
+void DiffractieOverTop(indus_mod::Schermdata& s, const Schermpad& p, float top, int correctie) {
   const double d = p.d, x = s.xafst, zs = p.zs, zr = p.zr;
   const double v = zs + (zr - zs) * x / d;
   const double b = v + delth(d, x);
@@ -24,6 +24,8 @@ void diffractie_over_top(indus_mod::Schermdata& s, const Schermpad& p, float top
   s.ztop = top;
   s.dcorr = correctie;
 }
+
+}  // namespace
 
 void zet_omweg(indus_mod::Schermdata& s, const Omweg& o, float lengte) {
   s.dzl = std::fabs(o.l1) - lengte;
@@ -45,7 +47,7 @@ void schgeg(int ipad, int n, indus_mod::Schermlijst& snp) {
     } else if (s.isrt == kObstGebouw || s.isrt == kObstTank || s.isrt == kObstWijk || s.isrt == kObstBebouwing) {
       top = s.zknp;
     }
-    diffractie_over_top(s, p, top, correctie);
+    DiffractieOverTop(s, p, top, correctie);
     zet_omweg(s, horom(s, indus_mod::padi[ipad], p), p.d);
   }
 }

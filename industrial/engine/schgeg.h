@@ -8,9 +8,5 @@
 
 void schgeg(int ipad, int n, indus_mod::Schermlijst& snp);
 
-// Top, correction, dz and dhtop of crossing s with the given top height and
-// correction, on path p.
-void diffractie_over_top(indus_mod::Schermdata& s, const Schermpad& p, float top, int correctie);
-
 // The detour fields of s from the detours o on a path of plan length lengte.
 void zet_omweg(indus_mod::Schermdata& s, const Omweg& o, float lengte);

@@ -16,8 +16,6 @@ using namespace gkn_wri_mod;
 using indus_mod::ovd;
 using indus_mod::wpi;
 
-constexpr float kGeen = -999.0f;
-constexpr int kTotaal = 10;
 constexpr int kGevelbron = 2;
 constexpr int kDakbron = 3;
 constexpr int kRegelsKop = 6;
@@ -38,7 +36,7 @@ void Regel(std::string_view formaat, std::initializer_list<platform::OpmaakWaard
 std::string Getal(float v) { return platform::FortranOpmaak("(F6.1)", {v}); }
 
 // One cell: the value, or `geen` when it has none.
-std::string Cel(float v, const std::string& geen) { return v <= kGeen ? geen : Getal(v); }
+std::string Cel(float v, const std::string& geen) { return v <= kGeenWaarde ? geen : Getal(v); }
 
 std::string Negen(const std::string& cel) {
   std::string s;
@@ -87,15 +85,16 @@ void Pad(int nsub, int ipad) {
   Regel("  DGEO    " + Negen(Getal(ovd.dgeo)));
   Regel("  DLUCHT  " + Banden([](int j) { return ovd.dlucht[j]; }, kGeenCel));
   // The reflection loss as a positive number.
-  Regel("  DREFL   " + Banden([](int j) { return ovd.drefl[j] <= kGeen ? kGeen : -ovd.drefl[j]; }, kGeenCel));
+  Regel("  DREFL   " +
+        Banden([](int j) { return ovd.drefl[j] <= kGeenWaarde ? kGeenWaarde : -ovd.drefl[j]; }, kGeenCel));
   Regel("  DSCH    " + Banden([](int j) { return ovd.dsch[j]; }, kGeenCel));
   Regel("  DVEG    " + Banden([](int j) { return ovd.dveg[j]; }, kGeenCel));
   Regel("  DTER    " + Banden([](int j) { return ovd.dter[j]; }, kGeenCel));
   Regel("  DBOD    " + Banden([](int j) { return ovd.dbod[j]; }, kGeenCel));
   Regel("Totaal    " + Banden(
                            [](int j) {
-                             if (ovd.drefl[j] <= kGeen) return kGeen;
-                             return std::max(kGeen, ovd.dveg[j] + ovd.dter[j] + (ovd.dgeo + ovd.dbod[j]) +
+                             if (ovd.drefl[j] <= kGeenWaarde) return kGeenWaarde;
+                             return std::max(kGeenWaarde, ovd.dveg[j] + ovd.dter[j] + (ovd.dgeo + ovd.dbod[j]) +
                                                         (ovd.dlucht[j] + ovd.dsch[j] - ovd.drefl[j]));
                            },
                            kGeenCel));

@@ -19,8 +19,6 @@ constexpr int kSlotRaai = 7;
 // Slots of the files the run reads or writes besides this one.
 constexpr int kAndereSlots[] = {1, 3, 4, 6};
 constexpr std::size_t kBreedteTitel = 72;
-constexpr int kSetA = 1;
-constexpr int kTotaal = 10;
 
 bool NaamInGebruik(const std::string& naam) {
   for (int slot : kAndereSlots)

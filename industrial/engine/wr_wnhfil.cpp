@@ -67,8 +67,6 @@ void Sectiekop(std::string_view kop, std::string_view kolommen) {
   Schrijf(kolommen);
 }
 
-constexpr int kSetB = 2, kSetC = 3, kSetD = 4;
-constexpr int kTotaal = 10;
 constexpr std::size_t kNiveausPerRij = 3 * 10 + 3 * 11;
 
 }  // namespace

@@ -17,7 +17,7 @@ inline std::int64_t NieuweBoven(std::int64_t regel, std::int64_t oudeBoven) {
 }
 
 inline bool Mislukt() {
-  process_err(5, 5011);
+  process_err(5, kMeldGeenGeheugen);
   return false;
 }
 

@@ -55,6 +55,7 @@ std::int32_t ntras = 0, ntalrs = 0;
 std::int32_t ntwnp = 0, ntalw = 0;
 std::int32_t ntalf = 0;
 std::int32_t ntalgg = 0;
+std::int32_t nmodel = 0;
 std::int32_t nt_sch = 0, ns_sch = 0, nt_bod = 0, ns_bod = 0, nt_veg = 0, ns_veg = 0, nt_ter = 0, ns_ter = 0;
 std::int32_t nt_wyk = 0, ns_wyk = 0, nt_agb = 0, ns_agb = 0, nt_beb = 0, ns_beb = 0, nt_mobbr = 0, ns_mobbr = 0;
 

@@ -144,6 +144,10 @@ extern std::int32_t ntras, ntalrs;
 extern std::int32_t ntwnp, ntalw;
 extern std::int32_t ntalf;
 extern std::int32_t ntalgg;
+// The models checked in this process so far, counted as the checks begin: a
+// table that a thread builds from the checked model keeps the number it was
+// built for and is built anew for another model.
+extern std::int32_t nmodel;
 // Chain counters: number of chains and the room of one chain's list.
 extern std::int32_t nt_sch, ns_sch, nt_bod, ns_bod, nt_veg, ns_veg, nt_ter, ns_ter;
 extern std::int32_t nt_wyk, ns_wyk, nt_agb, ns_agb, nt_beb, ns_beb, nt_mobbr, ns_mobbr;

@@ -61,9 +61,6 @@ bool VoorElkSegment(const Knooplijst& lijst, std::int32_t& gelezen, std::int32_t
   return true;
 }
 
-// A spectrum band or screen height that the record leaves blank.
-inline constexpr float kGeenWaarde = -999.0f;
-
 // Nine spectrum fields of 7 columns from `kolom` (F7.0): a blank field has
 // no value (-999); with A-weighting the band's weight is added to the
 // others. False, with 1002 reported, when a field does not read.

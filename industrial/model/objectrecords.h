@@ -20,6 +20,10 @@ namespace industrie {
 using Knoop = std::int32_t;
 using Spectrum9 = Reeks<float, 1, 9>;
 
+// No value: a level, band or term that nothing reached or that does not
+// count, and a spectrum band or screen height that the record leaves blank.
+inline constexpr float kGeenWaarde = -999.0f;
+
 struct Lijnvg {
   double a = 0.0;
   double c = 0.0;
@@ -282,6 +286,12 @@ class WnpNiveaus {
   int varianten_ = 0;
   int hoogten_ = 0;
 };
+
+// The value slot of the A-weighted total, after the nine octave bands.
+inline constexpr int kTotaal = WnpNiveaus::kWaarden;
+// The sets of WnpNiveaus: A for the ".rai" lines, B, C and D for the ".WNH"
+// rows, D also for the listing tables and bar charts.
+inline constexpr int kSetA = 1, kSetB = 2, kSetC = 3, kSetD = 4;
 
 struct Waarnp {
   Knoop knp = 0;

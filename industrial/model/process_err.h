@@ -22,6 +22,12 @@
 // which the ".WNH" writer copies the message section.
 inline constexpr std::size_t kMeldregelLengte = 160;
 
+// Message numbers that several stages report: a table that cannot be made
+// or grow for want of memory, and memory that runs out while obstacles and
+// segments are chained.
+inline constexpr int kMeldGeenGeheugen = 5011;
+inline constexpr int kMeldGeenGeheugenKetens = 5012;
+
 void process_err(int itype, int nr, std::optional<int> i1 = std::nullopt, std::optional<int> i2 = std::nullopt);
 
 // Appends the message lines a part of a parallel region collected in its

@@ -25,7 +25,7 @@ void pt_gebied(double XP, double YP, int ngebieden, int ruimte,
       }
     }
   } catch (const std::bad_alloc&) {
-    process_err(5, 5011);
+    process_err(5, kMeldGeenGeheugen);
     IGEB = 0;
     IMEER = 0;
   }

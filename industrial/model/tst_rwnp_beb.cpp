@@ -66,6 +66,6 @@ void tst_rwnp_beb(double XP, double YP, float ZP, RwnpLijst& LIST, int& N) {
       if (BevatPunt(i, lijst, XP, YP, ZP)) NeemOp(LIST, N, i);
     }
   } catch (const std::bad_alloc&) {
-    process_err(5, 5011);
+    process_err(5, kMeldGeenGeheugen);
   }
 }

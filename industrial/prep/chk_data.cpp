@@ -105,6 +105,7 @@ constexpr bool (*kStappen[])() = {Controle1, Blokken, Lijnvergelijkingen, Contro
 }  // namespace
 
 void chk_data() {
+  ++nmodel;
   if (var.bodabs < 0.0f) var.bodabs = 0.0f;
   Start();
   bool goed = true;

@@ -4,7 +4,7 @@
 // and prepares the model in stages, shows their progress on the console and
 // stops after the first stage that sets the error flag; the caller tests
 // `swits.lfout` afterwards. On success it sets the progress totals of the
-// calculation loops.
+// calculation loops. Every call counts a new model in `nmodel`.
 #include <cstdint>
 
 void chk_data();

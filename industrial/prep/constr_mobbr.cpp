@@ -10,6 +10,7 @@
 #include "industrial/model/dynar_mod.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/knoop_xy.h"
+#include "industrial/model/process_err.h"
 #include "industrial/prep/knoopcontrole.h"
 #include "industrial/prep/schakl_g.h"
 #include "platform/afronding.h"
@@ -26,7 +27,6 @@ constexpr double kKleinsteSnelheid = 0.001;
 constexpr std::int32_t kBrontype = 5;
 constexpr int kBuitenBereik = 2001;
 constexpr std::int32_t kBlokBronnen = 19;
-constexpr int kGeenGeheugen = 5012;
 constexpr double kRondomHoek = 360.0;
 // Hours of the day, evening and night period.
 constexpr double kUren[] = {12.0, 4.0, 8.0};
@@ -55,7 +55,7 @@ Route MaakRoute(const std::vector<std::int32_t>& segmenten) {
 bool Ketens(std::vector<std::vector<std::int32_t>>& routes) {
   Tabel<Kseg> kseg;
   if (!kseg.Maak(1, std::max(ntalmb, 1))) {
-    MeldAlgemeen(5, kGeenGeheugen);
+    MeldAlgemeen(5, kMeldGeenGeheugenKetens);
     return false;
   }
   for (std::int32_t i = 1; i <= ntalmb; ++i) {
@@ -77,7 +77,7 @@ bool MaakLijsten(const std::vector<std::vector<std::int32_t>>& routes) {
   ns_mobbr = 0;
   for (const auto& r : routes) ns_mobbr = std::max(ns_mobbr, static_cast<std::int32_t>(r.size()));
   if (!polylijn_mobbr.Maak(1, std::max(nt_mobbr, 1), 0, ns_mobbr) || !mobbr.Maak(1, std::max(nt_mobbr, 1))) {
-    MeldAlgemeen(5, kGeenGeheugen);
+    MeldAlgemeen(5, kMeldGeenGeheugenKetens);
     return false;
   }
   for (std::int32_t c = 1; c <= nt_mobbr; ++c) {

@@ -23,8 +23,6 @@ using namespace echotabel;
 constexpr std::size_t kGroep = 10;
 // Building numbers are shown up to this value.
 constexpr std::int32_t kHoogsteGebouw = 99999;
-// A band power at or below this was left blank in the input.
-constexpr float kGeenBand = -999.0f;
 // Band powers at or below this count for nothing in the total.
 constexpr float kOnhoorbaar = -99.0f;
 // ln 10, as the total power takes it.
@@ -85,7 +83,7 @@ void Voetnoot() {
   Tekstregel("     6   - afstralende tank/silo");
 }
 
-std::string Bandtekst(float lw) { return lw > kGeenBand ? Opmaaktekst("(F6.1)", lw, 6) : std::string(6, ' '); }
+std::string Bandtekst(float lw) { return lw > kGeenWaarde ? Opmaaktekst("(F6.1)", lw, 6) : std::string(6, ' '); }
 
 }  // namespace
 

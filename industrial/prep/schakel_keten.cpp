@@ -378,7 +378,7 @@ void schkl_tot(const Model& m, int n) {
   for (const auto& k : ketens) max_metalen = std::max(max_metalen, static_cast<int>(k.size()));
   globketens.Vrij();
   if (!globketens.Maak(1, std::max(1, nofglobketens), 0, max_metalen)) {
-    process_err(5, 5012);
+    process_err(5, kMeldGeenGeheugenKetens);
     return;
   }
   for (int k = 1; k <= nofglobketens; ++k) {
@@ -432,7 +432,7 @@ void Schakel(bool alle) {
   const int n = ntalg + ntals_b + nt_beb;
   if (n <= 0) return;
   if (polygon_elt0.Bestaat() || !polygon_elt0.Maak(1, n, 0, kStartKolommen)) {
-    process_err(5, 5012);
+    process_err(5, kMeldGeenGeheugenKetens);
     return;
   }
   indus_mod::ns_elt = kStartKolommen;
@@ -444,7 +444,7 @@ void Schakel(bool alle) {
   } catch (const GroeiMislukt&) {
     // The growth reported 5011; the step ends with the links made so far.
   } catch (const std::bad_alloc&) {
-    process_err(5, 5012);
+    process_err(5, kMeldGeenGeheugenKetens);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "industrial/model/dynar_mod.h"
 #include "industrial/model/gelyk.h"
 #include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/process_err.h"
 #include "industrial/prep/knoopcontrole.h"
 #include "industrial/prep/schakl_g.h"
 
@@ -16,8 +17,6 @@ using namespace dynar_mod;
 using industrie::Tabel;
 using industrie::Tabel2;
 
-constexpr int kGeenGeheugen = 5012;
-constexpr int kTabelGroeit = 5011;
 // The vegetation strips have no shape message of their own.
 constexpr int kVormVegetatie = 2020;
 
@@ -25,7 +24,7 @@ constexpr int kVormVegetatie = 2020;
 template <class T>
 bool Werktabel(Tabel<Kseg>& kseg, const Tabel<T>& tabel, const Tabel<bool>& vlag, std::int32_t n) {
   if (!kseg.Maak(1, std::max(n, 1))) {
-    MeldAlgemeen(5, kGeenGeheugen);
+    MeldAlgemeen(5, kMeldGeenGeheugenKetens);
     return false;
   }
   Groepen groepen;
@@ -60,7 +59,7 @@ void MaakLijst(Tabel2<std::int32_t>& lijst, const Tabel<T>& tabel, std::int32_t 
   for (std::int32_t i = 1; i <= n; ++i)
     if (tabel[i].nrket >= 1 && tabel[i].nrket <= nt) ++tel[static_cast<std::size_t>(tabel[i].nrket)];
   const std::int32_t breedte = std::max(ns, *std::max_element(tel.begin(), tel.end()));
-  if (!lijst.Maak(1, std::max(nt, 1), 0, breedte)) return MeldAlgemeen(5, kGeenGeheugen);
+  if (!lijst.Maak(1, std::max(nt, 1), 0, breedte)) return MeldAlgemeen(5, kMeldGeenGeheugenKetens);
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t g = tabel[i].nrket;
     if (g < 1 || g > nt) continue;
@@ -216,11 +215,11 @@ template <class T>
 bool EenErbij(Tabel<T>& tabel, Tabel<bool>& vlag, std::int32_t aantal) {
   const std::int64_t nodig = std::int64_t{aantal} + 1;
   if (tabel.Boven() < nodig && !tabel.Herdimensioneer(1, nodig)) {
-    MeldAlgemeen(5, kTabelGroeit);
+    MeldAlgemeen(5, kMeldGeenGeheugen);
     return false;
   }
   if (vlag.Boven() < nodig && !vlag.Herdimensioneer(1, nodig)) {
-    MeldAlgemeen(5, kTabelGroeit);
+    MeldAlgemeen(5, kMeldGeenGeheugen);
     return false;
   }
   return true;

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr float kGeen = -999.0f;
+using industrie::kGeenWaarde;
+
 constexpr int kHoogsteSpectrum = 2000;
 
 // Percentages, the tenth value of the spectrum: their sum.
@@ -27,13 +28,13 @@ void ZetSpectrum(int n) {
 
 float ReflectieDb(std::int32_t p) {
   if (p > 99) return 0.0f;
-  if (p < 1) return kGeen;
+  if (p < 1) return kGeenWaarde;
   // 80 % is the usual facade; its term is kept at exactly -1 dB.
   if (p == 80) return -1.0f;
   return 10.0f * std::log10(0.01f * static_cast<float>(p));
 }
 
-float BedrijfsduurDb(float aandeel) { return aandeel > 0.0f ? 0.0f - 10.0f * std::log10(aandeel) : kGeen; }
+float BedrijfsduurDb(float aandeel) { return aandeel > 0.0f ? 0.0f - 10.0f * std::log10(aandeel) : kGeenWaarde; }
 
 void x_dat() {
   using namespace gkn_wri_mod;

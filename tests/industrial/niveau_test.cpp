@@ -68,7 +68,10 @@ TEST_F(Niveau, M1HardeBodem) {
 // the ground term of the ground test (regions 30, 0 and 100 m); a screen
 // (50, -50)-(50, 50) 6 m high shields it; a reflecting screen along y = 20
 // adds the path by (50, 20) with 80 % (-1 dB) in every band; a facade
-// source radiates 3 dB more in front of its facade.
+// source radiates 3 dB more in front of its facade; a second, equal
+// sub-source 0/360 doubles every energy (10 lg 2 = 3.01030 dB more). The
+// models are checked and computed one after the other on one thread, each
+// with its own sub-sources.
 TEST_F(Niveau, Varianten) {
   struct Geval {
     const char* model;
@@ -82,6 +85,8 @@ TEST_F(Niveau, Varianten) {
       {"m1_reflectie.inp", 61.01929f, 58.00900f},
       // S on the east facade of a building west of it, facing W: +3 dB.
       {"m1_gevelbron.inp", 61.76442f, 58.75412f},
+      {"m1_twee_deelbronnen.inp", 61.77472f, 58.76442f},
+      {"m1_hard.inp", 58.76442f, 55.75412f},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.model);
