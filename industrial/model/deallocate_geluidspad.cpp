@@ -2,6 +2,11 @@
 
 namespace dynar_mod {
 
-void deallocate_geluidspad() { dstn.Vrij(); }
+// The capacity goes with the store, so that nothing indexes a freed store
+// by the count of the last one.
+void deallocate_geluidspad() {
+  dstn.Vrij();
+  ntphz = 0;
+}
 
 }  // namespace dynar_mod

@@ -18,6 +18,7 @@ class Overdr : public ::testing::Test {
     for (int k = 1; k <= 9; ++k) gkn_wri_mod::alu[k] = static_cast<float>(kStandaardAlu[k - 1]);
     indus_mod::wpi = indus_mod::Wp_bron{};
     indus_mod::ovd = indus_mod::Overdr_bp{};
+    indus_mod::nhz = 0;  // no ground sections of an earlier path
     gkn_wri_mod::swits_wnp_err = 0;
     gkn_wri_mod::ntalg = gkn_wri_mod::ntals_b = gkn_wri_mod::ntalt = gkn_wri_mod::ntalwk = 0;
     gkn_wri_mod::ntalbb = 0;

@@ -116,6 +116,7 @@ class SchermModel : public GeoModel {
     w.ibron = 1;
     w.dhor = afst(xw, yw, 0.0f, xs, ys, 0.0f);
     w.dwerk = std::sqrt((hr - hs) * (hr - hs) + w.dhor * w.dhor);
+    indus_mod::nhz = 0;  // a new path has no ground sections yet
     auto& p = indus_mod::padi[1];
     p = indus_mod::Rflpad{};
     Trekenhulp::lijnvg(xw, yw, xs, ys, p.a1, p.b1, p.c1, ind_eps);
