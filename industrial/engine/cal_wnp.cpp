@@ -94,7 +94,8 @@ void Regio(int n, std::int64_t N, Item item) {
 #pragma omp parallel for num_threads(n) schedule(monotonic : dynamic, 1)
   for (int d = 0; d < aantal; ++d) {
     buffers.Koppel(d);
-    for (std::int64_t k = delen[static_cast<std::size_t>(d)].van; k <= delen[static_cast<std::size_t>(d)].tot; ++k)
+    const Werkblok& b = delen[static_cast<std::size_t>(d)];
+    for (std::int64_t k = b.van; k <= b.tot; ++k)
       if (!item(k)) break;
     buffers.Klaar(d);
   }
