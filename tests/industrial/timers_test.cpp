@@ -27,7 +27,7 @@ class Timers : public ::testing::Test {
       timer_reset(k);
     }
   }
-  const EigenProces eigen_;
+  const EigenProces eigen_;  // a stop ends a process of its own
   static void Wacht(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 
