@@ -12,6 +12,7 @@
 #include "industrial/model/dynar_mod.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/ind_tolerantie.h"
+#include "invoer_hulp.h"
 #include "traffic/model/un_c_rekenhulp.h"
 
 class GeoModel : public ::testing::Test {
@@ -34,16 +35,8 @@ class GeoModel : public ::testing::Test {
   }
   void TearDown() override { Leeg(); }
 
-  static void Leeg() {
-    using namespace gkn_wri_mod;
-    cord.Vrij();
-    geb.Vrij(), lgeb.Vrij(), tank.Vrij(), ltnk.Vrij(), fter.Vrij(), lter.Vrij();
-    dynar_mod::agb.Vrij(), dynar_mod::lagb.Vrij(), dynar_mod::wyk.Vrij(), dynar_mod::lwyk.Vrij();
-    dynar_mod::beb.Vrij(), dynar_mod::lbeb.Vrij();
-    polygon_agb.Vrij(), polygon_beb.Vrij();
-    ntalg = ntalt = ntaltr = ntalwk = ntalag = ntalbb = 0;
-    nt_ter = ns_ter = nt_wyk = ns_wyk = nt_agb = ns_agb = nt_beb = ns_beb = 0;
-  }
+  // Nothing of an earlier test's model: its tables, counts or path data.
+  static void Leeg() { invoertest::LeegModel(); }
 
   // Node k at (x, y) metres, stored as centimetres, with height z.
   static void Knoop(int k, double x, double y, float z = 0.0f) {

@@ -2,6 +2,7 @@
 // A run of the industrial input reader for tests: defaults, message table,
 // a listing file of its own, and the model tables released before and after.
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "industrial/model/dynar_mod.h"
 #include "industrial/model/err_mesg.h"
 #include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/indus_mod.h"
 #include "industrial/model/invoer.h"
 #include "industrial/model/invoerbestand.h"
 #include "platform/tekstbestand.h"
@@ -82,6 +84,43 @@ inline void VrijAlleTabellen() {
   mobbr_segmenten.Vrij();
 }
 
+// The calling thread's data of the point and path being computed back at its
+// start: no path store, no sums, no crossings, no abandoned path.
+inline void LeegPad() {
+  using namespace indus_mod;
+  dynar_mod::deallocate_geluidspad();
+  wpi = {}, ssniv = {}, qsniv = {}, ovd = {}, snp = {}, bodem = {}, vgtsch = {};
+  padi = {}, lrfl = {};
+  nhz = nps = npt = ntpss = nofmetaketens = 0;
+  br.clear(), rbniv.clear(), lprb.clear(), mobbr_uit.clear();
+  lpad_afgebroken = false;
+  lmvmeld.Vrij();
+  gkn_wri_mod::record = "", gkn_wri_mod::id_wnh = "";
+  gkn_wri_mod::isw8 = false;
+  gkn_wri_mod::swits_wnp_err = 0;
+  gkn_wri_mod::lfout_punt = false;
+}
+
+// No model left of an earlier test: every table released, the capacities and
+// counts zero, and the point and path data of this thread and of the worker
+// threads of a parallel loop cleared (the loops keep them between regions).
+inline void LeegModel() {
+  using namespace gkn_wri_mod;
+  VrijAlleTabellen();
+  indus_mod::polygon_elt0.Vrij(), indus_mod::globketens.Vrij();
+  indus_mod::nofglobketens = indus_mod::max_metalen = 0;
+  for (std::int32_t* n : {&ntknp, &ntgeb, &nttnk, &ntsch, &ntbod, &ntveg, &ntftr, &ntkad, &ntbrn_i, &ntdb, &ntbt,
+                          &ntmac, &ntras, &ntwnp, &ntalk, &ntalg, &ntalt, &ntals, &ntals_b, &ntalb, &ntalvg, &ntaltr,
+                          &ntalwk, &ntalag, &ntalbb, &ntalmb, &ntalkd, &ianbr, &ntaldb, &ntalbt, &ntalm, &ntalrs,
+                          &ntalw, &ntalf, &ntalgg, &nt_sch, &ns_sch, &nt_bod, &ns_bod, &nt_veg, &ns_veg, &nt_ter,
+                          &ns_ter, &nt_wyk, &ns_wyk, &nt_agb, &ns_agb, &nt_beb, &ns_beb, &nt_mobbr, &ns_mobbr})
+    *n = 0;
+  kdr = Om_kad{};
+  LeegPad();
+#pragma omp parallel
+  LeegPad();
+}
+
 // The start of a single-threaded run: defaults, message table and no message
 // scratch file yet.
 inline void NieuweRun() {
@@ -98,7 +137,7 @@ class Invoertest : public ::testing::Test {
  protected:
   void SetUp() override {
     using namespace gkn_wri_mod;
-    VrijAlleTabellen();
+    LeegModel();
     NieuweRun();
     map_ = testhulp::TestBestand("invoer_");
     listing_ = map_ + ".uit";
@@ -108,7 +147,7 @@ class Invoertest : public ::testing::Test {
     industrie::invoer.Sluit();
     gkn_wri_mod::lu_uit.Sluit();
     gkn_wri_mod::swits.lmulticore = false;
-    VrijAlleTabellen();
+    LeegModel();
   }
 
   // Reads a model as the main program does: version check, input, checksum.

@@ -5,6 +5,7 @@
 #include "industrial/engine/overdr.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/indus_mod.h"
+#include "invoer_hulp.h"
 
 namespace {
 
@@ -14,16 +15,17 @@ constexpr double kStandaardAlu[9] = {0.00002, 0.00007, 0.00025, 0.00076, 0.0016,
 
 class Overdr : public ::testing::Test {
  protected:
+  // No obstacles, ground sections or path of an earlier test; a path store
+  // of its own.
   void SetUp() override {
+    invoertest::LeegModel();
+    ASSERT_TRUE(dynar_mod::allocate_geluidspad());
     for (int k = 1; k <= 9; ++k) gkn_wri_mod::alu[k] = static_cast<float>(kStandaardAlu[k - 1]);
-    indus_mod::wpi = indus_mod::Wp_bron{};
-    indus_mod::ovd = indus_mod::Overdr_bp{};
-    indus_mod::nhz = 0;  // no ground sections of an earlier path
-    gkn_wri_mod::swits_wnp_err = 0;
-    gkn_wri_mod::ntalg = gkn_wri_mod::ntals_b = gkn_wri_mod::ntalt = gkn_wri_mod::ntalwk = 0;
-    gkn_wri_mod::ntalbb = 0;
   }
-  void TearDown() override { gkn_wri_mod::alu = {}; }
+  void TearDown() override {
+    invoertest::LeegModel();
+    gkn_wri_mod::alu = {};
+  }
 };
 
 // A path r metres long in space: no obstacle, so only divergence and air.

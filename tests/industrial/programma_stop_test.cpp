@@ -7,6 +7,7 @@
 #include "industrial/model/programma_stop.h"
 #include "industrial/model/tabellen.h"
 #include "platform/indexfout.h"
+#include "eigen_proces.h"
 #include "platform/tekstbestand.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // The orderly stop writes out what the open result files hold and ends the
 // process with exit code 1.
 TEST(ProgrammaStop, SluitDeBestandenEnEindigtMetCode1) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const EigenProces eigen;
   const std::string uit = ::testing::TempDir() + "stop.uit";
   const std::string wnh = ::testing::TempDir() + "stop.WNH";
   EXPECT_EXIT(
@@ -44,7 +45,7 @@ void VulBuitenDeTabelParallel() {
 }
 
 TEST(ProgrammaStop, IndexfoutStoptHetProgramma) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const EigenProces eigen;
   EXPECT_EXIT(VulBuitenDeTabelParallel(), ::testing::ExitedWithCode(1), "^ interne fout: index [5-8] buiten 1\\.\\.4\n$");
 }
 

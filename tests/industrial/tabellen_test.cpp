@@ -13,28 +13,30 @@
 #include "industrial/model/err_mesg.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "platform/tekstbestand.h"
+#include "invoer_hulp.h"
 #include "tests/bestand_hulp.h"
 
 namespace {
 
 using namespace gkn_wri_mod;
 
-// Every test starts from the start-up state of a run with empty tables.
+// Every test starts from the start-up state of a run with empty tables and
+// no capacities, and leaves the number of threads as it found it.
 class Tabellen : public ::testing::Test {
  protected:
   void SetUp() override {
-    deallocate_invoer_arrays();
-    for (auto* t : {&dynar_mod::lwyk, &dynar_mod::lagb, &dynar_mod::lbeb, &dynar_mod::lbrr}) t->Vrij();
-    dynar_mod::wyk.Vrij();
-    dynar_mod::agb.Vrij();
-    dynar_mod::beb.Vrij();
-    dynar_mod::mobbr_segmenten.Vrij();
-    init01_ind();
-    init02();
-    init_err();
+    invoertest::LeegModel();
+    invoertest::NieuweRun();
     swits.lmulticore = true;  // keeps the console free of the messages
+    draden_ = omp_get_max_threads();
   }
-  void TearDown() override { swits.lmulticore = false; }
+  void TearDown() override {
+    omp_set_num_threads(draden_);
+    invoertest::LeegModel();
+    swits.lmulticore = false;
+  }
+
+  int draden_ = 0;
 };
 
 TEST_F(Tabellen, StartOptiesNaInit01) {

@@ -8,6 +8,7 @@
 
 #include "industrial/model/m_timers_gkn.h"
 #include "industrial/model/m_timings.h"
+#include "eigen_proces.h"
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
 
@@ -18,7 +19,6 @@ using namespace m_timings;
 class Timers : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     if (!timer_table.Bestaat()) m_timers_gkn::timers_gkn_init();
   }
   void SetUp() override {
@@ -27,6 +27,7 @@ class Timers : public ::testing::Test {
       timer_reset(k);
     }
   }
+  const EigenProces eigen_;  // a stop ends a process of its own
   static void Wacht(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 
