@@ -322,7 +322,7 @@ void SomNiveaus() {
     for (int g = 1; g <= 4; ++g) {
       for (auto* som : {&indus_mod::ssniv, &indus_mod::qsniv}) {
         auto& rij = (*som)[Rij(g, p)];
-        for (int v = 1; v <= 10; ++v) rij[v] = rij[v] > 0.0f ? NiveauVan(rij[v]) : kGeenWaarde;
+        for (int v = 1; v <= kTotaal; ++v) rij[v] = rij[v] > 0.0f ? NiveauVan(rij[v]) : kGeenWaarde;
       }
     }
   }

@@ -67,7 +67,9 @@ void Sectiekop(std::string_view kop, std::string_view kolommen) {
   Schrijf(kolommen);
 }
 
-constexpr std::size_t kNiveausPerRij = 3 * 10 + 3 * 11;
+// Per period the total and the bands of set B, then per period the total
+// of set D, the effect of the measures and the bands of set D.
+constexpr std::size_t kNiveausPerRij = 3 * kTotaal + 3 * (kTotaal + 1);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "industrial/model/err_mesg.h"
 #include "industrial/model/gkn_wri_mod.h"
 #include "industrial/model/hoofd.h"
+#include "industrial/model/regelbuffer.h"
 #include "platform/opmaak.h"
 
 namespace {

@@ -13,10 +13,9 @@
 // Safe to call from any thread, also from inside a caller's critical section:
 // it takes no lock that a caller may hold.
 #include <cstddef>
-#include <cstdio>
 #include <optional>
 
-#include "industrial/model/regelbuffer.h"
+class Regelbuffer;
 
 // The length of a message line, in the listing and in the scratch file from
 // which the ".WNH" writer copies the message section.
