@@ -1,9 +1,9 @@
-# Every source directory is one library made of all its .cpp files, so that a
-# new source file needs no edit here. A directory without sources yet becomes
+# Every source directory is one library made of all the .cpp files in it and
+# in its stage folders, so that a new source file needs no edit here. A directory without sources yet becomes
 # an interface library, which keeps the dependency chain in place.
 function(galmkern_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
   endforeach()

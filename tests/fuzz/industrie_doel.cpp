@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "industrial/engine/Zediv.h"
+#include "industrial/engine/run/Zediv.h"
 #include "tests/fuzz/fuzzdoel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t grootte) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "industrial/model/err_mesg.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/process_err.h"
+#include "industrial/model/messages/err_mesg.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/messages/process_err.h"
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
 #include "tests/industrial/invoer_hulp.h"

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "industrial/prep/blok.h"
+#include "industrial/prep/prepare/blok.h"
 #include "prep_model.h"
 
 namespace {

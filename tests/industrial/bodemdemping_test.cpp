@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "industrial/engine/bodemdemping.h"
+#include "industrial/engine/terms/bodemdemping.h"
 
 namespace {
 

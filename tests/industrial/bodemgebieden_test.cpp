@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "industrial/engine/bodemgebieden.h"
-#include "industrial/model/dynar_mod.h"
+#include "industrial/engine/paths/bodemgebieden.h"
+#include "industrial/model/tables/dynar_mod.h"
 #include "pad_model.h"
 
 namespace {

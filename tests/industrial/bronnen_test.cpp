@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "industrial/prep/c_dat2.h"
-#include "industrial/prep/omtrek.h"
+#include "industrial/prep/checks/c_dat2.h"
+#include "industrial/prep/prepare/omtrek.h"
 #include "prep_model.h"
 
 namespace {

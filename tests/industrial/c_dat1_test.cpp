@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "industrial/model/dynar_mod.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/prep/c_dat1.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/prep/checks/c_dat1.h"
 #include "tests/bestand_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
 #include "tests/industrial/meldingen_hulp.h"

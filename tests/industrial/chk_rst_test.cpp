@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "industrial/model/chk_rst_exist.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/rasterbestand.h"
+#include "industrial/model/run/chk_rst_exist.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/run/rasterbestand.h"
 #include "tests/bestand_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
 

@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "industrial/engine/prbron1.h"
-#include "industrial/engine/uitdt.h"
-#include "industrial/model/dynar_mod.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/indus_mod.h"
+#include "industrial/engine/listing/prbron1.h"
+#include "industrial/engine/point/uitdt.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
 #include "tests/bestand_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
 

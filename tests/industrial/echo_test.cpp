@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "industrial/prep/echo.h"
+#include "industrial/prep/echo/echo.h"
 #include "tests/bestand_hulp.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "geo_model.h"
-#include "industrial/model/pt_agb.h"
-#include "industrial/model/pt_ter.h"
-#include "industrial/model/pt_wk.h"
-#include "industrial/model/tst_pt.h"
-#include "industrial/model/tst_rwnp_beb.h"
-#include "industrial/model/tst_rwnp_geb.h"
-#include "industrial/model/tst_tnk.h"
-#include "industrial/model/tstgbx.h"
+#include "industrial/model/geometry/pt_agb.h"
+#include "industrial/model/geometry/pt_ter.h"
+#include "industrial/model/geometry/pt_wk.h"
+#include "industrial/model/geometry/tst_pt.h"
+#include "industrial/model/geometry/tst_rwnp_beb.h"
+#include "industrial/model/geometry/tst_rwnp_geb.h"
+#include "industrial/model/geometry/tst_tnk.h"
+#include "industrial/model/geometry/tstgbx.h"
 
 namespace {
 

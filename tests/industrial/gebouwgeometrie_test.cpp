@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "geo_model.h"
-#include "industrial/model/detnrs.h"
-#include "industrial/model/detnrs_beb.h"
-#include "industrial/model/err_mesg.h"
-#include "industrial/model/hptgeb.h"
+#include "industrial/model/geometry/detnrs.h"
+#include "industrial/model/geometry/detnrs_beb.h"
+#include "industrial/model/messages/err_mesg.h"
+#include "industrial/model/geometry/hptgeb.h"
 #include "platform/tekstbestand.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "industrial/engine/geluidspaden.h"
-#include "industrial/model/dynar_mod.h"
-#include "industrial/model/indus_mod.h"
-#include "industrial/model/lvg_idif_r.h"
+#include "industrial/engine/paths/geluidspaden.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/geometry/lvg_idif_r.h"
 #include "scherm_model.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "industrial/model/dynar_mod.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/ind_tolerantie.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/geometry/ind_tolerantie.h"
 #include "invoer_hulp.h"
-#include "traffic/model/un_c_rekenhulp.h"
+#include "traffic/model/geometry/un_c_rekenhulp.h"
 
 class GeoModel : public ::testing::Test {
  protected:

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "industrial/model/dynar_mod.h"
-#include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
 
 namespace {
 

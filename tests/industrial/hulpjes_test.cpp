@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "industrial/model/datum.h"
-#include "industrial/model/fil_bdwn.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/hoofd.h"
-#include "industrial/model/minits.h"
-#include "industrial/model/wind_01.h"
+#include "industrial/model/run/datum.h"
+#include "industrial/model/run/fil_bdwn.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/messages/hoofd.h"
+#include "industrial/model/run/minits.h"
+#include "industrial/model/run/wind_01.h"
 #include "tests/bestand_hulp.h"
 
 namespace {

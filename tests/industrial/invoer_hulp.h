@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "industrial/model/dynar_mod.h"
-#include "industrial/model/err_mesg.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/indus_mod.h"
-#include "industrial/model/invoer.h"
-#include "industrial/model/invoerbestand.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/messages/err_mesg.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/reader/invoer.h"
+#include "industrial/model/reader/invoerbestand.h"
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "industrial/engine/ov_sch_wk.h"
-#include "industrial/engine/overdr.h"
-#include "industrial/engine/schsnp.h"
+#include "industrial/engine/terms/ov_sch_wk.h"
+#include "industrial/engine/terms/overdr.h"
+#include "industrial/engine/paths/schsnp.h"
 #include "scherm_model.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "industrial/prep/blok.h"
-#include "industrial/prep/c_dat2.h"
-#include "industrial/prep/omtrek.h"
+#include "industrial/prep/prepare/blok.h"
+#include "industrial/prep/checks/c_dat2.h"
+#include "industrial/prep/prepare/omtrek.h"
 #include "prep_model.h"
 
 namespace {

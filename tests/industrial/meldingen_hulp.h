@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
 #include "tests/bestand_hulp.h"
 
 namespace meldingtest {

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "industrial/engine/nivpt.h"
-#include "industrial/model/dynar_mod.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/indus_mod.h"
-#include "industrial/model/knoop_xy.h"
-#include "industrial/prep/chk_data.h"
+#include "industrial/engine/point/nivpt.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/geometry/knoop_xy.h"
+#include "industrial/prep/checks/chk_data.h"
 #include "invoer_hulp.h"
 
 class NiveauModel : public invoertest::Invoertest {

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "industrial/model/err_mesg.h"
-#include "industrial/model/indus_mod.h"
+#include "industrial/model/messages/err_mesg.h"
+#include "industrial/model/tables/indus_mod.h"
 #include "niveau_model.h"
 
 namespace {

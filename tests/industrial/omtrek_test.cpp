@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "industrial/prep/a_dat.h"
-#include "industrial/prep/omtrek.h"
+#include "industrial/prep/prepare/a_dat.h"
+#include "industrial/prep/prepare/omtrek.h"
 #include "prep_model.h"
 
 namespace {

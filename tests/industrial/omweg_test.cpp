@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "industrial/engine/horom.h"
-#include "industrial/engine/schermpad.h"
+#include "industrial/engine/screens/horom.h"
+#include "industrial/engine/paths/schermpad.h"
 #include "scherm_model.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "industrial/engine/bodemgebieden.h"
-#include "industrial/engine/overdr.h"
-#include "industrial/model/dynar_mod.h"
+#include "industrial/engine/paths/bodemgebieden.h"
+#include "industrial/engine/terms/overdr.h"
+#include "industrial/model/tables/dynar_mod.h"
 #include "scherm_model.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "industrial/engine/overdr.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/indus_mod.h"
+#include "industrial/engine/terms/overdr.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
 #include "invoer_hulp.h"
 
 namespace {

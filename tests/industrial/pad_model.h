@@ -4,9 +4,9 @@
 // thread's boundary list, and one path from a source on the x axis to the
 // point (100, 0), as the path search would hand it on.
 #include "geo_model.h"
-#include "industrial/engine/padbeen.h"
-#include "industrial/model/idif_r.h"
-#include "industrial/model/indus_mod.h"
+#include "industrial/engine/paths/padbeen.h"
+#include "industrial/model/geometry/idif_r.h"
+#include "industrial/model/tables/indus_mod.h"
 
 class PadModel : public GeoModel {
  protected:

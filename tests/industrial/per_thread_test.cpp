@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "eigen_proces.h"
-#include "industrial/model/dynar_mod.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/indus_mod.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
 #include "invoer_hulp.h"
 
 namespace {

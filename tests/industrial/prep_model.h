@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "geo_model.h"
-#include "industrial/model/indus_mod.h"
-#include "industrial/model/lvg_idif_r.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/geometry/lvg_idif_r.h"
 #include "invoer_hulp.h"
 
 class PrepModel : public GeoModel {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/programma_stop.h"
-#include "industrial/model/tabellen.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/messages/programma_stop.h"
+#include "industrial/model/tables/tabellen.h"
 #include "platform/indexfout.h"
 #include "eigen_proces.h"
 #include "platform/tekstbestand.h"

@@ -1,7 +1,7 @@
 // The lines of one part of a parallel region: in memory up to a limit, then
 // in a scratch file, and read back whole and in order, also when the
 // scratch file cannot take them.
-#include "industrial/model/regelbuffer.h"
+#include "industrial/model/messages/regelbuffer.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

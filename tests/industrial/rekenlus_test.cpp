@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "industrial/engine/cal_wnp.h"
-#include "industrial/engine/draadbuffers.h"
-#include "industrial/engine/gnwnp1.h"
-#include "industrial/engine/rastht.h"
-#include "industrial/engine/wr_rai_fil.h"
-#include "industrial/engine/wr_wnhfil.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/ind_tolerantie.h"
-#include "industrial/model/process_err.h"
-#include "traffic/model/un_c_rekenhulp.h"
+#include "industrial/engine/run/cal_wnp.h"
+#include "industrial/engine/run/draadbuffers.h"
+#include "industrial/engine/listing/gnwnp1.h"
+#include "industrial/engine/point/rastht.h"
+#include "industrial/engine/run/wr_rai_fil.h"
+#include "industrial/engine/run/wr_wnhfil.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/geometry/ind_tolerantie.h"
+#include "industrial/model/messages/process_err.h"
+#include "traffic/model/geometry/un_c_rekenhulp.h"
 
 namespace {
 

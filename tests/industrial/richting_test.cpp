@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "industrial/engine/richting.h"
-#include "industrial/model/indus_mod.h"
-#include "industrial/model/lvg_idif_r.h"
+#include "industrial/engine/terms/richting.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/geometry/lvg_idif_r.h"
 #include "scherm_model.h"
 
 namespace {

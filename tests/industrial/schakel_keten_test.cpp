@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "industrial/prep/schakel_keten.h"
+#include "industrial/prep/prepare/schakel_keten.h"
 #include "prep_model.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "geo_model.h"
-#include "industrial/model/afst.h"
-#include "industrial/model/err_mesg.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/idif_r.h"
-#include "industrial/model/indus_mod.h"
-#include "industrial/model/lvg_idif_r.h"
-#include "industrial/prep/blok.h"
+#include "industrial/model/geometry/afst.h"
+#include "industrial/model/messages/err_mesg.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/geometry/idif_r.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/geometry/lvg_idif_r.h"
+#include "industrial/prep/prepare/blok.h"
 #include "invoer_hulp.h"
 
 class SchermModel : public GeoModel {

@@ -5,14 +5,14 @@
 #include <span>
 #include <vector>
 
-#include "industrial/engine/delth.h"
-#include "industrial/engine/ov_sch_wk.h"
-#include "industrial/engine/overdr.h"
-#include "industrial/engine/ovsch.h"
-#include "industrial/engine/schbst.h"
-#include "industrial/engine/schermpad.h"
-#include "industrial/engine/schwrk.h"
-#include "industrial/engine/vervangend_scherm.h"
+#include "industrial/engine/screens/delth.h"
+#include "industrial/engine/terms/ov_sch_wk.h"
+#include "industrial/engine/terms/overdr.h"
+#include "industrial/engine/screens/ovsch.h"
+#include "industrial/engine/screens/schbst.h"
+#include "industrial/engine/paths/schermpad.h"
+#include "industrial/engine/screens/schwrk.h"
+#include "industrial/engine/screens/vervangend_scherm.h"
 #include "scherm_model.h"
 
 namespace {

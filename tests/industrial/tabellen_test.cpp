@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "industrial/model/dynar_mod.h"
-#include "industrial/model/err_mesg.h"
-#include "industrial/model/gkn_wri_mod.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/messages/err_mesg.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
 #include "platform/tekstbestand.h"
 #include "invoer_hulp.h"
 #include "tests/bestand_hulp.h"

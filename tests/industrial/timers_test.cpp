@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "industrial/model/m_timers_gkn.h"
-#include "industrial/model/m_timings.h"
+#include "industrial/model/run/m_timers_gkn.h"
+#include "industrial/model/run/m_timings.h"
 #include "eigen_proces.h"
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"

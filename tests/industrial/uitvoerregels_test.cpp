@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "industrial/engine/cal_wnp.h"
-#include "industrial/engine/draadbuffers.h"
-#include "industrial/engine/gnwnp1.h"
-#include "industrial/engine/wr_rai_fil.h"
-#include "industrial/engine/wr_wnhfil.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/indus_mod.h"
-#include "industrial/model/process_err.h"
+#include "industrial/engine/run/cal_wnp.h"
+#include "industrial/engine/run/draadbuffers.h"
+#include "industrial/engine/listing/gnwnp1.h"
+#include "industrial/engine/run/wr_rai_fil.h"
+#include "industrial/engine/run/wr_wnhfil.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/messages/process_err.h"
 #include "tests/bestand_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
 #include "tests/industrial/meldingen_hulp.h"

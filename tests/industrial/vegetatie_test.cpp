@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "industrial/engine/bodemdemping.h"
-#include "industrial/engine/bodemgebieden.h"
-#include "industrial/engine/overdr.h"
-#include "industrial/engine/vegetatie.h"
-#include "industrial/model/process_err.h"
+#include "industrial/engine/terms/bodemdemping.h"
+#include "industrial/engine/paths/bodemgebieden.h"
+#include "industrial/engine/terms/overdr.h"
+#include "industrial/engine/terms/vegetatie.h"
+#include "industrial/model/messages/process_err.h"
 #include "pad_model.h"
 #include "tests/industrial/invoer_hulp.h"
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "industrial/model/dynar_mod.h"
-#include "industrial/model/gkn_wri_mod.h"
-#include "industrial/model/indus_mod.h"
-#include "industrial/prep/chk_data.h"
-#include "industrial/prep/chk_rst.h"
-#include "industrial/prep/chk_wnp.h"
-#include "industrial/prep/constr_mobbr.h"
-#include "industrial/prep/x_dat.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/prep/checks/chk_data.h"
+#include "industrial/prep/checks/chk_rst.h"
+#include "industrial/prep/checks/chk_wnp.h"
+#include "industrial/prep/prepare/constr_mobbr.h"
+#include "industrial/prep/prepare/x_dat.h"
 #include "tests/bestand_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
 #include "tests/industrial/meldingen_hulp.h"

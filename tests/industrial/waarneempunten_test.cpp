@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "industrial/prep/c_dat2.h"
+#include "industrial/prep/checks/c_dat2.h"
 #include "prep_model.h"
 
 namespace {

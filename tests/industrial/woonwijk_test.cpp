@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "industrial/engine/bodemgebieden.h"
-#include "industrial/engine/woonwijk.h"
+#include "industrial/engine/paths/bodemgebieden.h"
+#include "industrial/engine/terms/woonwijk.h"
 #include "pad_model.h"
 
 namespace {

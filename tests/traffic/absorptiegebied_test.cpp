@@ -8,7 +8,7 @@
 
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/voorbereiding_hulp.h"
-#include "traffic/model/un_c_printabsorptiegebied.h"
+#include "traffic/model/prep/un_c_printabsorptiegebied.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "tests/traffic/punten_hulp.h"
-#include "traffic/model/un_c_bebouwing.h"
-#include "traffic/model/un_c_gkpolygoon.h"
-#include "traffic/model/un_c_gkpunt.h"
-#include "traffic/model/un_c_noklijn.h"
+#include "traffic/model/objects/un_c_bebouwing.h"
+#include "traffic/model/objects/un_c_gkpolygoon.h"
+#include "traffic/model/objects/un_c_gkpunt.h"
+#include "traffic/model/objects/un_c_noklijn.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // A leg of a sound path written by hand in a test.
 #include <memory>
 
-#include "traffic/calc/un_c_geluidpad.h"
-#include "traffic/model/un_c_gkcoord.h"
-#include "traffic/model/un_c_mijnobjectlist.h"
-#include "traffic/model/un_c_rekenhulp.h"
+#include "traffic/calc/paths/un_c_geluidpad.h"
+#include "traffic/model/geometry/un_c_gkcoord.h"
+#include "traffic/model/core/un_c_mijnobjectlist.h"
+#include "traffic/model/geometry/un_c_rekenhulp.h"
 
 namespace verkeerstest {
 

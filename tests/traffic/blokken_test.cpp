@@ -4,10 +4,10 @@
 #include <set>
 #include <vector>
 
-#include "traffic/model/un_c_blokken.h"
-#include "traffic/model/un_c_gkmodel.h"
-#include "traffic/model/un_c_rekenhulp.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/model/grid/un_c_blokken.h"
+#include "traffic/model/objects/un_c_gkmodel.h"
+#include "traffic/model/geometry/un_c_rekenhulp.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "tests/traffic/been_hulp.h"
 #include "tests/traffic/punten_hulp.h"
 #include "tests/traffic/uitvoer_hulp.h"
-#include "traffic/calc/un_bodemprofiel.h"
-#include "traffic/model/un_c_blokken.h"
-#include "traffic/model/un_c_gkmodel.h"
-#include "traffic/model/un_c_rekenhulp.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/calc/terms/un_bodemprofiel.h"
+#include "traffic/model/grid/un_c_blokken.h"
+#include "traffic/model/objects/un_c_gkmodel.h"
+#include "traffic/model/geometry/un_c_rekenhulp.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace bodemtest {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/traffic/voorbereiding_hulp.h"
-#include "traffic/model/un_c_maaiveldhoogte.h"
+#include "traffic/model/prep/un_c_maaiveldhoogte.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/traffic/bodem_hulp.h"
-#include "traffic/calc/un_c_printdebug.h"
+#include "traffic/calc/paths/un_c_printdebug.h"
 
 namespace {
 

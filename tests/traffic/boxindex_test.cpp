@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-#include "traffic/model/un_c_boxindex.h"
+#include "traffic/model/grid/un_c_boxindex.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/traffic/voorbereiding_hulp.h"
-#include "traffic/model/un_c_rekenhulp.h"
+#include "traffic/model/geometry/un_c_rekenhulp.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "traffic/model/un_c_mijnarray.h"
-#include "traffic/model/un_c_mijnobjectarray.h"
-#include "traffic/model/un_c_mijnobjectlist.h"
-#include "traffic/model/un_tabel4.h"
+#include "traffic/model/core/un_c_mijnarray.h"
+#include "traffic/model/core/un_c_mijnobjectarray.h"
+#include "traffic/model/core/un_c_mijnobjectlist.h"
+#include "traffic/model/core/un_tabel4.h"
 #include "tests/bestand_hulp.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/traffic/niveau_hulp.h"
-#include "traffic/calc/un_c_diffractorcorrectie.h"
-#include "traffic/calc/un_c_schermwerking.h"
+#include "traffic/calc/terms/un_c_diffractorcorrectie.h"
+#include "traffic/calc/terms/un_c_schermwerking.h"
 
 namespace {
 

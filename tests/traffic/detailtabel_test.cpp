@@ -12,9 +12,9 @@
 
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/niveau_hulp.h"
-#include "traffic/calc/un_c_berekenemissieweg.h"
-#include "traffic/calc/un_c_nivo.h"
-#include "traffic/model/un_c_standaardwegdekcorrecties.h"
+#include "traffic/calc/emission/un_c_berekenemissieweg.h"
+#include "traffic/calc/levels/un_c_nivo.h"
+#include "traffic/model/reader/un_c_standaardwegdekcorrecties.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/punten_hulp.h"
 #include "tests/traffic/uitvoer_hulp.h"
-#include "traffic/calc/un_c_berekenemissierail.h"
-#include "traffic/calc/un_c_berekenemissieweg.h"
-#include "traffic/calc/un_c_printuitvoer.h"
-#include "traffic/model/un_c_fout.h"
-#include "traffic/model/un_c_gkmodel.h"
-#include "traffic/model/un_c_standaardwegdekcorrecties.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/calc/emission/un_c_berekenemissierail.h"
+#include "traffic/calc/emission/un_c_berekenemissieweg.h"
+#include "traffic/calc/output/un_c_printuitvoer.h"
+#include "traffic/model/core/un_c_fout.h"
+#include "traffic/model/objects/un_c_gkmodel.h"
+#include "traffic/model/reader/un_c_standaardwegdekcorrecties.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/punten_hulp.h"
-#include "traffic/model/un_c_gebouw.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/model/objects/un_c_gebouw.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace {
 

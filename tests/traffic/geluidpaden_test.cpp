@@ -11,10 +11,10 @@
 
 #include "platform/opmaak.h"
 #include "tests/traffic/voorbereiding_hulp.h"
-#include "traffic/calc/un_c_bepaalsectoren.h"
-#include "traffic/calc/un_c_geluidpaden.h"
-#include "traffic/calc/un_c_wnp_niv.h"
-#include "traffic/model/un_c_inlezenmodel.h"
+#include "traffic/calc/paths/un_c_bepaalsectoren.h"
+#include "traffic/calc/paths/un_c_geluidpaden.h"
+#include "traffic/calc/levels/un_c_wnp_niv.h"
+#include "traffic/model/reader/un_c_inlezenmodel.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "inlezen_hulp.h"
-#include "traffic/model/un_c_brugtoeslagen.h"
+#include "traffic/model/objects/un_c_brugtoeslagen.h"
 
 namespace {
 

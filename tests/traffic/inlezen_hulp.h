@@ -12,9 +12,9 @@
 
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/instellingen_hulp.h"
-#include "traffic/model/un_c_gkmodel.h"
-#include "traffic/model/un_c_inlezenmodel.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/model/objects/un_c_gkmodel.h"
+#include "traffic/model/reader/un_c_inlezenmodel.h"
+#include "traffic/model/core/un_globaal.h"
 
 class InleesTest : public ::testing::Test {
  protected:

@@ -4,7 +4,7 @@
 // into the next.
 #include <cstdint>
 
-#include "traffic/model/un_globaal.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace verkeerstest {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "traffic/model/un_c_dataketen.h"
-#include "traffic/model/un_c_initialisatieroutines.h"
-#include "traffic/model/un_c_rekenhulp.h"
+#include "traffic/model/geometry/un_c_dataketen.h"
+#include "traffic/model/geometry/un_c_initialisatieroutines.h"
+#include "traffic/model/geometry/un_c_rekenhulp.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/traffic/bodem_hulp.h"
-#include "traffic/calc/un_mvhgt.h"
-#include "traffic/calc/un_rastht.h"
+#include "traffic/calc/paths/un_mvhgt.h"
+#include "traffic/calc/levels/un_rastht.h"
 
 namespace {
 

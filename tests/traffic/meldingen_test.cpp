@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/bestand_hulp.h"
-#include "traffic/model/un_c_fout.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/model/core/un_c_fout.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "tests/traffic/niveau_hulp.h"
-#include "traffic/calc/un_c_diffractorcorrectie.h"
-#include "traffic/calc/un_c_invent_mbs.h"
-#include "traffic/calc/un_c_nivo.h"
-#include "traffic/calc/un_c_schermwerking.h"
+#include "traffic/calc/terms/un_c_diffractorcorrectie.h"
+#include "traffic/calc/terms/un_c_invent_mbs.h"
+#include "traffic/calc/levels/un_c_nivo.h"
+#include "traffic/calc/terms/un_c_schermwerking.h"
 
 namespace {
 

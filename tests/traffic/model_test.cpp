@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <memory>
 
-#include "traffic/model/un_c_baanbelasting.h"
-#include "traffic/model/un_c_gkmodel.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/model/objects/un_c_baanbelasting.h"
+#include "traffic/model/objects/un_c_gkmodel.h"
+#include "traffic/model/core/un_globaal.h"
 #include "tests/traffic/instellingen_hulp.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "tests/traffic/niveau_hulp.h"
-#include "traffic/calc/un_c_divoverdracht.h"
-#include "traffic/calc/un_c_nivo.h"
-#include "traffic/calc/un_c_schermwerking.h"
+#include "traffic/calc/terms/un_c_divoverdracht.h"
+#include "traffic/calc/levels/un_c_nivo.h"
+#include "traffic/calc/terms/un_c_schermwerking.h"
 
 namespace {
 

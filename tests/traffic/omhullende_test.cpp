@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "traffic/model/un_c_omhullende.h"
+#include "traffic/model/geometry/un_c_omhullende.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "tests/traffic/punten_hulp.h"
-#include "traffic/calc/un_c_optrektoeslagen.h"
-#include "traffic/model/un_c_gklijnvg.h"
-#include "traffic/model/un_c_gkmodel.h"
+#include "traffic/calc/emission/un_c_optrektoeslagen.h"
+#include "traffic/model/geometry/un_c_gklijnvg.h"
+#include "traffic/model/objects/un_c_gkmodel.h"
 
 namespace {
 

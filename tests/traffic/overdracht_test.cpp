@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "tests/traffic/instellingen_hulp.h"
-#include "traffic/calc/un_c_divoverdracht.h"
-#include "traffic/calc/un_c_invent_mbs.h"
-#include "traffic/calc/un_c_nivo.h"
-#include "traffic/calc/un_c_sectorbron.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/calc/terms/un_c_divoverdracht.h"
+#include "traffic/calc/terms/un_c_invent_mbs.h"
+#include "traffic/calc/levels/un_c_nivo.h"
+#include "traffic/calc/paths/un_c_sectorbron.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "traffic/model/un_c_gkcoord.h"
-#include "traffic/model/un_c_gklijnvg.h"
-#include "traffic/model/un_c_rekenhulp.h"
-#include "traffic/model/un_oktaaf.h"
+#include "traffic/model/geometry/un_c_gkcoord.h"
+#include "traffic/model/geometry/un_c_gklijnvg.h"
+#include "traffic/model/geometry/un_c_rekenhulp.h"
+#include "traffic/model/core/un_oktaaf.h"
 #include "tests/bestand_hulp.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // has from a first one in steps of 2 degrees (360 taken off from 360 on).
 #include <vector>
 
-#include "traffic/model/un_globaal.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace verkeerstest {
 

@@ -12,8 +12,8 @@
 #include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
 #include "tests/traffic/sectoren_hulp.h"
-#include "traffic/calc/un_c_bepaalsectoren.h"
-#include "traffic/model/un_c_gkmodel.h"
+#include "traffic/calc/paths/un_c_bepaalsectoren.h"
+#include "traffic/model/objects/un_c_gkmodel.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/instellingen_hulp.h"
-#include "traffic/calc/un_c_printRST.h"
-#include "traffic/calc/un_c_printwns.h"
-#include "traffic/calc/un_c_seef.h"
-#include "traffic/model/un_c_raster.h"
-#include "traffic/model/un_c_waarneempunt.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/calc/output/un_c_printRST.h"
+#include "traffic/calc/output/un_c_printwns.h"
+#include "traffic/calc/paths/un_c_seef.h"
+#include "traffic/model/objects/un_c_raster.h"
+#include "traffic/model/objects/un_c_waarneempunt.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace fs = std::filesystem;
 

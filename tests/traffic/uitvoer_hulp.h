@@ -12,7 +12,7 @@
 
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/instellingen_hulp.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace verkeerstest {
 

@@ -22,11 +22,11 @@
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
-#include "traffic/calc/un_c_rekenthread.h"
-#include "traffic/calc/un_c_werkvoorraad.h"
-#include "traffic/calc/un_f_main.h"
-#include "traffic/model/un_c_fout.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/calc/run/un_c_rekenthread.h"
+#include "traffic/calc/output/un_c_werkvoorraad.h"
+#include "traffic/calc/run/un_f_main.h"
+#include "traffic/model/core/un_c_fout.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace fs = std::filesystem;
 using testhulp::Bestandsnamen;

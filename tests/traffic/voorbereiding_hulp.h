@@ -13,12 +13,12 @@
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
-#include "traffic/model/un_c_blokken.h"
-#include "traffic/model/un_c_fout.h"
-#include "traffic/model/un_c_gkmodel.h"
-#include "traffic/model/un_c_initialisatie.h"
-#include "traffic/model/un_c_inlezenmodel.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/model/grid/un_c_blokken.h"
+#include "traffic/model/core/un_c_fout.h"
+#include "traffic/model/objects/un_c_gkmodel.h"
+#include "traffic/model/prep/un_c_initialisatie.h"
+#include "traffic/model/reader/un_c_inlezenmodel.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace voorbereidingtest {
 

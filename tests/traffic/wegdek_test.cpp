@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "inlezen_hulp.h"
-#include "traffic/model/un_c_standaardwegdekcorrecties.h"
+#include "traffic/model/reader/un_c_standaardwegdekcorrecties.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
-#include "traffic/calc/un_c_bestandsnamen.h"
-#include "traffic/calc/un_c_rastercheck.h"
-#include "traffic/calc/un_c_rekenthread.h"
-#include "traffic/calc/un_c_werkvoorraad.h"
-#include "traffic/model/un_c_gkmodel.h"
+#include "traffic/calc/output/un_c_bestandsnamen.h"
+#include "traffic/calc/run/un_c_rastercheck.h"
+#include "traffic/calc/run/un_c_rekenthread.h"
+#include "traffic/calc/output/un_c_werkvoorraad.h"
+#include "traffic/model/objects/un_c_gkmodel.h"
 
 namespace fs = std::filesystem;
 

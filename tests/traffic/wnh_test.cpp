@@ -10,11 +10,11 @@
 
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
-#include "traffic/calc/un_c_printwnh.h"
-#include "traffic/model/un_c_fout.h"
-#include "traffic/model/un_c_gkmodel.h"
-#include "traffic/model/un_c_waarneempunt.h"
-#include "traffic/model/un_globaal.h"
+#include "traffic/calc/output/un_c_printwnh.h"
+#include "traffic/model/core/un_c_fout.h"
+#include "traffic/model/objects/un_c_gkmodel.h"
+#include "traffic/model/objects/un_c_waarneempunt.h"
+#include "traffic/model/core/un_globaal.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "tests/traffic/punten_hulp.h"
 #include "tests/traffic/sectoren_hulp.h"
 #include "tests/traffic/voorbereiding_hulp.h"
-#include "traffic/calc/un_c_bepaalsectoren.h"
-#include "traffic/calc/un_c_wnp_niv.h"
-#include "traffic/model/un_c_blokken.h"
-#include "traffic/model/un_c_gkmodel.h"
+#include "traffic/calc/paths/un_c_bepaalsectoren.h"
+#include "traffic/calc/levels/un_c_wnp_niv.h"
+#include "traffic/model/grid/un_c_blokken.h"
+#include "traffic/model/objects/un_c_gkmodel.h"
 
 namespace {
 

@@ -1,3 +1,0 @@
-#include "industrial/engine/delth.h"
-
-double delth(double d, double x) { return (d - x) * x / (16.0 * d); }

@@ -1,0 +1,222 @@
+#include <cmath>
+
+#include "industrial/engine/paths/geluidspaden.h"
+#include "industrial/engine/paths/gevellijn.h"
+#include "industrial/model/geometry/afst.h"
+#include "industrial/model/geometry/hgtsnp.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/geometry/knoop_xy.h"
+#include "industrial/model/messages/process_err.h"
+#include "industrial/model/geometry/spiegb.h"
+#include "industrial/model/geometry/zicho.h"
+
+namespace {
+
+using indus_mod::wpi;
+
+constexpr int kMeldPadenVol = 3011;
+constexpr double kMinZichthoek = 5.0;
+constexpr float kHoekTank = 114.591553f;  // 360/pi: twice the half angle, in degrees
+
+// A side or segment that may reflect, with the location codes of its two
+// angle tests and what its variant adds to the top of its nodes.
+struct Spiegelvlak {
+  int soort = 0;
+  int nr = 0;
+  int zijde = 0;
+  int spec = 0;
+  Gevellijn gevel;
+  int code = 0;
+  float htoeslag = 0.0f;
+};
+
+bool SpectrumReflecteert(int m) { return m > 0 && m <= decltype(gkn_wri_mod::ltrc)::Hoog() && gkn_wri_mod::ltrc[m]; }
+
+Padlijn LijnDoor(double x1, double y1, double x2, double y2) {
+  Padlijn l;
+  Trekenhulp::lijnvg(x1, y1, x2, y2, l.a, l.b, l.c, ind_eps);
+  return l;
+}
+
+// Plan lengths of both legs within the largest reflection length.
+bool Benen(double xr, double yr, Padgegevens& p) {
+  p.d1 = afst(wpi.x, wpi.y, 0.0f, xr, yr, 0.0f);
+  p.d2 = afst(xr, yr, 0.0f, wpi.xb, wpi.yb, 0.0f);
+  return !(p.d1 + p.d2 > gkn_wri_mod::var.dmaxrfl);
+}
+
+// Height of the straight ray from the point to the source at the reflection
+// point.
+float Straalhoogte(float d1, float d2) {
+  float z = 0.0f;
+  hgtsnp(0.0, 0.0, wpi.z, static_cast<double>(d1 + d2), 0.0, wpi.zb, static_cast<double>(d1), 0.0, z, ind_eps);
+  return z;
+}
+
+// Adds the path as number n + 1; false, with the warning, when the store is
+// full (the source keeps the paths found).
+bool Voeg(int& n, const Padgegevens& p) {
+  if (n + 1 > indus_mod::kMaxPaden) {
+    process_err(3, kMeldPadenVol, wpi.knp, indus_mod::kMaxPaden);
+    return false;
+  }
+  ++n;
+  glijn4(n, p);
+  indus_mod::lrfl[n] = 1;
+  return true;
+}
+
+// The mirror construction on one side or segment; false only when the store
+// is full.
+bool Spiegel(const Spiegelvlak& v, int& n) {
+  const auto& l = v.gevel.lijn;
+  const double x1 = knoop_x(v.gevel.n1), y1 = knoop_y(v.gevel.n1);
+  const double x2 = knoop_x(v.gevel.n2), y2 = knoop_y(v.gevel.n2);
+  double xm = wpi.xb, ym = wpi.yb;
+  spiegb(l.a, l.b, l.c, wpi.xb, wpi.yb, xm, ym, ind_eps);
+  Padgegevens p;
+  p.been1 = LijnDoor(wpi.x, wpi.y, xm, ym);
+  if (!Trekenhulp::ISNPNT(p.been1.a, p.been1.b, p.been1.c, l.a, l.b, l.c, p.xr, p.yr, ind_eps)) return true;
+  if (!Trekenhulp::KNOTSS(p.xr, p.yr, x1, y1, x2, y2, ind_eps)) return true;
+  p.been2 = LijnDoor(p.xr, p.yr, wpi.xb, wpi.yb);
+  if (rlv_ov(2, p.xr, p.yr) != 1) return true;
+  double ap = 0.0, as = 0.0;
+  zicho(v.code, wpi.x, wpi.y, x1, y1, x2, y2, ind_pi, ap, ind_eps);
+  zicho(v.code + 1, wpi.xb, wpi.yb, x1, y1, x2, y2, ind_pi, as, ind_eps);
+  if (std::abs(ap) < kMinZichthoek && std::abs(as) < kMinZichthoek) return true;
+  if (!Benen(p.xr, p.yr, p)) return true;
+  p.zstr = Straalhoogte(p.d1, p.d2);
+  const auto& c1 = gkn_wri_mod::cord[v.gevel.n1];
+  const auto& c2 = gkn_wri_mod::cord[v.gevel.n2];
+  hgtsnp(x1, y1, c1.z, x2, y2, c2.z, p.xr, p.yr, p.ztop, ind_eps);
+  hgtsnp(x1, y1, c1.zmv, x2, y2, c2.zmv, p.xr, p.yr, p.zmv, ind_eps);
+  if (!tsthrf(p.ztop + v.htoeslag, p.zmv, p.d1, p.d2)) return true;
+  p.breed = glijn5(v.soort, v.nr, p.been1);
+  p.isoort = v.soort, p.iobj = v.nr, p.izijde = v.zijde, p.ispec = v.spec;
+  return Voeg(n, p);
+}
+
+// Both the point and the source lie in front of the side (opposite to its
+// side flag).
+bool BeideVoor(const industrie::Lijnvg& l) {
+  auto voor = [&l](double x, double y) {
+    const int kant = KantVan(x, y, l);
+    return kant != 0 && kant != l.dif;
+  };
+  return voor(wpi.x, wpi.y) && voor(wpi.xb, wpi.yb);
+}
+
+bool GebouwZijden(int& n) {
+  using namespace gkn_wri_mod;
+  const auto& bron = bronn[wpi.ibron];
+  for (int i = 1; i <= ntalg; ++i) {
+    if (!lgeb[i]) continue;
+    if ((wpi.isoort == kGevelsoortGebouw && wpi.iobj == i) || (bron.isoort == kGevelsoortGebouw && bron.igeb == i))
+      continue;
+    for (int k = 1; k <= 4; ++k) {
+      const int m = geb[i].irfl[k];
+      if (!SpectrumReflecteert(m)) continue;
+      const Gevellijn g = GevelVan(kGevelsoortGebouw, i, k);
+      if (!BeideVoor(g.lijn)) continue;
+      if (!Spiegel({kRflGebouw, i, k, m, g, 11, 0.0f}, n)) return false;
+    }
+  }
+  return true;
+}
+
+// The spectrum of the side that the point and the source share, 0 when they
+// lie on opposite sides or on the line.
+int GedeeldeZijde(const industrie::Lijnvg& l, const industrie::Reeks<std::int32_t, 1, 2>& irfl) {
+  const int sp = KantVan(wpi.x, wpi.y, l), ss = KantVan(wpi.xb, wpi.yb, l);
+  if (sp == 0 || ss == 0 || sp != ss) return 0;
+  return sp == l.dif ? irfl[1] : irfl[2];
+}
+
+bool SchermVlakken(int& n) {
+  using namespace gkn_wri_mod;
+  for (int i = 1; i <= ntals_b; ++i) {
+    const auto& s = sch[i];
+    if (!lsch[i] || !(s.irfl[1] > 0 || s.irfl[2] > 0)) continue;
+    const int m = GedeeldeZijde(s, s.irfl);
+    if (!SpectrumReflecteert(m)) continue;
+    const Spiegelvlak v{kRflScherm, i, 0, m, {s, s.knp[1], s.knp[2]}, 13, s.hvar[isvr]};
+    if (!Spiegel(v, n)) return false;
+  }
+  return true;
+}
+
+// The facade segments of districts (kind 5) or built-up areas (kind 6),
+// without the segments of the point and the source.
+template <class Seg>
+bool Segmenten(const industrie::Tabel<Seg>& seg, const industrie::Tabel<bool>& actief, int aantal, int gevelsoort,
+               int rflsoort, int code, int& n) {
+  const auto& bron = gkn_wri_mod::bronn[wpi.ibron];
+  for (int i = 1; i <= aantal; ++i) {
+    if (!actief[i]) continue;
+    if ((wpi.isoort == gevelsoort && wpi.izijde == i) || (bron.isoort == gevelsoort && bron.izijde == i)) continue;
+    const auto& s = seg[i];
+    if (!(s.irfl[1] >= 1 || s.irfl[2] >= 1)) continue;
+    const int m = GedeeldeZijde(s, s.irfl);
+    if (!SpectrumReflecteert(m)) continue;
+    if (!Spiegel({rflsoort, i, 0, m, {s, s.knp[1], s.knp[2]}, code, 0.0f}, n)) return false;
+  }
+  return true;
+}
+
+// The angle in degrees under which a circle of radius r is seen from
+// distance d.
+float Tankhoek(float d, float r) { return kHoekTank * std::atan(r / std::sqrt(d * d - r * r)); }
+
+bool Tank(int i, int& n) {
+  using namespace gkn_wri_mod;
+  const int kc = tank[i].knp;
+  const double xc = knoop_x(kc), yc = knoop_y(kc);
+  const float r = 0.5f * tank[i].diam;
+  const float ds = afst(wpi.xb, wpi.yb, 0.0f, xc, yc, 0.0f);
+  const float dp = afst(wpi.x, wpi.y, 0.0f, xc, yc, 0.0f);
+  if (Trekenhulp::IVGLG(ds, r, ind_eps) != 1 || Trekenhulp::IVGLG(dp, r, ind_eps) != 1) return true;
+  if (tank22(i, wpi.x, wpi.y, wpi.xb, wpi.yb) != 1) return true;
+  const double t = static_cast<double>(dp) / static_cast<double>(ds + dp);
+  const double xm = wpi.x + (wpi.xb - wpi.x) * t, ym = wpi.y + (wpi.yb - wpi.y) * t;
+  const double f = r / std::hypot(xm - xc, ym - yc);
+  Padgegevens p;
+  p.xr = xc + (xm - xc) * f, p.yr = yc + (ym - yc) * f;
+  p.been1 = LijnDoor(wpi.x, wpi.y, p.xr, p.yr);
+  p.been2 = LijnDoor(p.xr, p.yr, wpi.xb, wpi.yb);
+  if (std::abs(Tankhoek(dp, r)) < kMinZichthoek && std::abs(Tankhoek(ds, r)) < kMinZichthoek) return true;
+  if (rlv_ov(2, p.xr, p.yr) != 1) return true;
+  if (!Benen(p.xr, p.yr, p)) return true;
+  p.zstr = Straalhoogte(p.d1, p.d2);
+  p.ztop = cord[kc].z, p.zmv = cord[kc].zmv;
+  if (!tsthrf(p.ztop, p.zmv, p.d1, p.d2)) return true;
+  p.breed = tank[i].diam;
+  p.isoort = kRflTank, p.iobj = i;
+  return Voeg(n, p);
+}
+
+bool TankRanden(int& n) {
+  for (int i = 1; i <= gkn_wri_mod::ntalt; ++i)
+    if (gkn_wri_mod::ltnk[i] && !Tank(i, n)) return false;
+  return true;
+}
+
+bool ZelfdeGevel() {
+  const auto& bron = gkn_wri_mod::bronn[wpi.ibron];
+  return IsGevelsoort(wpi.isoort) && bron.isoort == wpi.isoort && bron.igeb == wpi.iobj && bron.izijde == wpi.izijde;
+}
+
+}  // namespace
+
+void glijn(int& n) {
+  Padgegevens direct;
+  direct.been1 = LijnDoor(wpi.x, wpi.y, wpi.xb, wpi.yb);
+  direct.d1 = afst(wpi.x, wpi.y, 0.0f, wpi.xb, wpi.yb, 0.0f);
+  glijn4(1, direct);
+  n = 1;
+  indus_mod::lrfl[1] = rlv_ov(1, 0.0, 0.0) == 0 || ZelfdeGevel() ? 0 : 1;
+  if (wpi.irefl <= 0) return;
+  using namespace dynar_mod;
+  GebouwZijden(n) && SchermVlakken(n) && TankRanden(n) &&
+      Segmenten(wyk, lwyk, gkn_wri_mod::ntalwk, kGevelsoortWijk, kRflWijk, 15, n) &&
+      Segmenten(beb, lbeb, gkn_wri_mod::ntalbb, kGevelsoortBebouwing, kRflBebouwing, 17, n);
+}

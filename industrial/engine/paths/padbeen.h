@@ -1,0 +1,54 @@
+#pragma once
+// The plan view of one sound path as the ground, residential-area, vegetation
+// and terrain steps walk it: its legs with their lines, and the crossing of a
+// leg with a model segment.
+#include <array>
+#include <cstdint>
+
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/tables/objectrecords.h"
+
+// One leg walked from (xa, ya) to (xb, yb) on a line with its side flag.
+// Distances along the path are the distance from the leg's start plus
+// `offset`.
+struct PadBeen {
+  double xa = 0.0, ya = 0.0;
+  double xb = 0.0, yb = 0.0;
+  industrie::Lijnvg lijn;
+  std::int32_t poot = 0;  // 1 the leg at the point, 2 the leg at the source
+  float offset = 0.0f;
+};
+
+// The one or two legs of a path, in walking order.
+struct PadBenen {
+  std::array<PadBeen, 2> been;
+  int n = 0;
+  const PadBeen* begin() const { return been.data(); }
+  const PadBeen* end() const { return been.data() + n; }
+};
+
+// Path 1 of the store is the direct path, every later one reflected.
+inline bool IsGereflecteerd(int ipad) { return ipad != 1; }
+
+// The legs of path ipad of the thread's path store (1 the direct path)
+// between the current point and source of wpi: measured from the point, or
+// from the source with the source leg first.
+PadBenen BenenVanafWaarnemer(int ipad);
+PadBenen BenenVanafBron(int ipad);
+
+// Distance along the path of a point X on the leg.
+float AfstandOpBeen(const PadBeen& been, double x, double y);
+
+// The crossing X of the leg with the segment between nodes k1 and k2 on the
+// line `lijn`: the lines meet within both boxes.
+bool SnijdtBeen(const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double& x, double& y);
+
+// Where the leg passes through an end node of the segment, the crossing
+// counts only when the segment's other node lies on the side that the leg's
+// flag names, so that a pass through the vertex of an outline is one crossing
+// and a touch none or two. knp1, knp2: the node the leg passes through.
+bool TeltBijKnoop(const PadBeen& been, int k1, int k2, double x, double y, std::int32_t& knp1, std::int32_t& knp2);
+
+// The identifier that a message about the current point carries: the
+// receiver's, blanks for a grid point.
+void KenmerkVanPunt();

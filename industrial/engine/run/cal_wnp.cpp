@@ -1,0 +1,261 @@
+#include "industrial/engine/run/cal_wnp.h"
+
+#include <omp.h>
+
+#include <algorithm>
+#include <mutex>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "industrial/engine/run/draadbuffers.h"
+#include "industrial/engine/run/filarg.h"
+#include "industrial/engine/listing/gnwnp1.h"
+#include "industrial/engine/run/gnwpnt.h"
+#include "industrial/engine/run/uitvoer_sluiten.h"
+#include "industrial/engine/run/wr_rai_fil.h"
+#include "industrial/engine/run/wr_wnhfil.h"
+#include "industrial/model/run/datum.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/geometry/knoop_xy.h"
+#include "industrial/model/run/m_timings.h"
+#include "industrial/model/messages/programma_stop.h"
+#include "industrial/model/run/rasterbestand.h"
+#include "industrial/model/messages/vrije_regel.h"
+#include "industrial/prep/checks/chk_rst.h"
+#include "platform/opmaak.h"
+
+namespace {
+
+using namespace gkn_wri_mod;
+using indus_mod::wpi;
+
+constexpr int kSlotRaster = 4;
+constexpr std::int32_t kRaaipunt = 2;
+constexpr std::int32_t kRasterpunt = 5;
+constexpr std::size_t kBreedteTitel = 72;
+constexpr std::size_t kBreedteMulticore = 62;
+
+double starttijd = 0.0;
+
+double Verstreken() {
+  double nu = 0.0;
+  m_timings::wall_time(nu);
+  return nu - starttijd;
+}
+
+// The thread count of the following regions, with its console line.
+int AantalThreads() {
+  if (!swits.lmulticore) {
+    VrijeRegel(stdout, "  Singlecore berekening");
+    return 1;
+  }
+  const int n = rekendraden();
+  std::string regel = platform::FortranOpmaak("(a,i4,a,i4,a)", {"  Multicore berekening:", n, " processen (",
+                                                                 omp_get_max_threads(), " toegestaan)"});
+  regel.resize(kBreedteMulticore, ' ');
+  VrijeRegel(stdout, regel);
+  return n;
+}
+
+// The progress step of an item of `eenheden` work units, on the thread that
+// computes it.
+void Voortgang(bool raster, std::int64_t eenheden) {
+  std::lock_guard<std::mutex> slot(rekenslot);
+  const std::int64_t p = np_act;
+  np_act += eenheden;
+  const auto totaal = static_cast<float>(std::max<std::int64_t>(ntp_act, 1));
+  const int procent = static_cast<int>(static_cast<float>(p) * 100.0f / totaal + 0.5f);
+  const int t = omp_get_thread_num();
+  std::optional<std::int32_t> uren;
+  std::int32_t minuten = 0;
+  if (t == 0 && np_act > 1) {
+    const double e =
+        Verstreken() / static_cast<double>(np_act - 1) * static_cast<double>(ntp_act - np_act + 1);
+    uren = static_cast<std::int32_t>(e / 3600.0);
+    minuten = static_cast<std::int32_t>((e - 3600.0 * *uren) / 60.0);
+  }
+  const std::string regel = voortgangsregel(raster, procent, np_act, ntp_act, t, uren, minuten);
+  std::fwrite(regel.data(), 1, regel.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+// Runs item(k) for k = 1..N on n threads, part by part (werkdelen),
+// handed out in ascending order as threads come free, and appends the lines
+// each part wrote in part order, which is item order. A thread takes its
+// parts in ascending order, so what it remembers between items (a message
+// given once per thread) runs forward as in a single-threaded run.
+template <class Item>
+void Regio(int n, std::int64_t N, Item item) {
+  const std::vector<Werkblok> delen = werkdelen(N, n);
+  const auto aantal = static_cast<int>(delen.size());
+  Draadbuffers buffers(aantal);
+#pragma omp parallel for num_threads(n) schedule(monotonic : dynamic, 1)
+  for (int d = 0; d < aantal; ++d) {
+    buffers.Koppel(d);
+    const Werkblok& b = delen[static_cast<std::size_t>(d)];
+    for (std::int64_t k = b.van; k <= b.tot; ++k)
+      if (!item(k)) break;
+    buffers.Klaar(d);
+  }
+  buffers.VoegSamen();
+}
+
+bool Detail(const Waarnp& w) {
+  if (var.isw[7]) return true;
+  for (int d = 1; d <= 3; ++d)
+    if (w.knp == var.iwnp_det[d]) return true;
+  return false;
+}
+
+// One receiver of a region; false once the error flag stops the thread.
+bool Waarneempunt(std::int64_t k) {
+  if (swits.lfout) return false;
+  const auto r = static_cast<std::int32_t>(k);
+  if (!lwnp[r]) return true;
+  isw8 = Detail(wnp[r]);
+  Voortgang(false, wnp[r].nhgt_act);
+  gnwpnt(r);
+  if (!swits.lmulticore) {
+    std::lock_guard<std::mutex> slot(rekenslot);
+    gnwnp1(3);
+  }
+  if (var.lrai && wnp[r].isoort == kRaaipunt) wr_rai_fil(3);
+  return true;
+}
+
+// A receiver skipped after an error shows no value, never old memory.
+void ZonderWaarden() {
+  for (std::int32_t i = 1; i <= ntalw; ++i) {
+    if (!lwnp[i]) continue;
+    Waarnp& w = wnp[i];
+    for (int s = 1; s <= WnpNiveaus::kSets; ++s)
+      for (int b = 1; b <= WnpNiveaus::kWaarden; ++b)
+        for (int v = 1; v <= var.nvar; ++v)
+          for (int h = 1; h <= w.nhgt_act; ++h)
+            for (int p = 1; p <= 3; ++p) w.niv(s, b, v, h, p) = kGeenWaarde;
+  }
+}
+
+void Kop(const char* tekst) {
+  esc = false;
+  datum();
+  VrijeRegel(stdout, "");
+  VrijeRegel(stdout, tekst + itim.str());
+}
+
+// ---- grids ----
+
+struct Rastertabellen {
+  std::vector<std::int32_t> vlag;
+  std::vector<Rasterwaarden> waarden;
+};
+
+void RasterRegel(const std::string& regel) {
+  if (industrie::rasterbestand.IsOpen()) return industrie::rasterbestand.SchrijfRegel(regel);
+  lu_rst.SchrijfRegel(regel);
+}
+
+bool OpenRasterbestand() {
+  // A failure to empty the file is reported when it is closed.
+  if (industrie::rasterbestand.IsOpen()) {
+    industrie::rasterbestand.Herschrijf();
+    return true;
+  }
+  if (lu_rst.Open(SlotNaam(kSlotRaster), platform::SchrijfModus::Herschrijven, true)) return true;
+  UitvoerNietGeopend("bestand kan niet worden geopend", SlotNaam(kSlotRaster));
+  return false;
+}
+
+
+Rastertabellen MaakTabellen(std::int64_t N) {
+  try {
+    Rastertabellen t;
+    t.vlag.assign(static_cast<std::size_t>(N), -1);
+    t.waarden.assign(static_cast<std::size_t>(N), Rasterwaarden{});
+    return t;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  RasterRegel("ERROR allocating output arrays");
+  programma_stop();
+}
+
+void Rasterkop(const Rasters& g) {
+  RasterRegel(platform::FortranOpmaak("(A,A,2I10,A,2I10,2F10.2,2I10)",
+                                      {"@RASTER   ", g.kenmerk.sv(), g.nx + 1, g.ny + 1, " schermvariant", isvr, g.knp,
+                                       g.dx, g.dy, g.istart, g.istop}));
+}
+
+void Rasterrecords(const Rastertabellen& t) {
+  std::lock_guard<std::mutex> slot(rekenslot);
+  for (std::size_t k = 0; k < t.vlag.size(); ++k) {
+    if (t.vlag[k] != 0) continue;
+    const Rasterwaarden& w = t.waarden[k];
+    RasterRegel(platform::FortranOpmaak("(2F10.2,5F8.2,A)", {w.x, w.y, w.dag, w.avond, w.nacht, w.mv, w.z, ""}));
+  }
+}
+
+void Raster(std::int32_t ig, int n) {
+  const Rasters& g = raster[ig];
+  const std::int64_t N = RasterPunten(g);
+  Rastertabellen t = MaakTabellen(N);
+  const double x0 = knoop_x(g.knp);
+  const double y0 = knoop_y(g.knp);
+  Rasterkop(g);
+  Regio(n, N, [&](std::int64_t k) {
+    const auto i = static_cast<std::int32_t>((k - 1) % (g.nx + 1) + 1);
+    const auto j = static_cast<std::int32_t>((k - i) / (g.nx + 1) + 1);
+    isw8 = false;
+    wpi = indus_mod::Wp_bron{};
+    wpi.nr = 1;
+    wpi.itype = kRasterpunt;
+    wpi.x = x0 + static_cast<double>(static_cast<float>(i - 1) * g.dx);
+    wpi.y = y0 + static_cast<double>(static_cast<float>(j - 1) * g.dy);
+    if (!point_active(ig, i, j)) return true;
+    Voortgang(true, 1);
+    gnrast(ig, k, t.vlag, t.waarden);
+    return true;
+  });
+  Rasterrecords(t);
+}
+
+}  // namespace
+
+int rekendraden() {
+  if (!swits.lmulticore) return 1;
+  return std::max(1, std::min(omp_get_max_threads(), var.nthr));
+}
+
+void zet_starttijd() { m_timings::wall_time(starttijd); }
+
+void cal_wnp() {
+  Kop("Berekenen geluidniveaus waarneempunten: ");
+  const int n = AantalThreads();
+  if (var.lrai) wr_rai_fil(1);
+  if (var.isw[12]) kies_bronnen();
+  ZonderWaarden();
+  for (isvr = 1; isvr <= var.nvar; ++isvr) {
+    if (var.isw[12]) wr_wnhfil(2);
+    if (var.nvar > 1) VrijeRegel(stdout, "  Schermvariant " + platform::FortranOpmaak("(1X,I11,A,1X,I11)", {isvr, " van ", var.nvar}));
+    if (var.lrai) wr_rai_fil(2);
+    Regio(n, ntalw, Waarneempunt);
+    if (var.isw[10] && !swits.lmulticore) gnwnp1(4);
+    std::lock_guard<std::mutex> slot(rekenslot);
+    wr_wnhfil(4);
+    wr_wnhfil(5);
+  }
+}
+
+bool cal_rst() {
+  Kop("Berekenen geluidniveaus rasterpunten: ");
+  const int n = AantalThreads();
+  if (!OpenRasterbestand()) return false;
+  RasterRegel(platform::FortranOpmaak("(A,I20)", {itext[1].sv().substr(0, kBreedteTitel), var.ichksum}));
+  isw8 = false;
+  for (isvr = 1; isvr <= var.nvar; ++isvr)
+    for (std::int32_t ig = 1; ig <= ntalrs; ++ig)
+      if (lras[ig]) Raster(ig, n);
+  return true;
+}

@@ -1,0 +1,70 @@
+#include "industrial/engine/screens/omweg_keten.h"
+
+#include <cstdio>
+#include <new>
+
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/messages/process_err.h"
+
+namespace {
+
+using namespace gkn_wri_mod;
+
+constexpr int kStop = 5;
+
+int EigenGroep(const indus_mod::Schermdata& s, const Ketenvlaggen& vlag) {
+  const auto nr = static_cast<std::size_t>(s.nr);
+  if (s.isrt == kObstGebouw) return vlag.geb[nr].groep;
+  if (s.isrt == kObstScherm) return vlag.sch[nr].groep;
+  return s.isrt == kObstBebouwing ? vlag.beb[nr].groep : 0;
+}
+
+void Lid(int e, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad, const Schermpad& ends, Omweg& o) {
+  if (e >= 1 && e <= ntalg) {
+    omweg_gebouw(e, s, pad, ends, o);
+  } else if (e > ntalg && e <= ntalg + ntals_b) {
+    omweg_scherm(e - ntalg, s, pad, ends, o);
+  } else if (e > ntalg + ntals_b && e <= ntalg + ntals_b + nt_beb) {
+    omweg_bebouwing(e - ntalg - ntals_b, s, pad, ends, o);
+  } else {
+    std::fputs(" er is iets niet in orde \n", stdout);
+  }
+}
+
+// The members of the crossed obstacle's group: the whole chain when every
+// member counts, else the group of counting members that touch it (none when
+// it touches no counting member).
+std::vector<int> Groep(const indus_mod::Schermdata& s, int v) {
+  thread_local Ketenvlaggen vlag;
+  thread_local Ketengroepen groepen;
+  tst_hgt_ztp(s, v, vlag);
+  std::vector<int> keten;
+  bool alle = true;
+  for (int j = 1; j <= indus_mod::globketens(v, 0); ++j) {
+    keten.push_back(indus_mod::globketens(v, j));
+    alle = alle && element_telt(keten.back(), vlag);
+  }
+  if (alle) {
+    indus_mod::nofmetaketens = indus_mod::nofglobketens;
+    return keten;
+  }
+  schakel_omweg(ntalg + ntals_b + nt_beb, groepen, vlag);
+  const int g = EigenGroep(s, vlag);
+  if (g == 0) return {};
+  const auto& st = groepen.start;
+  return {groepen.leden.begin() + st[static_cast<std::size_t>(g - 1)],
+          groepen.leden.begin() + st[static_cast<std::size_t>(g)]};
+}
+
+}  // namespace
+
+void omweg_keten(int v, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad, const Schermpad& ends,
+                 Omweg& o) {
+  if (v <= 0) return;
+  try {
+    for (int e : Groep(s, v)) Lid(e, s, pad, ends, o);
+  } catch (const std::bad_alloc&) {
+    process_err(kStop, kMeldGeenGeheugenKetens);
+  }
+}

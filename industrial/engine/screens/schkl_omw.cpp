@@ -1,0 +1,62 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "industrial/engine/screens/omweg_keten.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
+#include "industrial/model/messages/programma_stop.h"
+
+namespace {
+
+using namespace gkn_wri_mod;
+
+// The group number on the flags of element e: a building, a screen, or every
+// active facade segment of a built-up area.
+void ZetGroep(int e, int g, Ketenvlaggen& vlag) {
+  if (e <= ntalg) {
+    vlag.geb[static_cast<std::size_t>(e)].groep = g;
+  } else if (e <= ntalg + ntals_b) {
+    vlag.sch[static_cast<std::size_t>(e - ntalg)].groep = g;
+  } else {
+    const int a = e - ntalg - ntals_b;
+    for (int j = 1; j <= polygon_beb(a, 0); ++j)
+      if (dynar_mod::lbeb[polygon_beb(a, j)]) vlag.beb[static_cast<std::size_t>(polygon_beb(a, j))].groep = g;
+  }
+}
+
+// Every element reachable from e through the links, e included.
+std::vector<int> Bereikbaar(int e, const std::vector<std::vector<int>>& links, std::vector<char>& gezien) {
+  std::vector<int> groep{e};
+  gezien[static_cast<std::size_t>(e)] = 1;
+  for (std::size_t i = 0; i < groep.size(); ++i) {
+    for (int f : links[static_cast<std::size_t>(groep[i])]) {
+      if (gezien[static_cast<std::size_t>(f)]) continue;
+      gezien[static_cast<std::size_t>(f)] = 1;
+      groep.push_back(f);
+    }
+  }
+  std::sort(groep.begin(), groep.end());
+  return groep;
+}
+
+}  // namespace
+
+void schkl_omw(const std::vector<std::vector<int>>& links, Ketengroepen& groepen, Ketenvlaggen& vlag) {
+  groepen.leden.clear();
+  groepen.start.assign(1, 0);
+  std::vector<char> gezien(links.size(), 0);
+  for (int e = 1; e < static_cast<int>(links.size()); ++e) {
+    if (gezien[static_cast<std::size_t>(e)] || links[static_cast<std::size_t>(e)].empty()) continue;
+    const auto groep = Bereikbaar(e, links, gezien);
+    if (static_cast<int>(groep.size()) > indus_mod::max_metalen) {
+      std::fputs("overflow keten\n", stdout);
+      programma_stop();
+    }
+    const int g = static_cast<int>(groepen.start.size());
+    for (int f : groep) ZetGroep(f, g, vlag);
+    groepen.leden.insert(groepen.leden.end(), groep.begin(), groep.end());
+    groepen.start.push_back(static_cast<int>(groepen.leden.size()));
+  }
+  indus_mod::nofmetaketens = static_cast<int>(groepen.start.size()) - 1;
+}

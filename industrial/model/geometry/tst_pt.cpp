@@ -1,0 +1,136 @@
+#include "industrial/model/geometry/tst_pt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "industrial/model/geometry/ind_tolerantie.h"
+#include "industrial/model/geometry/knoop_xy.h"
+#include "industrial/model/geometry/lvg_idif_r.h"
+#include "industrial/model/messages/programma_stop.h"
+#include "traffic/model/geometry/un_c_rekenhulp.h"
+
+namespace {
+
+constexpr int aantalStralen = 180;
+constexpr double straalLengte = 1000.0;
+constexpr float graadFractie = 1.0f / 180.0f;
+
+struct Punt {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+Punt Knoop(int k) { return {knoop_x(k), knoop_y(k)}; }
+
+// P lies more than 0.02 outside the box of all end points.
+bool BuitenDoos(double XP, double YP, std::span<const Lijnstukken> lijst, int N) {
+  double xmin = knoop_x(lijst[0].k1), xmax = xmin;
+  double ymin = knoop_y(lijst[0].k1), ymax = ymin;
+  for (int i = 0; i < N; ++i) {
+    for (int k : {lijst[i].k1, lijst[i].k2}) {
+      xmin = std::min(xmin, knoop_x(k));
+      xmax = std::max(xmax, knoop_x(k));
+      ymin = std::min(ymin, knoop_y(k));
+      ymax = std::max(ymax, knoop_y(k));
+    }
+  }
+  return XP < xmin - ind_eps || XP > xmax + ind_eps || YP < ymin - ind_eps ||
+         YP > ymax + ind_eps;
+}
+
+// One ray from P: its line with side flag and the perpendicular through P
+// that splits it into a positive and a negative half.
+struct Straal {
+  double a = 0.0, c = 0.0;
+  int b = 0, dif = 0;
+  double al = 0.0, cl = 0.0;
+  int bl = 0;
+};
+
+Straal MaakStraal(double XP, double YP, int k) {
+  double theta = static_cast<double>(static_cast<float>(k - 1) * graadFractie) * ind_pi;
+  Straal s;
+  lvg_idif_r(XP, YP, XP + straalLengte * std::sin(theta), YP + straalLengte * std::cos(theta), s.a,
+             s.b, s.c, s.dif);
+  double xv = XP, yv = YP;
+  Trekenhulp::LOODL(s.a, s.b, s.c, XP, YP, s.al, s.bl, s.cl, xv, yv, ind_eps);
+  return s;
+}
+
+// A crossing through an end point of the edge counts only when the edge's
+// other end lies on the reference side of the ray, so that a corner shared by
+// two edges is counted once.
+bool TeltKruising(const Straal& s, Punt S, Punt E1, Punt E2) {
+  auto kant = [&](Punt E) {
+    return Trekenhulp::IVGLG(Trekenhulp::DLL(E.x, E.y, s.a, s.b, s.c, ind_eps), 0, ind_eps);
+  };
+  if (Trekenhulp::VGLKP(S.x, S.y, E1.x, E1.y, ind_eps)) return kant(E2) == s.dif;
+  if (Trekenhulp::VGLKP(S.x, S.y, E2.x, E2.y, ind_eps)) return kant(E1) == s.dif;
+  return true;
+}
+
+enum class Uitkomst { Onbeslist, Binnen, Buiten, Rand, Hoek };
+
+// Casts one ray; a corner or an edge through P decides at once.
+Uitkomst VolgStraal(double XP, double YP, std::span<const Lijnstukken> lijst, int N, int k,
+                    int& KNP, int& IOBJ, double EPS) {
+  Straal s = MaakStraal(XP, YP, k);
+  int positief = 0, negatief = 0;
+  for (int i = 0; i < N; ++i) {
+    const Lijnstukken& l = lijst[i];
+    Punt E1 = Knoop(l.k1), E2 = Knoop(l.k2);
+    for (auto [E, knoop] : {std::pair{E1, l.k1}, std::pair{E2, l.k2}}) {
+      if (Trekenhulp::VGLKP(XP, YP, E.x, E.y, EPS)) {
+        KNP = knoop;
+        IOBJ = l.nr;
+        return Uitkomst::Hoek;
+      }
+    }
+    Punt S;
+    if (!Trekenhulp::ISNPNT(l.a, l.b, l.c, s.a, s.b, s.c, S.x, S.y, ind_eps)) continue;
+    if (!Trekenhulp::KNOTSS(S.x, S.y, E1.x, E1.y, E2.x, E2.y, ind_eps)) continue;
+    if (Trekenhulp::VGLKP(XP, YP, S.x, S.y, EPS)) {
+      IOBJ = l.nr;
+      return Uitkomst::Rand;
+    }
+    if (!TeltKruising(s, S, E1, E2)) continue;
+    double d = Trekenhulp::DLL(S.x, S.y, s.al, s.bl, s.cl, ind_eps);
+    if (d > 0) ++positief;
+    if (d < 0) ++negatief;
+  }
+  bool pOneven = positief % 2 == 1, nOneven = negatief % 2 == 1;
+  if (pOneven && nOneven) return Uitkomst::Binnen;
+  if (!pOneven && !nOneven) return Uitkomst::Buiten;
+  return Uitkomst::Onbeslist;
+}
+
+[[noreturn]] void StopOnbeslist() {
+  std::fputs(" controleer routine TST_PT\n", stdout);
+  std::fflush(stdout);
+  std::fputs("controleer routine TST_PT\n", stderr);
+  programma_stop();
+}
+
+}  // namespace
+
+void tst_pt(double XP, double YP, std::span<const Lijnstukken> lijst, int N, int& IRES,
+            int& KNP, int& IOBJ, double EPS) {
+  IRES = 0;
+  N = std::min(N, static_cast<int>(lijst.size()));
+  if (N <= 1) return;
+  if (BuitenDoos(XP, YP, lijst, N)) return;
+  IRES = -1;
+  KNP = 0;
+  IOBJ = 0;
+  static constexpr int antwoord[] = {-1, 1, 0, 2, 3};
+  for (int k = 1; k <= aantalStralen; ++k) {
+    Uitkomst u = VolgStraal(XP, YP, lijst, N, k, KNP, IOBJ, EPS);
+    if (u != Uitkomst::Onbeslist) {
+      IRES = antwoord[static_cast<int>(u)];
+      return;
+    }
+  }
+  StopOnbeslist();
+}

@@ -1,7 +1,0 @@
-#include "industrial/model/rasterbestand.h"
-
-namespace industrie {
-
-Rasterbestand rasterbestand;
-
-}  // namespace industrie

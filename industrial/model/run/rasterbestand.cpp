@@ -1,0 +1,7 @@
+#include "industrial/model/run/rasterbestand.h"
+
+namespace industrie {
+
+Rasterbestand rasterbestand;
+
+}  // namespace industrie

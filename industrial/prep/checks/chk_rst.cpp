@@ -1,0 +1,41 @@
+#include "industrial/prep/checks/chk_rst.h"
+
+#include <cstdint>
+
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/prep/common/knoopcontrole.h"
+
+namespace {
+
+using namespace gkn_wri_mod;
+
+bool GeenStappen(const industrie::Rasters& r) { return r.nx < 1 || r.ny < 1; }
+bool OngeldigBereik(const industrie::Rasters& r) {
+  return r.istart < 1 || r.istop < r.istart || r.istop > RasterPunten(r);
+}
+bool GeenStapgrootte(const industrie::Rasters& r) { return !(r.dx > 0.0f) || !(r.dy > 0.0f); }
+
+struct Toets {
+  bool (*faalt)(const industrie::Rasters&);
+  int melding;
+};
+constexpr Toets kToetsen[] = {{GeenStappen, 2885}, {OngeldigBereik, 2888}, {GeenStapgrootte, 2886}};
+
+}  // namespace
+
+std::int64_t RasterPunten(const industrie::Rasters& r) {
+  return (static_cast<std::int64_t>(r.nx) + 1) * (static_cast<std::int64_t>(r.ny) + 1);
+}
+
+void chk_rst() {
+  for (std::int32_t b = 1; b <= ntalrs; ++b) {
+    if (!lras[b]) continue;
+    industrie::Rasters& r = raster[b];
+    for (const Toets& t : kToetsen) {
+      if (!t.faalt(r)) continue;
+      MeldObject(2, t.melding, r.kenmerk, b);
+      lras[b] = false;
+    }
+    if (Gedefinieerd(r.knp)) r.mv0 = cord[r.knp].zmv;
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The facades that sources and receivers are tied to, visited in the fixed
+// order of the checks: the sides of every active building (kind 1), the
+// active facade segments of every built-up area in list order (kind 2), the
+// active facade segments of every district in table order (kind 3).
+#include <functional>
+
+#include "industrial/model/tables/objectrecords.h"
+
+inline constexpr int kGevelGebouw = 1;
+inline constexpr int kGevelBebouwing = 2;
+inline constexpr int kGevelWijk = 3;
+
+struct Gevel {
+  int soort = 0;   // kGevelGebouw, kGevelBebouwing, kGevelWijk
+  int object = 0;  // building, built-up area or district
+  int zijde = 0;   // building side 1..4, or the segment number
+  int k1 = 0, k2 = 0;
+  industrie::Lijnvg lijn;
+  // A building side the ridge crosses: the crossing S and the ridge end
+  // nearer to it.
+  bool nok = false;
+  double sx = 0.0, sy = 0.0;
+  int knok = 0;
+};
+
+// Visits the facades in order until `doe` returns false.
+void VoorElkeGevel(const std::function<bool(const Gevel&)>& doe);
+
+// The value at foot F along the facade: between its end nodes or, on a side
+// the ridge crosses, between the corner of F's half and the ridge end; the
+// node value is `waarde` (height value or ground level).
+float GevelWaarde(const Gevel& g, double xf, double yf, const std::function<float(int)>& waarde);
+
+// The foot of the perpendicular from P on the facade's line.
+void GevelVoet(const Gevel& g, double xp, double yp, double& xf, double& yf);
+
+// The corner (C1, or else C2) at which P stands: its foot F within 0.02 of
+// the corner and P within `grens` of it; 0 for none.
+int GevelHoek(const Gevel& g, double xp, double yp, double xf, double yf, float grens);
+
+// The foot lies within the facade's extent and P less than `grens` from its
+// line; D the distance.
+bool GevelBereik(const Gevel& g, double xp, double yp, double xf, double yf, float grens, double& D);

@@ -1,0 +1,81 @@
+#pragma once
+// The block grid over the model frame: per block the buildings, built-up-area
+// facade segments and ground lines whose boxes overlap it, and the queries
+// that the checks and the calculation threads make of it.
+//
+// Blocks are numbered n = i + nbx·(j − 1) for column i (west to east) and row
+// j (south to north), 1..nb. Built once by setblok on the main thread and
+// only read afterwards; every query writes the calling thread's own lists.
+#include <cstdint>
+#include <vector>
+
+#include "industrial/model/tables/tabellen.h"
+
+namespace industrie {
+
+inline constexpr int kMaxBlokken = 2000;
+inline constexpr int kMaxPerBlok = 5000;
+inline constexpr int kMaxObjLijst = 300000;
+
+// Object kinds of maak_obj_in_blokken_loc.
+inline constexpr int kSoortGebouw = 0;
+inline constexpr int kSoortBodemlijn = 2;
+inline constexpr int kSoortBebouwing = 5;
+
+struct Blokken {
+  Reeks<double, 1, kMaxBlokken> x;
+  Reeks<double, 1, kMaxBlokken> y;
+  Reeks<std::int32_t, 1, kMaxBlokken> ngeb;
+  Reeks<std::int32_t, 1, kMaxBlokken> nbeb;
+  Reeks<std::int32_t, 1, kMaxBlokken> nbod;
+  // Entry m (0-based) of block n's list: igeb[n][m]; sized by need.
+  Reeks<std::vector<std::int32_t>, 1, kMaxBlokken> igeb;
+  Reeks<std::vector<std::int32_t>, 1, kMaxBlokken> ibeb;
+  Reeks<std::vector<std::int32_t>, 1, kMaxBlokken> ibod;
+  double dx = 0.0;
+  double dy = 0.0;
+  double xmin = 0.0;
+  double xmax = 0.0;
+  double ymin = 0.0;
+  double ymax = 0.0;
+  std::int32_t nbx = 0;
+  std::int32_t nby = 0;
+  std::int32_t nb = 0;
+};
+
+// One entry of an object list: the object and the block it was found in.
+struct ObjInBlok {
+  std::int32_t nr = 0;
+  std::int32_t iblk = 0;
+};
+
+}  // namespace industrie
+
+extern industrie::Blokken blok;
+
+// Per thread: two block lists and, per block list, its object list.
+inline thread_local industrie::Reeks<industrie::Reeks<std::int32_t, 1, industrie::kMaxBlokken>, 1, 2>
+    cobjlijst{};
+inline thread_local industrie::Reeks<std::vector<industrie::ObjInBlok>, 1, 2> cool{};
+
+// Builds the grid over the model frame (computed here through dif_kd).
+void setblok();
+// The box of building IG over its four corners, in metres.
+void bbox_geb(int IG, double& XMIN, double& XMAX, double& YMIN, double& YMAX);
+// Column I and row J of the block holding P; both 0 when P lies more than
+// about 0.022 m outside the frame.
+void isinblok(double X, double Y, int& I, int& J);
+// INSIDE 1 when P lies strictly inside block N, else 0.
+void linblok(double X, double Y, int N, int& INSIDE);
+// The blocks that the line (A, B, C) crosses between the blocks of P1 and P2
+// into block list ILST, their number in NBLK (0 when a point lies outside).
+void blokken_op_lijn(double X1, double Y1, double X2, double Y2, double A, int B, double C,
+                     int ILST, int& NBLK);
+// Moves the block of P and its edge neighbours to the front of block list
+// ILST, the block of P first; IBLK2 and IBLK3 the second and third entries
+// (0 beyond NBLK).
+void sorteer_blokken(double X, double Y, int ILST, int NBLK, int& IBLK, int& IBLK2, int& IBLK3);
+// Gathers into object list ILST the objects of kind ISOORT (0 buildings,
+// 2 ground lines, 5 built-up-area facade segments) of the first NBLK blocks
+// of block list ILST, once per block; NOBJ their number.
+void maak_obj_in_blokken_loc(int ILST, int NBLK, int ISOORT, int& NOBJ);

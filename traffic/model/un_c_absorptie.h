@@ -1,8 +1,0 @@
-#pragma once
-// A ground absorption area.
-#include "traffic/model/un_c_gkpolygoon.h"
-
-class Tabsorptie : public TgkPolygoon {
- public:
-  double AB_GEM = 0;  // ground factor of the area
-};

@@ -1,5 +1,0 @@
-#pragma once
-// A built-up area.
-#include "traffic/model/un_c_gkpolygoonmetreflectie.h"
-
-class Tbebouwing : public TgkPolygoonMetReflectie {};

@@ -1,5 +1,0 @@
-#include "traffic/model/un_c_emissie.h"
-
-Temissie::Temissie() {
-  for (auto& periode : L) periode.Vul(-9999);
-}
