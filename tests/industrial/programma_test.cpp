@@ -365,7 +365,8 @@ TEST_F(Programma, MeldingenVanDeControle) {
       // 1 cm higher passes.
       {"dak_plat.inp", 0, {}},
       // A mobile source: 9001 passages in the day make every part operate
-      // in the day; 9000 make no part operate in any period.
+      // for half of the day; without passages no part operates in any
+      // period.
       {"mobiel.inp", 0, {}},
       {"mobiel_stil.inp",
        1,

@@ -63,7 +63,9 @@ bool VoorElkSegment(const Knooplijst& lijst, std::int32_t& gelezen, std::int32_t
 
 // Nine spectrum fields of 7 columns from `kolom` (F7.0): a blank field has
 // no value (-999); with A-weighting the band's weight is added to the
-// others. False, with 1002 reported, when a field does not read.
+// others. False, with 1002 reported, when a field does not read, and with
+// 2843 (the line number; the identifier is the one in `id_wnh`) when a band
+// power lies above 250 dB.
 bool LeesSpectrum(const Veldlezer& velden, int kolom, bool a_weging, Spectrum9& spectrum);
 
 // The weighting class of source powers: codes above 1 are class 1. The first

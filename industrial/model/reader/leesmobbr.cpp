@@ -56,5 +56,6 @@ void leesmobbr() {
     process_err(1, 1001, std::nullopt, icc);
     return;
   }
+  id_wnh = kenmerk;
   industrie::LeesSpectrum(industrie::Veldlezer(record.sv()), 1, industrie::MetAWeging(weging), segment.spec);
 }

@@ -157,7 +157,7 @@ void ControleerKaders() {
 
 // The sources that the mobile sources add are examined with the others.
 void ControleerBronnen() {
-  if (ntalmb > 0) constr_mobbr();
+  if (ntalmb > 0 && !constr_mobbr()) return;
   if (ianbr < 1) {
     MeldAlgemeen(2, 2807);
     return;
