@@ -386,6 +386,41 @@ TEST_F(Programma, MeldingenVanDeControle) {
 }
 
 
+// Values that would overflow the levels or the result files are input
+// errors with their place: the line of a band power of 9999 dB in a
+// sub-source and of 999 dB in a mobile source's spectrum, of an operating
+// state of +999 dB and of an air absorption of -5 dB/m; the node at
+// x = 10,000 km, which ".rst" and ".rai" cannot print; and a mobile source
+// of 1000 km with a blank distance, 25,000,000 parts, before any table grows.
+TEST_F(Programma, WaardenBuitenBereik) {
+  struct Geval {
+    std::string fixture;
+    std::string melding;
+  };
+  const std::vector<Geval> gevallen = {
+      {"vermogen.inp", Meldingsregel(1, 2843, "bronvermogen hoger dan 250 dB", "regel", "    11", "BRON1")},
+      {"mobiel_vermogen.inp", Meldingsregel(1, 2843, "bronvermogen hoger dan 250 dB", "regel", "    12", "1")},
+      {"toeslag.inp", Meldingsregel(1, 2844, "toeslag bedrijfstoestand buiten -100 tot 100 dB", "regel", "    13", "BT1")},
+      {"luchtdemping.inp", Meldingsregel(1, 2845, "luchtdemping negatief", "regel", "    13", "")},
+      {"coordinaat.inp",
+       Meldingsregel(1, 2846, "co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai", "knooppunt", "     2", "")},
+      {"mobiel_lang.inp",
+       Meldingsregel(1, 2841, "mob. bron heeft meer dan 100000 delen; vergroot de afstand", "duizend delen", " 25000",
+                     "1")},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.fixture);
+    NieuweMap();
+    Kopieer("waarden/" + g.fixture, "model.inp");
+    const Uitkomst u = Draai("model.inp");
+    EXPECT_EQ(u.code, 1);
+    const std::vector<std::string> wnh = Regels(map_ / "model.WNH");
+    std::vector<std::string> meldingen;
+    if (wnh.size() > 8) meldingen.assign(wnh.begin() + 8, wnh.end());
+    EXPECT_EQ(meldingen, std::vector<std::string>{g.melding});
+  }
+}
+
 // No result file of an earlier run passes for this run's result: the
 // receiver result file is written anew also when the version check stops the
 // run, and grid and receiver-row files that the run does not write are gone.
