@@ -421,6 +421,48 @@ TEST_F(Programma, WaardenBuitenBereik) {
   }
 }
 
+// The ground height that the checks derive for a free receiver is the one its
+// levels use. Source 1 m above ground 0, receiver 10 m away and 1 m above its
+// ground; no air absorption, hard ground, no meteo term; 100 dB(A) per band.
+// Its record asks for the ground height from the ground lines: 16 m at 15 m
+// behind it, 8 m at 5 m before it give 16 + (8 - 16) 15 / 20 = 10 m, while
+// its node lies at 0. At 10 m: r = sqrt(10^2 + 10^2), divergence
+// 10 lg(4 pi 200) = 34.00 dB, the two hard regions -3 - 3 (bands 1 and 2)
+// and -1 - 1 (bands 3 to 9): 72.00 and 68.00 dB, 78.80 dB in all, and
+// 3.01 dB less in the evening (50 %). The same model with the node itself at
+// 10 m gives the same line; with the node at 0 and no derivation r = 10 m,
+// 30.99 dB: 75.01, 71.01 and 81.81 dB.
+TEST_F(Programma, MaaiveldVanEenVrijWaarneempunt) {
+  auto regel = [](const char* mv, const char* totaal, const char* b12, const char* b39, const char* avond,
+                  const char* a12, const char* a39) {
+    std::string dag = std::string(",") + totaal + "," + b12 + "," + b12;
+    for (int k = 3; k <= 9; ++k) dag += std::string(",") + b39;
+    std::string av = std::string(",") + avond + "," + a12 + "," + a12;
+    for (int k = 3; k <= 9; ++k) av += std::string(",") + a39;
+    std::string nacht = ",-999.00";
+    for (int k = 1; k <= 9; ++k) nacht += ",-999.00";
+    auto met_maatregel = [](const std::string& p) { return p.substr(0, 8) + ",   0.00" + p.substr(8); };
+    return "     1,     2,WNP1      , 1, 1.00, 1," + std::string(mv) + dag + av + nacht + met_maatregel(dag) +
+           met_maatregel(av) + met_maatregel(nacht);
+  };
+  const std::string op10 = regel(" 10.00", "  78.80", "  72.00", "  68.00", "  75.79", "  68.99", "  64.99");
+  const std::string op0 = regel("  0.00", "  81.81", "  75.01", "  71.01", "  78.80", "  72.00", "  68.00");
+  struct Geval {
+    std::string fixture;
+    std::string regel;
+  };
+  const std::vector<Geval> gevallen = {{"afgeleid.inp", op10}, {"eigen.inp", op10}, {"knooppunt.inp", op0}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.fixture);
+    NieuweMap();
+    Kopieer("maaiveld/" + g.fixture, "model.inp");
+    EXPECT_EQ(Draai("model.inp").code, 0);
+    const std::vector<std::string> wnh = Regels(map_ / "model.WNH");
+    ASSERT_EQ(wnh.size(), 9u);
+    EXPECT_EQ(wnh[8], g.regel);
+  }
+}
+
 // No result file of an earlier run passes for this run's result: the
 // receiver result file is written anew also when the version check stops the
 // run, and grid and receiver-row files that the run does not write are gone.
