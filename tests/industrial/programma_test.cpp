@@ -463,6 +463,107 @@ TEST_F(Programma, MaaiveldVanEenVrijWaarneempunt) {
   }
 }
 
+// The comma-separated fields of the receiver lines of a ".WNH" file (up to
+// the next section), from field `van` (0 for the first) on.
+std::vector<std::vector<std::string>> Ontvangervelden(const std::vector<std::string>& wnh, std::size_t van) {
+  std::vector<std::vector<std::string>> rijen;
+  for (std::size_t i = 8; i < wnh.size() && wnh[i].rfind('[', 0) != 0; ++i) {
+    std::vector<std::string> velden;
+    std::size_t b = 0;
+    for (std::size_t e; (e = wnh[i].find(',', b)) != std::string::npos; b = e + 1) velden.push_back(wnh[i].substr(b, e - b));
+    velden.push_back(wnh[i].substr(b));
+    rijen.emplace_back(velden.begin() + static_cast<std::ptrdiff_t>(std::min(van, velden.size())), velden.end());
+  }
+  return rijen;
+}
+
+// The model with every node's height and ground height raised by `dz` m
+// (columns 27-36 and 37-46 of the COORDINATEN records).
+std::string Verhoogd(const std::string& model, double dz) {
+  std::string uit;
+  bool knopen = false;
+  for (std::size_t b = 0, e; (e = model.find('\n', b)) != std::string::npos; b = e + 1) {
+    std::string r = model.substr(b, e - b);
+    if (r.rfind("COORDINATEN", 0) == 0) {
+      knopen = true;
+    } else if (!r.empty() && r[0] != ' ') {
+      knopen = false;
+    } else if (knopen && r.size() >= 46) {
+      char velden[32];
+      std::snprintf(velden, sizeof velden, "%10.2f%10.2f", std::stod(r.substr(26, 10)) + dz, std::stod(r.substr(36, 10)) + dz);
+      r.replace(26, 20, velden);
+    }
+    uit += r + "\n";
+  }
+  return uit;
+}
+
+// Raising a whole site changes no level: source 1 m and receiver 2 m above
+// ground, 20 m apart, on hard and on soft ground, and behind a screen in five
+// height variants, with every node 50 m higher. Only the printed ground
+// height moves.
+TEST_F(Programma, HoogtedatumVeranderdGeenNiveau) {
+  for (const std::string fixture : {"hoogte/dichtbij_hard.inp", "hoogte/dichtbij_zacht.inp", "niveau/m1_scherm_zacht.inp"}) {
+    SCOPED_TRACE(fixture);
+    NieuweMap();
+    const std::string model = LeesBytes(Fixture(fixture));
+    SchrijfBytes(map_ / "laag.inp", model);
+    SchrijfBytes(map_ / "hoog.inp", Verhoogd(model, 50.0));
+    ASSERT_EQ(Draai("laag.inp").code, 0);
+    ASSERT_EQ(Draai("hoog.inp").code, 0);
+    const auto laag = Ontvangervelden(Regels(map_ / "laag.WNH"), 6);
+    const auto hoog = Ontvangervelden(Regels(map_ / "hoog.WNH"), 6);
+    ASSERT_FALSE(laag.empty());
+    ASSERT_EQ(laag.size(), hoog.size());
+    for (std::size_t i = 0; i < laag.size(); ++i) {
+      ASSERT_GT(laag[i].size(), 1u);
+      ASSERT_EQ(hoog[i].size(), laag[i].size());
+      EXPECT_EQ(hoog[i][0], " 50.00");
+      EXPECT_EQ(std::vector<std::string>(hoog[i].begin() + 1, hoog[i].end()),
+                std::vector<std::string>(laag[i].begin() + 1, laag[i].end()));
+    }
+  }
+}
+
+// A mobile source contributes for the time its traffic gives: doubling the
+// passages in every period adds 10 lg 2 = 3.01 dB to the A-weighted level of
+// every period at a receiver beside its route; a hundred times as many add
+// 20.00 dB. The shares stay below 1 (1000 passages at 15 km/h over parts of
+// 10 m: 0.056, 0.167 and 0.083).
+TEST_F(Programma, PassagesVanEenMobieleBron) {
+  const std::string model = LeesBytes(Fixture("niveau/mobiel_passages.inp"));
+  // The three passage fields (columns 41-58) and the speed after them.
+  const std::string tien = "    10    10    10    15";
+  ASSERT_NE(model.find(tien), std::string::npos);
+  auto niveaus = [&](int passages) {
+    std::string veld = std::to_string(passages);
+    veld.insert(0, 6 - veld.size(), ' ');
+    std::string m = model;
+    m.replace(m.find(tien), tien.size(), veld + veld + veld + "    15");
+    NieuweMap();
+    SchrijfBytes(map_ / "model.inp", m);
+    EXPECT_EQ(Draai("model.inp").code, 0);
+    const auto rijen = Ontvangervelden(Regels(map_ / "model.WNH"), 0);
+    std::vector<double> l;
+    // Fields 7, 17 and 27: the A-weighted level of the day, evening and night.
+    if (rijen.size() == 1 && rijen[0].size() > 27)
+      for (std::size_t veld_nr : {7, 17, 27}) l.push_back(std::stod(rijen[0][veld_nr]));
+    return l;
+  };
+  const std::vector<double> l10 = niveaus(10), l20 = niveaus(20), l40 = niveaus(40), l1000 = niveaus(1000);
+  ASSERT_EQ(l10.size(), 3u);
+  ASSERT_EQ(l20.size(), 3u);
+  ASSERT_EQ(l40.size(), 3u);
+  ASSERT_EQ(l1000.size(), 3u);
+  for (std::size_t p = 0; p < 3; ++p) {
+    SCOPED_TRACE(p + 1);
+    EXPECT_NEAR(l20[p] - l10[p], 3.01, 0.02);
+    EXPECT_NEAR(l40[p] - l20[p], 3.01, 0.02);
+    // Two levels printed to 0.01 dB.
+    EXPECT_NEAR(l1000[p] - l10[p], 20.00, 0.0101);
+  }
+}
+
 // No result file of an earlier run passes for this run's result: the
 // receiver result file is written anew also when the version check stops the
 // run, and grid and receiver-row files that the run does not write are gone.
