@@ -389,7 +389,8 @@ TEST_F(Programma, MeldingenVanDeControle) {
 // Values that would overflow the levels or the result files are input
 // errors with their place: the line of a band power of 9999 dB in a
 // sub-source and of 999 dB in a mobile source's spectrum, of an operating
-// state of +999 dB and of an air absorption of -5 dB/m; the node at
+// state of +999 dB, of source measures of -99999 and 999 dB and of an air
+// absorption of -5 dB/m; the node at
 // x = 10,000 km, which ".rst" and ".rai" cannot print; and a mobile source
 // of 1000 km with a blank distance, 25,000,000 parts, before any table grows.
 TEST_F(Programma, WaardenBuitenBereik) {
@@ -401,6 +402,8 @@ TEST_F(Programma, WaardenBuitenBereik) {
       {"vermogen.inp", Meldingsregel(1, 2843, "bronvermogen hoger dan 250 dB", "regel", "    11", "BRON1")},
       {"mobiel_vermogen.inp", Meldingsregel(1, 2843, "bronvermogen hoger dan 250 dB", "regel", "    12", "1")},
       {"toeslag.inp", Meldingsregel(1, 2844, "toeslag bedrijfstoestand buiten -100 tot 100 dB", "regel", "    13", "BT1")},
+      {"maatregel.inp", Meldingsregel(1, 2847, "maatregel bron buiten -100 tot 100 dB", "regel", "    10", "BRON1")},
+      {"mobiel_maatregel.inp", Meldingsregel(1, 2847, "maatregel bron buiten -100 tot 100 dB", "regel", "    11", "1")},
       {"luchtdemping.inp", Meldingsregel(1, 2845, "luchtdemping negatief", "regel", "    13", "")},
       {"coordinaat.inp",
        Meldingsregel(1, 2846, "co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai", "knooppunt", "     2", "")},

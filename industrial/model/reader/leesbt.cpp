@@ -1,6 +1,3 @@
-#include <cmath>
-
-#include "industrial/model/messages/process_err.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/leeshulp.h"
@@ -9,18 +6,13 @@
 void leesbt() {
   using namespace gkn_wri_mod;
   constexpr std::int32_t kBlokcode = 20;
-  // A correction beyond this overflows the levels in single precision.
-  constexpr float kGrootsteToeslag = 100.0f;
   constexpr int kMeldToeslagBuitenBereik = 2844;
   const Tekst<10> kenmerk = industrie::NeemKenmerk();
   const bool actief = industrie::IsActief();
   industrie::Veldlezer v(record.sv());
   const float toeslag = v.F(27, 6);
   if (industrie::Leesfout(v)) return;
-  if (std::fabs(toeslag) > kGrootsteToeslag) {
-    process_err(1, kMeldToeslagBuitenBereik, icc);
-    return;
-  }
+  if (!industrie::CorrectieInBereik(toeslag, kMeldToeslagBuitenBereik)) return;
   if (industrie::Vol(ntalbt, ntbt, kBlokcode)) return;
   ++ntalbt;
   B_toestand& b = btst[ntalbt];

@@ -1,6 +1,7 @@
 #include "industrial/model/reader/leeshulp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "industrial/model/tables/gkn_wri_mod.h"
@@ -20,6 +21,7 @@ constexpr std::int32_t kAGewogen = 1;
 // precision.
 constexpr float kHoogsteVermogen = 250.0f;
 constexpr int kMeldVermogenTeHoog = 2843;
+constexpr float kGrootsteCorrectie = 100.0f;
 
 }  // namespace
 
@@ -114,6 +116,12 @@ bool LeesSpectrum(const Veldlezer& velden, int kolom, bool a_weging, Spectrum9& 
     spectrum[b] = a_weging ? w + kAWeging[b - 1] : w;
   }
   return true;
+}
+
+bool CorrectieInBereik(float db, std::int32_t melding) {
+  if (std::fabs(db) <= kGrootsteCorrectie) return true;
+  process_err(1, melding, gkn_wri_mod::icc);
+  return false;
 }
 
 bool WegingKlopt(std::int32_t code) {
