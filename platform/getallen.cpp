@@ -11,6 +11,14 @@ namespace {
 
 bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
 
+// Only digits, points, signs and exponent letters: this shuts out "inf",
+// "nan" and hexadecimal forms.
+bool AlleenGetaltekens(std::string_view tekst) {
+  for (char c : tekst)
+    if (!IsCijfer(c) && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E') return false;
+  return true;
+}
+
 // Whole-text conversion; from_chars never looks at the locale.
 template <typename T>
 bool VolledigGetal(std::string_view tekst, T& waarde) {
@@ -25,10 +33,7 @@ bool VolledigGetal(std::string_view tekst, T& waarde) {
   if constexpr (std::is_integral_v<T>) {
     r = std::from_chars(tekst.data(), eind, v);
   } else {
-    // Only digits, one point, a sign and an exponent letter may occur: this
-    // shuts out "inf", "nan" and hexadecimal forms.
-    for (char c : tekst)
-      if (!IsCijfer(c) && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E') return false;
+    if (!AlleenGetaltekens(tekst)) return false;
     r = std::from_chars(tekst.data(), eind, v, std::chars_format::general);
   }
   if (r.ec != std::errc{} || r.ptr != eind) return false;
@@ -143,9 +148,8 @@ bool ItemPastInSingle(std::string_view item) {
   std::string_view tekst = Bijgesneden(item);
   float v = 0;
   if (tekst.empty() || VolledigGetal(tekst, v)) return true;
-  if (!tekst.empty() && tekst.front() == '+') tekst.remove_prefix(1);
-  for (char c : tekst)
-    if (!IsCijfer(c) && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E') return true;
+  if (tekst.front() == '+') tekst.remove_prefix(1);
+  if (!AlleenGetaltekens(tekst)) return true;
   const auto r = std::from_chars(tekst.data(), tekst.data() + tekst.size(), v, std::chars_format::general);
   return r.ec != std::errc::result_out_of_range || r.ptr != tekst.data() + tekst.size() || Grootteorde(tekst) < 0;
 }
