@@ -544,13 +544,16 @@ TEST_F(Objectmeldingen, Tabel) {
 
 // The bounds of the values that would overflow the levels or the result
 // files: on the bound a value passes, beyond it the record is refused with
-// its line or its node.
+// its line or its node. A grid's points must print as well as its origin.
 TEST_F(Objectmeldingen, GrenzenVanWaarden) {
   const std::string f1 = " Foutmelding type    1";
   const std::string bron = Record({{1, "     1"}, {13, "Bron"}, {33, "   100"}, {51, " 1"}, {121, "B1"}});
   auto toestand = [](const char* toeslag) { return Record({{1, "0001"}, {7, "Toestand"}, {27, toeslag}, {121, "BT1"}}); };
   auto maatregel = [](const char* db) { return Record({{1, "     1"}, {13, "Bron"}, {33, "   100"}, {51, " 1"}, {74, db}, {121, "B1"}}); };
   auto knoop = [](const char* z, const char* zmv) { return Record({{1, "     5       1.0       1.0"}, {27, z}, {37, zmv}}); };
+  auto raster = [](const char* dx, const char* nx) {
+    return Record({{1, "     1"}, {11, dx}, {17, "   1.0"}, {23, nx}, {27, "   1"}, {121, "R1"}});
+  };
   const std::string nul = "     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0";
   struct Geval {
     const char* naam;
@@ -589,6 +592,13 @@ TEST_F(Objectmeldingen, GrenzenVanWaarden) {
        {f1, Tot("  2846   co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai,  knooppunt      5")}},
       {"zmv -10000", {knoop("       0.0", "  -10000.0")},
        {f1, Tot("  2846   co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai,  knooppunt      5")}},
+      // A grid from node 1 (x = 1 m): 10 steps of 999999 m end at
+      // 9999991 m, 11 at 10999990 m; 11 steps of -99999 m at -1099988 m.
+      {"raster tot 9999991 m", {"RASTERS", raster("999999", "  10")}, geen},
+      {"raster tot 10999990 m", {"RASTERS", raster("999999", "  11")},
+       {f1, Tot("  2848   raster reikt buiten de kolommen van .rst,  regel     10")}},
+      {"raster tot -1099988 m", {"RASTERS", raster("-99999", "  11")},
+       {f1, Tot("  2848   raster reikt buiten de kolommen van .rst,  regel     10")}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

@@ -166,6 +166,7 @@ constexpr Melding kMeldingen[] = {
     {2845, "luchtdemping negatief", "regel", ""},
     {2846, "co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai", "knooppunt", ""},
     {2847, "maatregel bron buiten -100 tot 100 dB", "regel", ""},
+    {2848, "raster reikt buiten de kolommen van .rst", "regel", ""},
     {2881, "voor raster geen nulpunt opgegeven", "raster", "regel nr"},
     {2882, "nummer nulpunt raster buiten bereik", "raster", "punt nr"},
     {2884, "voor raster geen co\xF6rdinaten opgegeven", "raster", "punt nummer"},
