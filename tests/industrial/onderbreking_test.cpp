@@ -1,7 +1,9 @@
 // Runs of the built industrial core that others meet while it computes: a
 // stop signal, and a second run of the model it is running. The long model
-// computes a million grid points from twenty sources, far longer than a test
-// waits: every step waits on a line of the run's console, never on time.
+// computes a million grid points from twenty sources on four threads, far
+// longer than a test waits: every step waits on a line of the run's console,
+// never on time. It is made here, not kept among the fixtures, which the
+// fuzz test runs whole.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -27,8 +29,35 @@ namespace {
 namespace fs = std::filesystem;
 using testhulp::LeesBytes;
 using testhulp::SchrijfBytes;
+using testhulp::Tot;
 
-const std::string kLangModel = std::string(FIXTURE_DIR) + "/industrie/lang.inp";
+// A record with the identifier in columns 121 to 130.
+std::string MetKenmerk(std::string regel, const std::string& kenmerk) { return Tot(std::move(regel), 120) + kenmerk; }
+
+// Twenty sources of 80 dB per band on a line south of a grid of 1000 x 1000
+// points 0.5 m apart, one receiver, four threads.
+std::string LangModel() {
+  std::string m = "Lang model\nTitel 2\nTitel 3\nCOORDINATEN\n";
+  char regel[128];
+  for (int k = 9; k <= 30; ++k) {
+    const double x = k == 9 ? 50.0 : k == 10 ? 60.0 : 40.0 + 3.0 * (k - 11);
+    const double y = k == 9 || k == 10 ? 50.0 : 20.0 + 1.5 * (k - 11);
+    std::snprintf(regel, sizeof regel, "%6d%10.2f%10.2f      0.00      0.00\n", k, x, y);
+    m += regel;
+  }
+  m += "BRONNEN\n";
+  for (int b = 1; b <= 20; ++b) {
+    std::snprintf(regel, sizeof regel, "%6d   0  Bron                   100   100   100 1 0 0   2.0", 10 + b);
+    char kenmerk[11];
+    std::snprintf(kenmerk, sizeof kenmerk, "BRON%03d", b);
+    m += MetKenmerk(regel, kenmerk) + "\n";
+    m += "   0 360   80.0   80.0   80.0   80.0   80.0   80.0   80.0   80.0   80.0\n";
+  }
+  m += "RASTERS\n" + MetKenmerk("     9       0.5   0.5 999 999   2.0", "RASTER1") + "\n";
+  m += "WAARNEEMPUNTEN\n" + MetKenmerk("    10   1  Wnp                    1.5", "WNP001") + "\n";
+  m += "STUURVARIABELEN\n   1   0   1   1   0   0   1   1   1   0                                   4   1\n";
+  return m;
+}
 
 // The program on a model in a directory, its console read through a pipe
 // and standard error in "stderr.txt" beside the model.
@@ -117,7 +146,7 @@ class Onderbreking : public ::testing::Test {
  protected:
   void SetUp() override {
     map_ = testhulp::TijdelijkeMap("galmkern_onderbreking_");
-    fs::copy_file(kLangModel, map_ / "model.inp");
+    SchrijfBytes(map_ / "model.inp", LangModel());
   }
   void TearDown() override { fs::remove_all(map_); }
 
