@@ -8,7 +8,7 @@
 
 // How a run goes on after its command line.
 enum class Opdracht {
-  Verder,     // the input and the listing are open
+  Verder,     // the input is open: the run goes on
   Geweigerd,  // a fault on the command line or in the input file
   InGebruik,  // another process is running the model
 };
