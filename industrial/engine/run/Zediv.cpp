@@ -158,9 +158,11 @@ bool Draai(std::int32_t calc) {
 void Einde() {
   datum();
   deallocate_invoer_arrays();
-  industrie::invoer.Sluit();
   lu_uit.Sluit();
   lu_fouten.Sluit();
+  // The model's lock goes last: a run that starts once it is free finds
+  // every file of this one closed.
+  industrie::invoer.Sluit();
   VrijeRegel(stdout, "");
   VrijeRegel(stdout, "Berekening geeindigd om " + Tijdstempel());
   VrijeRegel(stdout, "");
