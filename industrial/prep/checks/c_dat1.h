@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <iterator>
 
 #include "industrial/prep/common/knoopcontrole.h"
 
