@@ -690,17 +690,20 @@ TEST_F(Programma, UitvoernaamIsInvoerWordtGeweigerd) {
   }
 }
 
+// The lock that a run keeps on its model, taken here as the program takes
+// it: a second run is refused before it opens or makes any file.
 TEST_F(Programma, InvoerInGebruikBijEenAndereRun) {
   Kopieer("programma_geldig.inp", "model.inp");
   SchrijfBytes(map_ / "model.uit", "lijst van de andere run\r\n");
   platform::TekstLezer andere;
   ASSERT_TRUE(andere.Open((map_ / "model.inp").string(), true));
   const Uitkomst u = Draai("model.inp");
-  EXPECT_EQ(u.code, 2);
-  EXPECT_EQ(u.fout, Console({"invoerbestand kan niet worden geopend"}));
+  EXPECT_EQ(u.code, 1);
+  EXPECT_EQ(u.fout, Console({"het model wordt door een ander proces doorgerekend: model.inp"}));
   VerwachtSlotteksten(u.uit);
   EXPECT_EQ(LeesBytes(map_ / "model.uit"), "lijst van de andere run\r\n");
   EXPECT_FALSE(Bestaat("model.WNH"));
+  EXPECT_FALSE(Bestaat("FOUTEN.txt"));
   EXPECT_FALSE(Bestaat(".uit"));
 }
 

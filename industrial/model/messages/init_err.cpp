@@ -212,6 +212,7 @@ constexpr Melding kMeldingen[] = {
     {5010, "onvoldoende RAM-geheugen (declaratie geh.)", "bij initialisatie", ""},
     {5011, "onvoldoende RAM-geheugen (declaratie geh.)", "bij reallocatie", ""},
     {5012, "onvoldoende RAM-geheugen (schakeling)", "", ""},
+    {5020, "berekening gestopt door stopsignaal, resultaten onvolledig", "", ""},
     {6002, "waarneempunt ligt op rijlijn", "waarneempunt", ""},
     {6003, "overlap gebieden bodemabsorptie", "bodemgebied", ""},
     {6006, "geen bodemlijnen voor bepalen van gem. maaiveldhoogte van een of meer schermen", "scherm", ""},
