@@ -551,6 +551,10 @@ TEST_F(Objectmeldingen, GrenzenVanWaarden) {
   auto toestand = [](const char* toeslag) { return Record({{1, "0001"}, {7, "Toestand"}, {27, toeslag}, {121, "BT1"}}); };
   auto maatregel = [](const char* db) { return Record({{1, "     1"}, {13, "Bron"}, {33, "   100"}, {51, " 1"}, {74, db}, {121, "B1"}}); };
   auto knoop = [](const char* z, const char* zmv) { return Record({{1, "     5       1.0       1.0"}, {27, z}, {37, zmv}}); };
+  // Receiver heights from column 33 in fields of six: the third given.
+  auto waarneempunt = [](const char* hoogte) {
+    return Record({{1, "     1"}, {33, "   1.5   0.0"}, {45, hoogte}, {121, "W1"}});
+  };
   auto raster = [](const char* dx, const char* nx) {
     return Record({{1, "     1"}, {11, dx}, {17, "   1.0"}, {23, nx}, {27, "   1"}, {121, "R1"}});
   };
@@ -599,6 +603,14 @@ TEST_F(Objectmeldingen, GrenzenVanWaarden) {
        {f1, Tot("  2848   raster reikt buiten de kolommen van .rst,  regel     10")}},
       {"raster tot -1099988 m", {"RASTERS", raster("-99999", "  11")},
        {f1, Tot("  2848   raster reikt buiten de kolommen van .rst,  regel     10")}},
+      // ".WNH" prints a receiver's heights in F5.2: 99.99 m is the highest;
+      // 99.995 m rounds to 100.00. A height of 0 or below is no height.
+      {"waarneemhoogte 99.99", {"WAARNEEMPUNTEN", waarneempunt(" 99.99")}, geen},
+      {"waarneemhoogte -1000", {"WAARNEEMPUNTEN", waarneempunt(" -1000")}, geen},
+      {"waarneemhoogte 99.995", {"WAARNEEMPUNTEN", waarneempunt("99.995")},
+       {f1, Tot("  2849   waarneemhoogte niet af te drukken in .WNH (100 m of meer),  regel     10")}},
+      {"waarneemhoogte 100", {"WAARNEEMPUNTEN", waarneempunt("   100")},
+       {f1, Tot("  2849   waarneemhoogte niet af te drukken in .WNH (100 m of meer),  regel     10")}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

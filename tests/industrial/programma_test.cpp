@@ -391,8 +391,12 @@ TEST_F(Programma, MeldingenVanDeControle) {
 // sub-source and of 999 dB in a mobile source's spectrum, of an operating
 // state of +999 dB, of source measures of -99999 and 999 dB and of an air
 // absorption of -5 dB/m; the node at
-// x = 10,000 km, which ".rst" and ".rai" cannot print; and a mobile source
-// of 1000 km with a blank distance, 25,000,000 parts, before any table grows.
+// x = 10,000 km, which ".rst" and ".rai" cannot print; a mobile source
+// of 1000 km with a blank distance, 25,000,000 parts, before any table grows;
+// a receiver height of 100 m, which ".WNH" cannot print, given or taken from
+// a node 100 m above its ground; a free receiver whose ground height, derived
+// from ground lines at 1016 and 1008 m, is 1010 m; and a grid 5 m above
+// ground at 99995 m, which ".rst" cannot print.
 TEST_F(Programma, WaardenBuitenBereik) {
   struct Geval {
     std::string fixture;
@@ -410,6 +414,15 @@ TEST_F(Programma, WaardenBuitenBereik) {
       {"mobiel_lang.inp",
        Meldingsregel(1, 2841, "mob. bron heeft meer dan 100000 delen; vergroot de afstand", "duizend delen", " 25000",
                      "1")},
+      {"waarneemhoogte.inp",
+       Meldingsregel(1, 2849, "waarneemhoogte niet af te drukken in .WNH (100 m of meer)", "regel", "    13", "WNP1")},
+      {"wnp_knooppunt.inp", Meldingsregel(2, 2850, "hoogte wnp boven maaiveld niet af te drukken in .WNH (100 m of meer)",
+                                          "waarneempunt", "     1", "WNP1")},
+      {"wnp_maaiveld.inp",
+       Meldingsregel(2, 2851, "maaiveldhoogte wnp niet af te drukken in .WNH (buiten -99,99 tot 999,99 m)",
+                     "waarneempunt", "     1", "WNP1")},
+      {"raster_hoogte.inp", Meldingsregel(2, 2852, "maaiveld plus hoogte raster niet af te drukken in .rst", "raster",
+                                          "     1", "RST1")},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.fixture);

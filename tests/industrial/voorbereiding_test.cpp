@@ -11,6 +11,7 @@
 #include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/tables/indus_mod.h"
+#include "industrial/prep/checks/c_dat2.h"
 #include "industrial/prep/checks/chk_data.h"
 #include "industrial/prep/checks/chk_rst.h"
 #include "industrial/prep/checks/chk_wnp.h"
@@ -349,6 +350,45 @@ TEST_F(Voorbereiding, Waarneempunthoogten) {
   EXPECT_FALSE(var.lrai);
 }
 
+// ".WNH" prints a receiver's height above its ground in F5.2 and its ground
+// height in F6.2. A receiver without heights of its own takes its node's
+// height above the ground: 99.99 m prints, 99.995 m (100.00) does not. A free
+// receiver takes its node's ground height: -99.99 and 999.99 m print, -99.995
+// m does not, nor does 999.996 m (999.995 m is 999.99499... in single
+// precision and prints as 999.99). Each refusal names the receiver.
+TEST_F(Voorbereiding, WaarneempuntenAfdrukbaar) {
+  const std::string hoogte = "hoogte wnp boven maaiveld niet af te drukken in .WNH (100 m of meer)";
+  const std::string maaiveld = "maaiveldhoogte wnp niet af te drukken in .WNH (buiten -99,99 tot 999,99 m)";
+  struct Geval {
+    float z, zmv, hgt;
+    std::vector<std::string> meldingen;
+  };
+  const Geval gevallen[] = {
+      {99.99f, 0.0f, 0.0f, {}},
+      {99.995f, 0.0f, 0.0f, {Meldingsregel(2, 2850, hoogte, "waarneempunt", "     1", "WNP1")}},
+      {1000.0f, 999.99f, 1.5f, {}},
+      {1000.0f, 999.996f, 1.5f, {Meldingsregel(2, 2851, maaiveld, "waarneempunt", "     1", "WNP1")}},
+      {0.0f, -99.99f, 1.5f, {}},
+      {0.0f, -99.995f, 1.5f, {Meldingsregel(2, 2851, maaiveld, "waarneempunt", "     1", "WNP1")}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(::testing::Message() << g.z << " " << g.zmv);
+    SetUp();
+    Knoop(1, 0, 0, g.z, g.zmv);
+    ntalw = 1;
+    ASSERT_TRUE(wnp.Maak(1, ntalw) && lwnp.Maak(1, ntalw));
+    lwnp[1] = true;
+    wnp[1].knp = 1;
+    wnp[1].isoort = 1;
+    wnp[1].hgt[1] = g.hgt;
+    wnp[1].kenmerk = "WNP1";
+    chk_wnp();
+    if (!swits.lfout) wnp_geb();
+    EXPECT_EQ(Sectieregels(), g.meldingen);
+    EXPECT_EQ(swits.lfout, !g.meldingen.empty());
+  }
+}
+
 // A grid of nx by ny steps has (nx + 1)(ny + 1) points.
 TEST_F(Voorbereiding, Rasters) {
   Knoop(1, 0, 0, 0.0f, 3.5f);
@@ -386,6 +426,50 @@ TEST_F(Voorbereiding, Rasters) {
     EXPECT_EQ(meldingtest::Meldnummers(), g.meldingen);
     EXPECT_EQ(lras[1], g.meldingen.empty());
     EXPECT_EQ(raster[1].mv0, 3.5f);
+  }
+}
+
+// ".rst" prints a grid point's height above the datum in F8.2: the grid's
+// height of 5 m on the highest ground it can stand on, its origin's or a
+// ground line's node, must stay at or below 99999.99 m.
+TEST_F(Voorbereiding, RasterhoogteAfdrukbaar) {
+  const std::string weigering = Meldingsregel(2, 2852, "maaiveld plus hoogte raster niet af te drukken in .rst",
+                                              "raster", "     1", "RST1");
+  struct Geval {
+    float nulpunt, bodemlijn;
+    std::vector<std::string> meldingen;
+  };
+  const Geval gevallen[] = {
+      {99994.99f, 0.0f, {}},
+      {99995.0f, 0.0f, {weigering}},
+      {0.0f, 99994.99f, {}},
+      {0.0f, 99995.0f, {weigering}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(::testing::Message() << g.nulpunt << " " << g.bodemlijn);
+    SetUp();
+    Knoop(1, 0, 0, g.nulpunt, g.nulpunt);
+    Knoop(2, 1000, 0, 0.0f, 0.0f);
+    Knoop(3, 1000, 1000, g.bodemlijn, g.bodemlijn);
+    ntalb = 1;
+    ASSERT_TRUE(bod.Maak(1, 1) && lbod.Maak(1, 1));
+    lbod[1] = true;
+    bod[1].knp[1] = 2;
+    bod[1].knp[2] = 3;
+    ntalrs = 1;
+    ASSERT_TRUE(raster.Maak(1, 1) && lras.Maak(1, 1));
+    lras[1] = true;
+    raster[1] = {};
+    raster[1].knp = 1;
+    raster[1].nx = raster[1].ny = 4;
+    raster[1].istart = 1;
+    raster[1].istop = 25;
+    raster[1].dx = raster[1].dy = 10.0f;
+    raster[1].hgt = 5.0f;
+    raster[1].kenmerk = "RST1";
+    chk_rst();
+    EXPECT_EQ(Sectieregels(), g.meldingen);
+    EXPECT_EQ(lras[1], g.meldingen.empty());
   }
 }
 

@@ -1,12 +1,16 @@
 #include <algorithm>
+#include <iterator>
 
+#include "industrial/model/messages/process_err.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/leeshulp.h"
 
 namespace {
 
 constexpr std::int32_t kHoogsteSoort = 2;
+constexpr int kMeldHoogteNietAfdrukbaar = 2849;
 
 // Column 96: "1" to "9" is the receiver's own reflection setting, anything
 // else leaves it to the run's (-1).
@@ -24,6 +28,13 @@ void ZetHoogten(industrie::Waarnp& w, const float (&hoogten)[10]) {
   }
 }
 
+// Every height that ZetHoogten keeps prints in its field of ".WNH".
+bool HoogtenAfdrukbaar(const float (&hoogten)[10]) {
+  return std::all_of(std::begin(hoogten), std::end(hoogten), [](float h) {
+    return h <= 0.0f || industrie::Afdrukbaar(h, industrie::kVeldWaarneemhoogte);
+  });
+}
+
 }  // namespace
 
 // WAARNEEMPUNTEN: a receiver point with up to ten heights.
@@ -39,6 +50,10 @@ void leesw() {
   for (int k = 0; k < 10; ++k) hoogten[k] = v.F(33 + 6 * k, 6);
   const std::int32_t vlag = v.I(97, 4);
   if (industrie::Leesfout(v)) return;
+  if (!HoogtenAfdrukbaar(hoogten)) {
+    process_err(1, kMeldHoogteNietAfdrukbaar, icc);
+    return;
+  }
   if (!industrie::EnkeleKnoop(knoop, 2901, 2902)) return;
   if (industrie::Vol(ntalw, ntwnp, kBlokcode)) return;
   industrie::MeldKenmerkMist(kenmerk);

@@ -4,6 +4,7 @@
 #include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/geometry/knoop_xy.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/prep/checks/c_dat2.h"
 #include "industrial/prep/checks/gevels.h"
 #include "industrial/prep/common/knoopcontrole.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kGevelpunt = 0;
 constexpr float kGrens = 0.5f;
 constexpr double kGeenAfstand = 999999.0;
+constexpr int kMeldMaaiveldNietAfdrukbaar = 2851;
 
 // Every active height h is at least 0 and h + zmv reaches at most zt.
 bool HoogtenPassen(const Waarnp& w, float zmv, float zt) {
@@ -83,14 +85,23 @@ void Vrij(int i, Waarnp& w) {
   w.gknp = {0, 0};
 }
 
+// The message about receiver i, 0 when it is placed: a facade receiver on
+// its facade; the ground height it then has prints in ".WNH".
+int Plaats(int i, Waarnp& w) {
+  if (w.isoort != kGevelpunt) {
+    Vrij(i, w);
+  } else if (int nr = Gevelpunt(w); nr != 0) {
+    return nr;
+  }
+  return industrie::Afdrukbaar(w.mv, industrie::kVeldMaaiveldWaarneempunt) ? 0 : kMeldMaaiveldNietAfdrukbaar;
+}
+
 }  // namespace
 
 void wnp_geb() {
   for (int i = 1; i <= ntalw; ++i) {
     if (!lwnp[i] || !Gedefinieerd(wnp[i].knp)) continue;
-    if (wnp[i].isoort != kGevelpunt) {
-      Vrij(i, wnp[i]);
-    } else if (int nr = Gevelpunt(wnp[i]); nr != 0) {
+    if (int nr = Plaats(i, wnp[i]); nr != 0) {
       MeldObject(2, nr, wnp[i].kenmerk, i);
       lwnp[i] = false;
     }
