@@ -70,10 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The keyword that closes the driving lines is the file's last line:
         // its empty block is still a tram block in a road model.
         Geval{"tram_laatste_regel.inv", 1, {"2,\"Invoerbestand bevat trambaan als wegverkeersbron)\",,0"}},
-        // Coordinates 1e308 m apart leave a frame whose width no double
-        // holds: the preparation stops the run instead of filing into
-        // undefined cells.
-        Geval{"oneindig_kader.inv", 1, {"2,\"coordinaten buiten bereik: het modelkader is te groot\",,0"}},
+        // Coordinates 1e308 m apart would leave a frame whose width no
+        // double holds: the reader refuses each of them, as no grid result
+        // file could print it.
+        Geval{"oneindig_kader.inv",
+              1,
+              {"2,\"getal 1e308 te groot voor zijn veld in blok bebouwing, regel 9\",,0",
+               "2,\"getal -1e308 te groot voor zijn veld in blok bodemlijnen, regel 12\",,0"}},
         // An emission record numbered past the table ends the reading: the
         // ground line of a wrong type after it is never read.
         Geval{"emissie_buiten_tabel.inv",

@@ -8,6 +8,7 @@
 
 #include "platform/afronding.h"
 #include "platform/getallen.h"
+#include "platform/opmaak.h"
 #include "platform/proces.h"
 #include "traffic/model/objects/un_c_brugtoeslagen.h"
 #include "traffic/model/core/un_c_fout.h"
@@ -339,7 +340,7 @@ void TimporteerNieuwFormat::LeesCoordinaten(const Tblokdef& blok) {
     return;
   }
   for (int k = 0; k + 4 <= n; k += 4) {
-    const double x = AlsFloat(k), y = AlsFloat(k + 1);
+    const double x = AlsCoordinaat(k), y = AlsCoordinaat(k + 1);
     const float z = AlsSingle(k + 2), m = AlsSingle(k + 3);
     for (TGKbasis* object : {fobject, ftweede}) {
       if (object != nullptr) object->VoegPuntToe(x, y, z, m);
@@ -360,10 +361,25 @@ double TimporteerNieuwFormat::AlsFloat(int n) const { return platform::ItemAlsFl
 float TimporteerNieuwFormat::AlsSingle(int n) const {
   const float waarde = static_cast<float>(AlsFloat(n));
   if (platform::ItemPastInSingle(Item(n)) && std::isfinite(waarde)) return waarde;
+  MeldTeGroot(n);
+  return 0;
+}
+
+double TimporteerNieuwFormat::AlsCoordinaat(int n) const {
+  // The grid result file prints x and y of a point in ten columns with two
+  // decimals; far beyond them the geometry loses its centimetres.
+  constexpr std::size_t kKolommen = 10;
+  constexpr int kDecimalen = 2;
+  const double waarde = AlsFloat(n);
+  if (platform::ItemPastInSingle(Item(n)) && platform::VastGetal(waarde, kDecimalen).size() <= kKolommen) return waarde;
+  MeldTeGroot(n);
+  return 0;
+}
+
+void TimporteerNieuwFormat::MeldTeGroot(int n) const {
   SchrijfAlgemeneFout("getal " + std::string(Bijgesneden(Item(n))) + " te groot voor zijn veld in blok " + fbloknaam +
                           ", regel " + std::to_string(fregelnummer),
                       ft_invoer, 0);
-  return 0;
 }
 
 bool TimporteerNieuwFormat::Vlag(int n) const { return platform::ItemGelijkAan(Item(n), 1); }

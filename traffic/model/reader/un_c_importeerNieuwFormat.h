@@ -106,6 +106,11 @@ class TimporteerNieuwFormat {
   // A single-precision field: a number too large for it is reported as an
   // input error with its block and line, and reads as 0.
   float AlsSingle(int n) const;
+  // An x or y coordinate: a number that the ten columns of the grid result
+  // file cannot print with its two decimals (below -999999.99 or above
+  // 9999999.99 m) is reported in the same way.
+  double AlsCoordinaat(int n) const;
+  void MeldTeGroot(int n) const;
   bool Vlag(int n) const;
 
   // Block readers.
