@@ -133,6 +133,24 @@ TEST_F(InlezenTabellen, Stuurvariabelen) {
             }));
 }
 
+// The ground factor is a whole percentage: beyond 0..100 it is an input
+// error (-9999.99 made every level infinite) and counts as its nearest bound.
+TEST_F(InlezenTabellen, BodemfactorBuitenBereik) {
+  struct Geval {
+    const char* procent;
+    float bodemfactor;
+    bool fout;
+  };
+  const Geval gevallen[] = {{"0", 0.0f, false}, {"100", 1.0f, false}, {"-1", 0.0f, true}, {"101", 1.0f, true}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.procent);
+    LeegMeldingen();
+    LeesTekst(Kop + "W\nSTUURVARIABELEN\n<0>,1,1," + g.procent + ",0,0,1,0\n");
+    EXPECT_EQ(Stuurvariabelen.Bodemfactor, g.bodemfactor);
+    EXPECT_EQ(Meldingbestand(), g.fout ? Regels({"2,\"bodemfactor buiten bereik ( < 0 of > 100 )\",,0"}) : "");
+  }
+}
+
 TEST_F(InlezenTabellen, StuurvariabelenGrenzen) {
   struct Geval {
     const char* record;

@@ -972,7 +972,11 @@ void TimporteerNieuwFormat::StuurvariabelenRecord() {
         ft_waarschuwing, 0);
   }
   Stuurvariabelen.AantalVarianten = 1;
-  Stuurvariabelen.Bodemfactor = static_cast<float>(AlsInteger(3) / 100.0);
+  // A whole percentage; beyond 0..100 the ground term turns into nonsense
+  // or into an infinity.
+  const int bodemprocent = AlsInteger(3);
+  if (!InBereik(bodemprocent, 0, 100)) SchrijfAlgemeneFout("bodemfactor buiten bereik ( < 0 of > 100 )", ft_invoer, 0);
+  Stuurvariabelen.Bodemfactor = static_cast<float>(std::clamp(bodemprocent, 0, 100) / 100.0);
   Stuurvariabelen.Sectorhoek = 2;
   const int reflectieafstand = AlsInteger(4);
   Stuurvariabelen.MaxReflectieafstand = reflectieafstand > 0 ? static_cast<float>(reflectieafstand) : GeenAfstandsgrens;
