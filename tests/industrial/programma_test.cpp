@@ -371,6 +371,11 @@ TEST_F(Programma, MeldingenVanDeControle) {
       {"mobiel_stil.inp",
        1,
        {Meldingsregel(2, 2815, "geen bronnen met positieve bedrijfsduur", "bron", "      ", "")}},
+      // Its route from node 3, which no COORDINATEN record gives, would
+      // start at the origin.
+      {"mobiel_knoop.inp",
+       1,
+       {Meldingsregel(2, 2811, "voor bronpunt geen co\xF6rdinaten opgegeven", "bron", "     1", "1")}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.fixture);

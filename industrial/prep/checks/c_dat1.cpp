@@ -22,6 +22,7 @@ using namespace dynar_mod;
 constexpr float kGeenHoogte = -999999.0f;
 constexpr std::int32_t kHoogsteSpectrum = 2000;
 constexpr int kGeenRaster = 2015;  // not in the message table: reported as unknown
+constexpr int kGeenBronpunt = 2811;
 
 // Node k of object i, a part of kind `soort`: defined, it takes the part's
 // use code and true is returned; otherwise the part's message with the
@@ -156,9 +157,25 @@ void ControleerKaders() {
       for (int e = 1; e <= 4; ++e) GebruikKnoop(kad[i].knp[e], Knoopsoort::Kader, i, kad[i].kenmerk);
 }
 
+// The route of a mobile source runs between nodes that the input defined:
+// a node that it did not define would put the route's parts at the origin.
+// Its message names the route's segment and the node.
+bool MobieleBronnenGedefinieerd() {
+  bool goed = true;
+  for (std::int32_t i = 1; i <= ntalmb; ++i) {
+    const T_mobbr_segmenten& m = mobbr_segmenten[i];
+    for (int e = 1; e <= 2; ++e) {
+      if (Gedefinieerd(m.knp[e])) continue;
+      MeldObject(2, kGeenBronpunt, m.kenmerk, i, m.knp[e]);
+      goed = false;
+    }
+  }
+  return goed;
+}
+
 // The sources that the mobile sources add are examined with the others.
 void ControleerBronnen() {
-  if (ntalmb > 0 && !constr_mobbr()) return;
+  if (ntalmb > 0 && (!MobieleBronnenGedefinieerd() || !constr_mobbr())) return;
   if (ianbr < 1) {
     MeldAlgemeen(2, 2807);
     return;
