@@ -13,6 +13,17 @@ TSamenvoeging Samenvoeging;
 
 namespace {
 
+// The waiting lines above which a worker holds off: far more than the
+// items of all workers at a time, far less than the memory of a machine.
+constexpr std::size_t MaxWachtend = std::size_t{64} << 20;
+
+std::size_t Omvang(const TItemuitvoer& item) {
+  std::size_t omvang = 0;
+  for (const std::string& tekst : item.tekst) omvang += tekst.size();
+  for (const TItemmelding& melding : item.meldingen) omvang += melding.regel.size();
+  return omvang;
+}
+
 // Per-road lines come with two roads or more.
 bool PerWeg(const Tgkmodel& model) { return model.Wegen.Count() > 1; }
 
@@ -43,6 +54,7 @@ void TSamenvoeging::Begin(const Tgkmodel& model, const std::string& bestandnaam)
   {
     std::unique_lock slot(fslot);
     fwachtend.clear();
+    fomvang = 0;
     fvolgende = 0;
     fschrijver = false;
   }
@@ -55,9 +67,15 @@ void TSamenvoeging::Begin(const Tgkmodel& model, const std::string& bestandnaam)
 void TSamenvoeging::Lever(TItemuitvoer item) {
   std::unique_lock slot(fslot);
   const long volgnummer = item.volgnummer;
+  fomvang += Omvang(item);
   fwachtend.emplace(volgnummer, std::move(item));
-  // The worker that is writing takes this item in its turn.
-  if (fschrijver) return;
+  // The worker that is writing takes this item in its turn. The worker
+  // whose item the merge waits for never waits here before handing it in.
+  if (!fschrijver) SchrijfAanDeBeurt(slot);
+  fruimte.wait(slot, [this] { return fomvang <= MaxWachtend; });
+}
+
+void TSamenvoeging::SchrijfAanDeBeurt(std::unique_lock<std::mutex>& slot) {
   fschrijver = true;
   for (auto volgend = fwachtend.begin(); volgend != fwachtend.end() && volgend->first == fvolgende;
        volgend = fwachtend.begin()) {
@@ -66,7 +84,9 @@ void TSamenvoeging::Lever(TItemuitvoer item) {
     slot.unlock();
     Schrijf(klaar);
     slot.lock();
+    fomvang -= Omvang(klaar);
     ++fvolgende;
+    fruimte.notify_all();
   }
   fschrijver = false;
 }
