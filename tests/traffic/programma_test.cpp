@@ -407,7 +407,7 @@ TEST_F(Programma, RunZonderRekenpuntenEindigtGereed) {
   EXPECT_EQ(r.uit.find("alle processen"), std::string::npos);
   EXPECT_EQ(r.uit.find("invoerbestand:"), std::string::npos);
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 // Receivers and a grid are computed by the workers: one line per receiver
@@ -444,7 +444,7 @@ TEST_F(Programma, RekenpuntenWordenBerekend) {
   ASSERT_EQ(rst.size(), 12U);
   EXPECT_EQ(rst[1].substr(0, 45), "  301,    1,    2,    1,     60.00,    100.00");
   EXPECT_EQ(rst[11].substr(0, 45), "  301,    1,    4,    3,     80.00,    110.00");
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 // A receiver on a driving line fails as its item and is named: receiver 11
@@ -703,7 +703,7 @@ TEST_F(Programma, VerdwenenLezerVanDeUitvoerStoptDeRunNiet) {
   ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 // Shell commands in the work directory; the code is what the commands write
@@ -854,7 +854,7 @@ TEST_F(Programma, EenWegWaarneempuntEnRasterpunt) {
             "     0,     0,       7,     1,  4.00, 0,  44,   2.00, 270.00,  44.81, -99.00, -99.00,   0.00,   0.00,   0.00");
   EXPECT_EQ(wns[3 + 270 + 44],
             "     0,     0,       0,     1,  2.00, 0,  44,   2.00, 270.00,  47.94, -99.00, -99.00,   0.00,   0.00,   0.00");
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 // Two roads, numbers 12 and 5 in that list order, and a receiver with two
