@@ -146,7 +146,6 @@ void TfrmMain::FormActivate() {
 bool TfrmMain::FormCloseQuery() {
   if (!ThreadsActief()) return true;
   // The workers finish their current item; the run then ends as usual.
-  fgestopt = true;
   StopRekenThreads();
   return false;
 }
@@ -198,7 +197,6 @@ void TfrmMain::StartBerekening() {
   fmodelfout = false;
   fitemmislukt = false;
   femissiefout = false;
-  fgestopt = false;
   fmodel = std::make_unique<Tgkmodel>();
   fblokken = std::make_unique<Tblokken>(fmodel.get());
   sbStart.Enabled = false;
@@ -300,7 +298,7 @@ void TfrmMain::RekenThreadKlaar(std::size_t slot) {
 void TfrmMain::EindeRun() {
   // A run stopped by a close request before every item was handed out is
   // no finished run; its message section says how far it came.
-  const bool gestopt = !fmodelfout && fgestopt && !WerkvoorraadOp(Werkvoorraad);
+  const bool gestopt = !fmodelfout && !WerkvoorraadOp(Werkvoorraad);
   if (gestopt) MeldGestopt();
   bool beeindigd = true;
   try {

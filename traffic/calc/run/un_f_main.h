@@ -73,8 +73,6 @@ class TfrmMain {
   bool fmodelfout = false;
   // A receiver or grid point failed: its message stands in for its lines.
   bool fitemmislukt = false;
-  // A close request stopped the workers.
-  bool fgestopt = false;
   // The emission reported an input error: the run ends as a model error.
   bool femissiefout = false;
   Tuitkomst fuitkomst = Tuitkomst::NietGestart;
