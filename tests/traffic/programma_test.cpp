@@ -937,9 +937,9 @@ TEST_F(Programma, VerlorenTijdelijkBestand) {
 
 // Receivers on a driving line are named in their messages, and so is a
 // receiver whose item fails with an error, in work-item order whatever the
-// number of workers: 11 on a vertex, 13 between two, 14 0.011 m beside the
-// sloping segment (no longer on the line; its sound paths meet the line
-// within 0.01 m of it). The grid's first row lies on the line and is left
+// number of workers: 11, 16 and 17 on a vertex (17 the last), 13, 18 and 19
+// between two, 14 0.011 m beside the sloping segment (no longer on the line;
+// its sound paths meet the line within 0.01 m of it). The grid's first row lies on the line and is left
 // out without a message. 1 and 6 workers give the same files.
 TEST_F(Programma, WaarneempuntenOpDeRijlijnGenoemd) {
   const std::string model = LeesBytes(Fixtures / "op_rijlijn.inv");
@@ -958,7 +958,11 @@ TEST_F(Programma, WaarneempuntenOpDeRijlijnGenoemd) {
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,11",
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,13",
                   "6,\"WNP melding:onverwachte fout:Rhoek: coordinaten gelijk (        150.00,         25.01)"
-                  "(        150.00,         25.00)\",waarneempunt,14"}))
+                  "(        150.00,         25.00)\",waarneempunt,14",
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,16",
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,17",
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,18",
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,19"}))
         << werkers;
     const std::vector<std::string> wnp = Sectie(wnh, KolommenWnp[1]);
     ASSERT_EQ(wnp.size(), 2U);
