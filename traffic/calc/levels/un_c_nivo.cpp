@@ -67,14 +67,21 @@ bool Emissiespectrum(const Trijlijn& rln, int p, int v, int bronhoogte, const Ta
   return gebruikt;
 }
 
+// The details listing, written by a run with one worker that asks for it,
+// is the only reader of the single-number summaries: the summaries of the
+// transfer terms in their element 9, the total transfer and the source's
+// total level. Without it they are not formed.
+bool MetDetails() { return Stuurvariabelen.UitvoerDetails && EenThread; }
+
 // The spectrum of Emissiespectrum for line l (rln), formed the first time
-// the item asks for it and again only when the line's surcharge changed.
+// the item asks for it and again only when the line's surcharge changed;
+// its summary of a term without effect only when the item forms summaries.
 const TEmissiespectrum& Spectrum(Tseef& seef, int l, const Trijlijn& rln, int p, int v, int bronhoogte) {
   const float toeslag = Rekensoort == Wegverkeer && rln.tiepe == Wegrijlijn ? seef.wp.T_OPTREK[rln.wegnr] : 0;
   TEmissiespectrum& s = seef.emissies.Plek(l, p, v, bronhoogte);
   if (!s.gevormd || s.toeslag != toeslag) {
     s.gebruikt = Emissiespectrum(rln, p, v, bronhoogte, seef.wp, s.E);
-    s.zonderTerm = TdivOverdracht::Samenvatting(s.E, Toktaaf{}, false);
+    if (MetDetails()) s.zonderTerm = TdivOverdracht::Samenvatting(s.E, Toktaaf{}, false);
     s.toeslag = toeslag;
     s.gevormd = true;
   }
@@ -89,18 +96,22 @@ float Overdracht(const Toverdr& o, int b, int p) {
                             TdivOverdracht::Restterm);
 }
 
-// The source's level per band and its total for spectrum E into BRNIV, the
-// energy of each band level above -999 into energie, and the transfer
-// spectrum T with the total transfer in T[9].
-void Bronniveau(Toverdr& o, const Toktaaf& E, int p, int v, Toktaaf& T, TBandenergie& energie) {
-  double som = 0;
+// The source's level per band for spectrum E into BRNIV, the energy of
+// each band level above -999 into energie, and the transfer spectrum T.
+void Bandniveaus(Toverdr& o, const Toktaaf& E, int p, int v, Toktaaf& T, TBandenergie& energie) {
   for (int b = 1; b <= AantalBanden; ++b) {
     float& L = o.BRNIV[p][b][v];
     T[b] = BandTelt(E, o, b) ? Overdracht(o, b, p) : GeenNiveau;
     L = BandTelt(E, o, b) ? std::max(GeenNiveau, E[b] - T[b]) : GeenNiveau;
     energie[b] = L > GeenNiveau ? EnergieVanNiveau(L) : 0;
-    if (L > GeenNiveau) som += energie[b];
   }
+}
+
+// The total transfer into T[9] and the source's total level into BRNIV,
+// from the band energies of Bandniveaus and the summaries of the terms.
+void Totaalniveau(Toverdr& o, const Toktaaf& E, int p, int v, const TBandenergie& energie, Toktaaf& T) {
+  double som = 0;
+  for (int b = 1; b <= AantalBanden; ++b) som += energie[b];
   T[Totaalband] = Overdracht(o, Totaalband, p);
   float& tot = o.BRNIV[p][Totaalband][v];
   tot = som > 0 ? Niveau(som) : GeenNiveau;
@@ -141,15 +152,18 @@ void Periode(Tseef& seef, const Trijlijn& rln, const Tsectorbron& bron, int l, i
       const TEmissiespectrum& spectrum = Spectrum(seef, bron.RLN, rln, p, v, bronhoogte);
       E = spectrum.E;
       gebruikt = spectrum.gebruikt;
-      TdivOverdracht::GEM_OVD(seef, E, spectrum.zonderTerm);
       TBandenergie energie{};
-      Bronniveau(o, E, p, v, T, energie);
+      Bandniveaus(o, E, p, v, T, energie);
+      if (MetDetails()) {
+        TdivOverdracht::GEM_OVD(seef, E, spectrum.zonderTerm);
+        Totaalniveau(o, E, p, v, energie, T);
+      }
       for (int b = 1; b <= AantalBanden; ++b) G[v][b] = o.BRNIV[p][b][v] > GeenEnergie ? energie[b] : 0;
     } else {
       for (int b = 1; b <= Totaalband; ++b) o.BRNIV[p][b][v] = o.BRNIV[p][b][w];
       G[v] = G[w];
     }
-    if (v == DetailVariant && Stuurvariabelen.UitvoerDetails && EenThread && gebruikt) {
+    if (v == DetailVariant && MetDetails() && gebruikt) {
       SchrijfDetails(seef, l, sector, E, T, p, bron.RLN);
     }
     for (int b = 1; b <= AantalBanden; ++b) {
