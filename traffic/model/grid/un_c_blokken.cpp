@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <stdexcept>
 
 #include "traffic/model/objects/un_c_gkmodel.h"
@@ -104,24 +103,33 @@ void Tblokken::setblok() {
   fdx = (fxmax - fxmin) / fnx;
   fdy = (fymax - fymin) / fny;
 
-  // An elongated frame can use more cells than AantalBlokken; every cell in
-  // use gets its object.
-  const int aantal = std::max(AantalBlokken, fnr);
-  fblok.EchtLegen();
-  fblok.groei(aantal + 1);
-  for (int k = 0; k < aantal; ++k) fblok.Nieuw(std::make_unique<Tblok>());
-  for (int j = 1; j <= fny; ++j) {
-    for (int i = 1; i <= fnx; ++i) {
-      Tblok& blok = *fblok[getIJ(i, j)];
-      blok.xpl = kolomrand(i);
-      blok.ypl = rijrand(j);
-    }
+  // The entries are counted per cell first, then placed, each cell's in
+  // filing order.
+  for (Tsoortinhoud& s : finhoud) {
+    s.begin.assign(static_cast<std::size_t>(fnr) + 1, 0);
+    s.inhoud.clear();
   }
+  VoorElkeArchivering([this](Tobjectsoort soort, int ij, const Tblokinhoud&) {
+    ++finhoud[static_cast<std::size_t>(soort)].begin[static_cast<std::size_t>(ij)];
+  });
+  std::array<std::vector<std::size_t>, AantalObjectsoorten> plek;
+  for (std::size_t k = 0; k < finhoud.size(); ++k) {
+    std::vector<std::size_t>& begin = finhoud[k].begin;
+    for (std::size_t ij = 1; ij < begin.size(); ++ij) begin[ij] += begin[ij - 1];
+    finhoud[k].inhoud.resize(begin.back());
+    plek[k] = begin;
+  }
+  VoorElkeArchivering([this, &plek](Tobjectsoort soort, int ij, const Tblokinhoud& inhoud) {
+    const auto k = static_cast<std::size_t>(soort);
+    finhoud[k].inhoud[plek[k][static_cast<std::size_t>(ij - 1)]++] = inhoud;
+  });
+}
 
-  GebouwenInBlokken();
+void Tblokken::VoorElkeArchivering(const Tarchivering& archiveer) const {
+  GebouwenInBlokken(archiveer);
   for (Tobjectsoort soort : segmentsoorten) {
     if (soort == o_RLN && Rekensoort == 3) continue;
-    ObjectenInBlokken(fmodel->Lijst(soort), soort);
+    ObjectenInBlokken(archiveer, fmodel->Lijst(soort), soort);
   }
 }
 
@@ -139,8 +147,18 @@ void Tblokken::isinblok(double x, double y, int& i, int& j) const {
 }
 
 void Tblokken::linblok(double x, double y, int ij, bool& lfnd) const {
-  const Tblok& blok = *fblok[ij - 1];
-  lfnd = blok.xpl <= x && x < blok.xpl + fdx && blok.ypl <= y && y < blok.ypl + fdy;
+  double xpl = 0;
+  double ypl = 0;
+  celhoek(ij, xpl, ypl);
+  lfnd = xpl <= x && x < xpl + fdx && ypl <= y && y < ypl + fdy;
+}
+
+void Tblokken::celhoek(int ij, double& xpl, double& ypl) const {
+  int i = 0;
+  int j = 0;
+  ij2paar(ij, i, j);
+  xpl = kolomrand(i);
+  ypl = rijrand(j);
 }
 
 void Tblokken::ij2paar(int ij, int& i, int& j) const {
@@ -252,26 +270,25 @@ void Tblokken::maak_obj_in_blokken_loc(Tobjectsoort objsoort, const TmijnArray<i
   coollijst.leeglijst();
   for (int k = 0; k < cobjlijst.aantal(); ++k) {
     const int ij = cobjlijst[k];
-    const TmijnArray<Tblokinhoud>& inhoud = fblok[ij - 1]->lijst[objsoort];
-    for (int e = 0; e < inhoud.aantal(); ++e) {
+    for (const Tblokinhoud& e : Inhoud(objsoort, ij)) {
       Tcool cool;
-      cool.maak(inhoud[e].objnr, inhoud[e].crdnr, ij);
+      cool.maak(e.objnr, e.crdnr, ij);
       coollijst.Nieuw(cool);
     }
   }
 }
 
-void Tblokken::Archiveer(Tobjectsoort soort, const Tblokinhoud& inhoud, double xmin, double xmax,
-                         double ymin, double ymax) {
+void Tblokken::Archiveer(const Tarchivering& archiveer, Tobjectsoort soort, const Tblokinhoud& inhoud,
+                         double xmin, double xmax, double ymin, double ymax) const {
   const Celbereik c = CellenVan(*this, xmin, ymin, xmax, ymax);
   // The frame encloses every object; a corner outside it must not index a
   // cell that does not exist.
   for (int j = std::max(c.j1, 1); j <= c.j2; ++j) {
-    for (int i = std::max(c.i1, 1); i <= c.i2; ++i) fblok[getIJ(i, j)]->lijst[soort].Nieuw(inhoud);
+    for (int i = std::max(c.i1, 1); i <= c.i2; ++i) archiveer(soort, nummer(i, j), inhoud);
   }
 }
 
-void Tblokken::GebouwenInBlokken() {
+void Tblokken::GebouwenInBlokken(const Tarchivering& archiveer) const {
   // The dummy buildings of the workers at the end of the list are left out.
   const int echte = fmodel->AantalEchteGebouwen();
   for (int k = 0; k < echte; ++k) {
@@ -282,11 +299,12 @@ void Tblokken::GebouwenInBlokken() {
     fmodel->Gebouwen[k]->bbox(xmin, xmax, ymin, ymax);
     Tblokinhoud inhoud;
     inhoud.maak(k, 1);
-    Archiveer(o_GEB, inhoud, xmin, xmax, ymin, ymax);
+    Archiveer(archiveer, o_GEB, inhoud, xmin, xmax, ymin, ymax);
   }
 }
 
-void Tblokken::ObjectenInBlokken(const TgkBasisLijst& lijst, Tobjectsoort soort) {
+void Tblokken::ObjectenInBlokken(const Tarchivering& archiveer, const TgkBasisLijst& lijst,
+                                 Tobjectsoort soort) const {
   for (int k = 0; k < lijst.Count(); ++k) {
     const TGKbasis& obj = *lijst.Basis(k);
     for (int q = 0; q + 1 < obj.AantalPunten(); ++q) {
@@ -297,7 +315,7 @@ void Tblokken::ObjectenInBlokken(const TgkBasisLijst& lijst, Tobjectsoort soort)
       obj.bbox_2kp(q, xmin, xmax, ymin, ymax);
       Tblokinhoud inhoud;
       inhoud.maak(k, q);
-      Archiveer(soort, inhoud, xmin, xmax, ymin, ymax);
+      Archiveer(archiveer, soort, inhoud, xmin, xmax, ymin, ymax);
     }
   }
 }
