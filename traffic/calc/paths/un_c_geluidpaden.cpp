@@ -28,8 +28,8 @@ constexpr float SpoorbaanVerlaging = 0.2F;       // ground below the rail of a t
 constexpr int HoogsteVerlaagdeBaan = 10;
 constexpr int Rechtervlak = 1;                   // spect[NRFS + 1]: NRFS 0 is the right-hand face
 constexpr int GeenBeperking = -1;
-constexpr int Reflecterend = 0;                  // RaaktCluster modes
-constexpr int Afschermend = 1;
+constexpr int Reflecterend = Tgkmodel::ReflecterendCluster;  // RaaktCluster modes
+constexpr int Afschermend = Tgkmodel::AfschermendCluster;
 constexpr int Kaderzijden = 4;
 
 // 1 or -1 by the sign of d, 0 when d lies within the tolerance of 0.
@@ -545,7 +545,6 @@ bool Tgeluidpaden::RaaktCluster(int modus, const Tgkcoord& punt, double hoek, in
   Trekenhulp::LIJNV2(hoek, punt.x, punt.y, lijn.a, lijn.b, lijn.c);
   auto raakt = [&](const TGKbasis& object) {
     if (!object.doetmee) return false;
-    if ((modus == Reflecterend ? object.cluster_r : object.cluster_a) != cluster) return false;
     for (int k = 0; k < object.lijnvglist.aantal() && k + 1 < object.AantalPunten(); ++k) {
       double x = 0;
       double y = 0;
@@ -556,10 +555,11 @@ bool Tgeluidpaden::RaaktCluster(int modus, const Tgkcoord& punt, double hoek, in
     }
     return false;
   };
-  for (int i = 0; i < fmodel->Bebouwing.Count(); ++i) {
+  const TClusterleden& leden = fmodel->Clusterleden(modus, cluster);
+  for (int i : leden.bebouwing) {
     if (raakt(*fmodel->Bebouwing[i])) return true;
   }
-  for (int i = 0; i < fmodel->schermen.Count(); ++i) {
+  for (int i : leden.schermen) {
     if (raakt(*fmodel->schermen[i])) return true;
   }
   return false;
