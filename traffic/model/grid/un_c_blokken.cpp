@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "traffic/model/objects/un_c_gkmodel.h"
 
@@ -153,6 +154,10 @@ void Tblokken::linblok(double x, double y, int ij, bool& lfnd) const {
   lfnd = xpl <= x && x < xpl + fdx && ypl <= y && y < ypl + fdy;
 }
 
+void Tblokken::GeenCel(int ij) {
+  throw std::out_of_range("cel " + std::to_string(ij) + " ligt buiten het blokkenrooster");
+}
+
 void Tblokken::celhoek(int ij, double& xpl, double& ypl) const {
   int i = 0;
   int j = 0;
@@ -268,11 +273,19 @@ void Tblokken::sorteer_blokken(double xbe, double ybe, int& ij0, int& ij1, int& 
 void Tblokken::maak_obj_in_blokken_loc(Tobjectsoort objsoort, const TmijnArray<int>& cobjlijst,
                                        TmijnArray<Tcool>& coollijst) const {
   coollijst.leeglijst();
+  // Most cells hold nothing of the kind: the walk reads only the kind's
+  // offsets, with the bounds held apart from the list it fills.
+  const Tsoortinhoud& s = finhoud[static_cast<std::size_t>(objsoort)];
+  const std::size_t* begin = s.begin.data();
+  const Tblokinhoud* inhoud = s.inhoud.data();
+  const auto cellen = static_cast<std::size_t>(fnr);
   for (int k = 0; k < cobjlijst.aantal(); ++k) {
     const int ij = cobjlijst[k];
-    for (const Tblokinhoud& e : Inhoud(objsoort, ij)) {
+    const auto c = static_cast<std::size_t>(ij - 1);
+    if (c >= cellen) GeenCel(ij);
+    for (std::size_t e = begin[c]; e < begin[c + 1]; ++e) {
       Tcool cool;
-      cool.maak(e.objnr, e.crdnr, ij);
+      cool.maak(inhoud[e].objnr, inhoud[e].crdnr, ij);
       coollijst.Nieuw(cool);
     }
   }

@@ -55,9 +55,10 @@ class Tblokken {
   void celhoek(int ij, double& xpl, double& ypl) const;
   // The segments of kind soort filed under cell ij, in filing order.
   std::span<const Tblokinhoud> Inhoud(Tobjectsoort soort, int ij) const {
+    const auto c = static_cast<std::size_t>(ij - 1);
+    if (c >= static_cast<std::size_t>(fnr)) GeenCel(ij);
     const Tsoortinhoud& s = finhoud[static_cast<std::size_t>(soort)];
-    const std::size_t begin = s.begin.at(static_cast<std::size_t>(ij - 1));
-    return std::span<const Tblokinhoud>(s.inhoud).subspan(begin, s.begin.at(static_cast<std::size_t>(ij)) - begin);
+    return {s.inhoud.data() + s.begin[c], s.inhoud.data() + s.begin[c + 1]};
   }
   void ij2paar(int ij, int& i, int& j) const;
   // Zero-based index of cell (i, j): its number less one.
@@ -96,6 +97,8 @@ class Tblokken {
     std::vector<Tblokinhoud> inhoud;
   };
   std::array<Tsoortinhoud, AantalObjectsoorten> finhoud;
+  // Throws for a cell number outside 1..fnr.
+  [[noreturn]] static void GeenCel(int ij);
   // Receives an entry of a kind for cell ij.
   using Tarchivering = std::function<void(Tobjectsoort, int, const Tblokinhoud&)>;
 
