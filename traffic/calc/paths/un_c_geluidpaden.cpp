@@ -1,5 +1,6 @@
 #include "traffic/calc/paths/un_c_geluidpaden.h"
 
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -540,9 +541,24 @@ void Tgeluidpaden::SpiegelPunt(int i, Tgkcoord& punt) const {
   punt = Tgkcoord(2 * fx - crw.x, 2 * fy - crw.y, crw.z, crw.m);
 }
 
-bool Tgeluidpaden::RaaktCluster(int modus, const Tgkcoord& punt, double hoek, int cluster) const {
-  Tgklijnvg lijn;
-  Trekenhulp::LIJNV2(hoek, punt.x, punt.y, lijn.a, lijn.b, lijn.c);
+// The inputs are compared bit for bit, so that a kept line is the line
+// LIJNV2 makes of them.
+const Tgklijnvg& Tgeluidpaden::Zichtlijn(const Tgkcoord& punt, double hoek) {
+  const auto x = std::bit_cast<std::uint64_t>(punt.x);
+  const auto y = std::bit_cast<std::uint64_t>(punt.y);
+  const auto h = std::bit_cast<std::uint64_t>(hoek);
+  for (const TZichtlijn& z : fzichtlijnen) {
+    if (z.gemaakt && z.x == x && z.y == y && z.hoek == h) return z.lijn;
+  }
+  TZichtlijn& z = fzichtlijnen[fvolgendeZichtlijn];
+  fvolgendeZichtlijn = (fvolgendeZichtlijn + 1) % fzichtlijnen.size();
+  z = TZichtlijn{x, y, h, true, Tgklijnvg{}};
+  Trekenhulp::LIJNV2(hoek, punt.x, punt.y, z.lijn.a, z.lijn.b, z.lijn.c);
+  return z.lijn;
+}
+
+bool Tgeluidpaden::RaaktCluster(int modus, const Tgkcoord& punt, double hoek, int cluster) {
+  const Tgklijnvg& lijn = Zichtlijn(punt, hoek);
   auto raakt = [&](const TGKbasis& object) {
     if (!object.doetmee) return false;
     for (int k = 0; k < object.lijnvglist.aantal() && k + 1 < object.AantalPunten(); ++k) {

@@ -143,9 +143,3 @@ void Tgkmodel::VerzamelClusterleden(int soort) {
   VoegLedenToe(Bebouwing, soort, &TClusterleden::bebouwing, clusters);
   VoegLedenToe(schermen, soort, &TClusterleden::schermen, clusters);
 }
-
-const TClusterleden& Tgkmodel::Clusterleden(int soort, int c) const {
-  static const TClusterleden geen;
-  const std::vector<TClusterleden>& clusters = clusterleden.at(static_cast<std::size_t>(soort));
-  return c >= 0 && static_cast<std::size_t>(c) < clusters.size() ? clusters[static_cast<std::size_t>(c)] : geen;
-}

@@ -39,6 +39,9 @@ struct TClusterleden {
   std::vector<int> schermen;
 };
 
+// The members of a cluster number that no object carries.
+inline const TClusterleden GeenClusterleden;
+
 class Tgkmodel {
  public:
   // The kinds of cluster: reflecting (cluster_r) and screening (cluster_a).
@@ -96,7 +99,10 @@ class Tgkmodel {
   void VerzamelClusterleden(int soort);
   // The members of cluster number c of the kind; none for a number that no
   // object carries.
-  const TClusterleden& Clusterleden(int soort, int c) const;
+  const TClusterleden& Clusterleden(int soort, int c) const {
+    const std::vector<TClusterleden>& clusters = clusterleden.at(static_cast<std::size_t>(soort));
+    return c >= 0 && static_cast<std::size_t>(c) < clusters.size() ? clusters[static_cast<std::size_t>(c)] : GeenClusterleden;
+  }
 
   // Index of the first object of the kind that contains the point and whose
   // height there is not below z; -1 when none does.
