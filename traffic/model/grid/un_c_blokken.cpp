@@ -276,6 +276,7 @@ void Tblokken::maak_obj_in_blokken_loc(Tobjectsoort objsoort, const TmijnArray<i
   // Most cells hold nothing of the kind: the walk reads only the kind's
   // offsets, with the bounds held apart from the list it fills.
   const Tsoortinhoud& s = finhoud[static_cast<std::size_t>(objsoort)];
+  if (s.inhoud.empty()) return;  // a kind the model lacks
   const std::size_t* begin = s.begin.data();
   const Tblokinhoud* inhoud = s.inhoud.data();
   const auto cellen = static_cast<std::size_t>(fnr);
