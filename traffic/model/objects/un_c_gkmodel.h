@@ -101,7 +101,8 @@ class Tgkmodel {
   // object carries.
   const TClusterleden& Clusterleden(int soort, int c) const {
     const std::vector<TClusterleden>& clusters = clusterleden.at(static_cast<std::size_t>(soort));
-    return c >= 0 && static_cast<std::size_t>(c) < clusters.size() ? clusters[static_cast<std::size_t>(c)] : GeenClusterleden;
+    const auto plek = static_cast<std::size_t>(c);
+    return c >= 0 && plek < clusters.size() ? clusters[plek] : GeenClusterleden;
   }
 
   // Index of the first object of the kind that contains the point and whose
