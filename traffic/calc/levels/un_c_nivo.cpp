@@ -128,26 +128,32 @@ void SchrijfDetails(const Tseef& seef, int l, int sector, const Toktaaf& E, cons
 
 bool VariantBerekend(int v) { return Rekensoort == Wegverkeer || v == 2 || v == 4; }
 
-// The variant whose emission, and so whose levels, variant v repeats: 3 and
-// 4 repeat 1 and 2, and 2 repeats 1 where the line gets no surcharge.
-int GelijkeVariant(int v, const Trijlijn& rln, const TactiefWnp& wp) {
-  const int w = v > 2 ? v - 2 : v;
+// Per variant v, the variant whose emission, and so whose levels, it
+// repeats: 3 and 4 repeat 1 and 2, and 2 repeats 1 where the line gets no
+// surcharge. The same for every period of a source.
+using TGelijkeVarianten = std::array<int, AantalVarianten + 1>;
+TGelijkeVarianten GelijkeVarianten(const Trijlijn& rln, const TactiefWnp& wp) {
   const bool toeslag = Rekensoort == Wegverkeer && rln.tiepe == Wegrijlijn && wp.T_OPTREK[rln.wegnr] != 0;
-  return w == 2 && Rekensoort == Wegverkeer && !toeslag ? 1 : w;
+  TGelijkeVarianten gelijk{};
+  for (int v = 1; v <= AantalVarianten; ++v) {
+    const int w = v > 2 ? v - 2 : v;
+    gelijk[static_cast<std::size_t>(v)] = w == 2 && Rekensoort == Wegverkeer && !toeslag ? 1 : w;
+  }
+  return gelijk;
 }
 
 // The levels of source l in period p for every variant, added into acc and
 // the line's energies. A variant that repeats an earlier one takes its
 // levels as they are.
 void Periode(Tseef& seef, const Trijlijn& rln, const Tsectorbron& bron, int l, int sector, int hoogte,
-             int bronhoogte, int p, TAccu& acc) {
+             int bronhoogte, int p, const TGelijkeVarianten& gelijk, TAccu& acc) {
   Toverdr& o = seef.ovd;
   Toktaaf E, T;
   bool gebruikt = false;
   std::array<TBandenergie, AantalVarianten + 1> G{};
   for (int v = 1; v <= AantalVarianten; ++v) {
     if (!VariantBerekend(v)) continue;
-    const int w = GelijkeVariant(v, rln, seef.wp);
+    const int w = gelijk[static_cast<std::size_t>(v)];
     if (w == v) {
       const TEmissiespectrum& spectrum = Spectrum(seef, bron.RLN, rln, p, v, bronhoogte);
       E = spectrum.E;
@@ -185,8 +191,9 @@ void Bron(const Tgkmodel& model, Tseef& seef, int l, int sector, int hoogte, int
   } else {
     OverdrachtRail(model, seef, l, sector, hbb);
   }
+  const TGelijkeVarianten gelijk = GelijkeVarianten(rln, seef.wp);
   for (int p = 1; p <= AantalPerioden; ++p) {
-    if (Stuurvariabelen.Perioden[p]) Periode(seef, rln, bron, l, sector, hoogte, bronhoogte, p, acc);
+    if (Stuurvariabelen.Perioden[p]) Periode(seef, rln, bron, l, sector, hoogte, bronhoogte, p, gelijk, acc);
   }
 }
 
