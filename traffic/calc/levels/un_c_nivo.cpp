@@ -172,6 +172,7 @@ void Periode(Tseef& seef, const Trijlijn& rln, const Tsectorbron& bron, int l, i
     if (v == DetailVariant && MetDetails() && gebruikt) {
       SchrijfDetails(seef, l, sector, E, T, p, bron.RLN);
     }
+    if (SomVariant(v) != v) continue;
     for (int b = 1; b <= AantalBanden; ++b) {
       acc[b][p][v] += G[v][b];
       seef.lijn_niv[bron.RLN][p][hoogte][v] += static_cast<float>(G[v][b]);
@@ -203,8 +204,9 @@ void TelSectorOp(Tseef& seef, const TAccu& acc, int sector, int hoogte) {
       if (!Stuurvariabelen.Perioden[p]) continue;
       double S = 0;
       for (int b = 1; b <= AantalBanden; ++b) {
-        seef.Toniv[hoogte][b][p][v] = static_cast<float>(seef.Toniv[hoogte][b][p][v] + acc[b][p][v]);
-        S += acc[b][p][v];
+        const double a = acc[b][p][SomVariant(v)];
+        seef.Toniv[hoogte][b][p][v] = static_cast<float>(seef.Toniv[hoogte][b][p][v] + a);
+        S += a;
       }
       if (S <= 0) continue;
       float& sectn = seef.sectn[sector][hoogte][p][v];
