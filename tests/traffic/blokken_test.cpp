@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "traffic/model/grid/un_c_blokken.h"
@@ -66,7 +67,7 @@ class Blokken : public ::testing::Test {
 
 struct Afmeting {
   double x0, y0, x1, y1;
-  int aantal, nx, ny, cellen;
+  int aantal, nx, ny;
 };
 
 // Worked out by hand: n = larger of dx/100 and dy/100 rounded, n^2 within
@@ -75,19 +76,19 @@ struct Afmeting {
 TEST_F(Blokken, SetblokAfmetingen) {
   const std::vector<Afmeting> gevallen = {
       // 500 m square: 25 cells raised to 2000; c = 1800, sqrt 42.4, 1800/42 = 42.9.
-      {0, 0, 500, 500, 2000, 42, 43, 2000},
+      {0, 0, 500, 500, 2000, 42, 43},
       // 2400 m x 3 m: sqrt(1800 * 800) = 1200, 1800/1200 = 1.5 -> 2: 2400 cells
-      // in use, more than the 2000 of the count, so 2400 are made.
-      {0, 0, 2400, 3, 2000, 1200, 2, 2400},
+      // in use, more than the 2000 of the count.
+      {0, 0, 2400, 3, 2000, 1200, 2},
       // 2000 m x 22.5 m: sqrt(1800 * 2000 / 22.5) = 400, 1800/400 = 4.5 -> 4.
-      {0, 0, 2000, 22.5, 2000, 400, 4, 2000},
+      {0, 0, 2000, 22.5, 2000, 400, 4},
       // National-grid coordinates: 1000 m x 500 m: sqrt(3600) = 60, 30 rows.
-      {155000, 463000, 156000, 463500, 2000, 60, 30, 2000},
+      {155000, 463000, 156000, 463500, 2000, 60, 30},
       // 4200 m x 4300 m: n = 43, 1849 -> 2000; sqrt(1800 * 42/43) = 41.9: cells of 100 m.
-      {0, 0, 4200, 4300, 2000, 42, 43, 2000},
+      {0, 0, 4200, 4300, 2000, 42, 43},
       // Every object on one spot at 1e20 m, where the frame's margin of 1 m
       // is lost: no extent, taken as square, sqrt(1800) = 42.4, cells of 0 m.
-      {1e20, 1e20, 1e20, 1e20, 2000, 42, 43, 2000},
+      {1e20, 1e20, 1e20, 1e20, 2000, 42, 43},
   };
   for (const Afmeting& g : gevallen) {
     SCOPED_TRACE(testing::Message() << g.x1 - g.x0 << " x " << g.y1 - g.y0);
@@ -99,15 +100,19 @@ TEST_F(Blokken, SetblokAfmetingen) {
     EXPECT_EQ(b.fnx, g.nx);
     EXPECT_EQ(b.fny, g.ny);
     EXPECT_EQ(b.fnr, g.nx * g.ny);
-    EXPECT_EQ(b.fblok.aantal(), g.cellen);
     EXPECT_EQ(b.fdx, (g.x1 - g.x0) / g.nx);
     EXPECT_EQ(b.fdy, (g.y1 - g.y0) / g.ny);
     EXPECT_EQ(b.fxmin, g.x0);
     EXPECT_EQ(b.fymax, g.y1);
-    // The last cell in use sits in the north-east corner.
-    const Tblok& laatste = *b.fblok[b.fnr - 1];
-    EXPECT_EQ(laatste.xpl, g.x0 + (g.nx - 1) * b.fdx);
-    EXPECT_EQ(laatste.ypl, g.y0 + (g.ny - 1) * b.fdy);
+    // The last cell in use sits in the north-east corner and has its list,
+    // also where more cells are in use than AantalBlokken.
+    double xpl = 0;
+    double ypl = 0;
+    b.celhoek(b.fnr, xpl, ypl);
+    EXPECT_EQ(xpl, g.x0 + (g.nx - 1) * b.fdx);
+    EXPECT_EQ(ypl, g.y0 + (g.ny - 1) * b.fdy);
+    EXPECT_TRUE(b.Inhoud(o_BEB, b.fnr).empty());
+    EXPECT_THROW(b.Inhoud(o_BEB, b.fnr + 1), std::out_of_range);
   }
 }
 
@@ -356,8 +361,7 @@ TEST_F(Blokken, ArchiverenEnUitpakken) {
   auto nr = [](int i, int j) { return (j - 1) * 42 + i; };
   auto inhoud = [&](int i, int j, Tobjectsoort s) {
     std::vector<std::pair<int, int>> v;
-    const auto& l = b.fblok[nr(i, j) - 1]->lijst[s];
-    for (int k = 0; k < l.aantal(); ++k) v.emplace_back(l[k].objnr, l[k].crdnr);
+    for (const Tblokinhoud& e : b.Inhoud(s, nr(i, j))) v.emplace_back(e.objnr, e.crdnr);
     return v;
   };
   using V = std::vector<std::pair<int, int>>;
@@ -390,7 +394,7 @@ TEST_F(Blokken, ArchiverenEnUitpakken) {
   ZetKader(zonderbronnen, 0, 0, 4200, 4300);
   Tblokken b3(&zonderbronnen);
   b3.setblok();
-  EXPECT_EQ(b3.fblok[nr(31, 31) - 1]->lijst[o_RLN].aantal(), 0);
+  EXPECT_TRUE(b3.Inhoud(o_RLN, nr(31, 31)).empty());
 }
 
 }  // namespace

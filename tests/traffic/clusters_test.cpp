@@ -3,7 +3,9 @@
 // box index must find the same clusters with the same numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -182,6 +184,27 @@ TEST_F(Clusters, ZoalsDeWandelingLangsAlleParen) {
     std::vector<Nummers> vlakNr, schermNr;
     for (const auto& o : model->Bebouwing) vlakNr.push_back({o->cluster_r, o->cluster_a});
     for (const auto& o : model->schermen) schermNr.push_back({o->cluster_r, o->cluster_a});
+    // The members of each number, as the path search reads them: every
+    // object once, under its own number, in list order.
+    for (int soort : {Tgkmodel::ReflecterendCluster, Tgkmodel::AfschermendCluster}) {
+      const auto nummer = [soort](const Nummers& n) { return soort == Tgkmodel::ReflecterendCluster ? n.r : n.a; };
+      std::vector<int> vlakLeden, schermLeden;
+      for (int c = -1; c <= vlakken + schermen + 1; ++c) {
+        const TClusterleden& leden = model->Clusterleden(soort, c);
+        for (int i : leden.bebouwing) EXPECT_EQ(nummer(vlakNr.at(static_cast<std::size_t>(i))), c) << "vlak " << i;
+        for (int i : leden.schermen) EXPECT_EQ(nummer(schermNr.at(static_cast<std::size_t>(i))), c) << "scherm " << i;
+        EXPECT_TRUE(std::is_sorted(leden.bebouwing.begin(), leden.bebouwing.end()));
+        vlakLeden.insert(vlakLeden.end(), leden.bebouwing.begin(), leden.bebouwing.end());
+        schermLeden.insert(schermLeden.end(), leden.schermen.begin(), leden.schermen.end());
+      }
+      std::sort(vlakLeden.begin(), vlakLeden.end());
+      std::sort(schermLeden.begin(), schermLeden.end());
+      std::vector<int> alleVlakken(vlakNr.size()), alleSchermen(schermNr.size());
+      std::iota(alleVlakken.begin(), alleVlakken.end(), 0);
+      std::iota(alleSchermen.begin(), alleSchermen.end(), 0);
+      EXPECT_EQ(vlakLeden, alleVlakken);
+      EXPECT_EQ(schermLeden, alleSchermen);
+    }
     for (const auto& o : model->Bebouwing) o->cluster_r = o->cluster_a = 0;
     for (const auto& o : model->schermen) o->cluster_r = o->cluster_a = 0;
     AlleParen(*model, 0).Clusteren();

@@ -92,6 +92,25 @@ TEST_F(Detailtabel, AlleenMetEenWerker) {
   EXPECT_TRUE(Listing().empty());
 }
 
+// The summaries are formed for the listing alone: the level sums are the
+// same to the bit with and without the option.
+TEST_F(Detailtabel, SommenZonderDetails) {
+  Stuurvariabelen.UitvoerDetails = true;
+  NiveauPerSectorbron(*model, *seef, 45, 0, 1, 0.75F, 1);
+  const TToniv toniv = seef->Toniv;
+  const float sector = seef->sectn[45][0][1][2];
+  const float lijn = seef->lijn_niv[0][1][0][2];
+  Stuurvariabelen.UitvoerDetails = false;
+  Sommen();
+  NiveauPerSectorbron(*model, *seef, 45, 0, 1, 0.75F, 1);
+  for (int b = 1; b <= 8; ++b) {
+    for (int v = 1; v <= 4; ++v) EXPECT_EQ(seef->Toniv[0][b][1][v], toniv[0][b][1][v]) << b << " " << v;
+  }
+  EXPECT_GT(toniv[0][4][1][2], 0);
+  EXPECT_EQ(seef->sectn[45][0][1][2], sector);
+  EXPECT_EQ(seef->lijn_niv[0][1][0][2], lijn);
+}
+
 // The same model as an input file, run by the program with one worker and
 // the details option: its listing holds this block once, among the blocks of
 // the other sectors that reach the road.

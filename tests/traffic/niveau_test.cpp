@@ -113,8 +113,9 @@ class Vrij : public Niveau {
 // by hand: DS = sqrt(50² + 0.75²) = 50.005625, DGEO = 10·lg(2·50/DS²) =
 // -13.98038, DLU = 0.002·DS = 0.10001, DBOD = -2 (q = 0), CM = 4.595875·
 // (1 - 10·2.25/50) = 2.52773, so 70 - (0.10001 + 13.98038 - 2 + 2.52773 +
-// 58.6) = -3.2081.
+// 58.6) = -3.2081. The total is formed for the details listing.
 TEST_F(Vrij, Optrektoeslag) {
+  Stuurvariabelen.UitvoerDetails = true;
   Rijlijn(2, 7000);
   Sommen();
   seef->wp.T_OPTREK[0] = 1.6F;
@@ -134,6 +135,7 @@ TEST_F(Vrij, Optrektoeslag) {
 // Category 1 carries no surcharge; the per-line energies add up to the
 // receiver's; a second call for the same sector adds to its level.
 TEST_F(Vrij, SommenPerLijnEnSector) {
+  Stuurvariabelen.UitvoerDetails = true;
   Rijlijn(1, 7000);
   Sommen();
   seef->wp.T_OPTREK[0] = 1.6F;

@@ -217,6 +217,9 @@ TEST_F(WnpNiv, PerWeg) {
   EXPECT_EQ(platform::Formatteer("%14.8F", {seef.weg_toniv[1][1][0][2]}), "   50.00000000");
   EXPECT_EQ(seef.weg_toniv[0][1][0][1], -999.0F);
   EXPECT_EQ(seef.weg_toniv[1][3][0][4], -999.0F);
+  // Variant 4 repeats 2: its sums are 2's.
+  EXPECT_EQ(seef.weg_toniv[0][1][0][4], seef.weg_toniv[0][1][0][2]);
+  EXPECT_EQ(seef.weg_toniv[1][1][0][4], seef.weg_toniv[1][1][0][2]);
 }
 
 }  // namespace

@@ -67,14 +67,21 @@ bool Emissiespectrum(const Trijlijn& rln, int p, int v, int bronhoogte, const Ta
   return gebruikt;
 }
 
+// The details listing, written by a run with one worker that asks for it,
+// is the only reader of the single-number summaries: the summaries of the
+// transfer terms in their element 9, the total transfer and the source's
+// total level. Without it they are not formed.
+bool MetDetails() { return Stuurvariabelen.UitvoerDetails && EenThread; }
+
 // The spectrum of Emissiespectrum for line l (rln), formed the first time
-// the item asks for it and again only when the line's surcharge changed.
+// the item asks for it and again only when the line's surcharge changed;
+// its summary of a term without effect only when the item forms summaries.
 const TEmissiespectrum& Spectrum(Tseef& seef, int l, const Trijlijn& rln, int p, int v, int bronhoogte) {
   const float toeslag = Rekensoort == Wegverkeer && rln.tiepe == Wegrijlijn ? seef.wp.T_OPTREK[rln.wegnr] : 0;
   TEmissiespectrum& s = seef.emissies.Plek(l, p, v, bronhoogte);
   if (!s.gevormd || s.toeslag != toeslag) {
     s.gebruikt = Emissiespectrum(rln, p, v, bronhoogte, seef.wp, s.E);
-    s.zonderTerm = TdivOverdracht::Samenvatting(s.E, Toktaaf{}, false);
+    if (MetDetails()) s.zonderTerm = TdivOverdracht::Samenvatting(s.E, Toktaaf{}, false);
     s.toeslag = toeslag;
     s.gevormd = true;
   }
@@ -89,18 +96,22 @@ float Overdracht(const Toverdr& o, int b, int p) {
                             TdivOverdracht::Restterm);
 }
 
-// The source's level per band and its total for spectrum E into BRNIV, the
-// energy of each band level above -999 into energie, and the transfer
-// spectrum T with the total transfer in T[9].
-void Bronniveau(Toverdr& o, const Toktaaf& E, int p, int v, Toktaaf& T, TBandenergie& energie) {
-  double som = 0;
+// The source's level per band for spectrum E into BRNIV, the energy of
+// each band level above -999 into energie, and the transfer spectrum T.
+void Bandniveaus(Toverdr& o, const Toktaaf& E, int p, int v, Toktaaf& T, TBandenergie& energie) {
   for (int b = 1; b <= AantalBanden; ++b) {
     float& L = o.BRNIV[p][b][v];
     T[b] = BandTelt(E, o, b) ? Overdracht(o, b, p) : GeenNiveau;
     L = BandTelt(E, o, b) ? std::max(GeenNiveau, E[b] - T[b]) : GeenNiveau;
     energie[b] = L > GeenNiveau ? EnergieVanNiveau(L) : 0;
-    if (L > GeenNiveau) som += energie[b];
   }
+}
+
+// The total transfer into T[9] and the source's total level into BRNIV,
+// from the band energies of Bandniveaus and the summaries of the terms.
+void Totaalniveau(Toverdr& o, const Toktaaf& E, int p, int v, const TBandenergie& energie, Toktaaf& T) {
+  double som = 0;
+  for (int b = 1; b <= AantalBanden; ++b) som += energie[b];
   T[Totaalband] = Overdracht(o, Totaalband, p);
   float& tot = o.BRNIV[p][Totaalband][v];
   tot = som > 0 ? Niveau(som) : GeenNiveau;
@@ -117,41 +128,51 @@ void SchrijfDetails(const Tseef& seef, int l, int sector, const Toktaaf& E, cons
 
 bool VariantBerekend(int v) { return Rekensoort == Wegverkeer || v == 2 || v == 4; }
 
-// The variant whose emission, and so whose levels, variant v repeats: 3 and
-// 4 repeat 1 and 2, and 2 repeats 1 where the line gets no surcharge.
-int GelijkeVariant(int v, const Trijlijn& rln, const TactiefWnp& wp) {
-  const int w = v > 2 ? v - 2 : v;
+// Per variant v, the variant whose emission, and so whose levels, it
+// repeats: 3 and 4 repeat 1 and 2, and 2 repeats 1 where the line gets no
+// surcharge. The same for every period of a source.
+using TGelijkeVarianten = std::array<int, AantalVarianten + 1>;
+TGelijkeVarianten GelijkeVarianten(const Trijlijn& rln, const TactiefWnp& wp) {
   const bool toeslag = Rekensoort == Wegverkeer && rln.tiepe == Wegrijlijn && wp.T_OPTREK[rln.wegnr] != 0;
-  return w == 2 && Rekensoort == Wegverkeer && !toeslag ? 1 : w;
+  TGelijkeVarianten gelijk{};
+  for (int v = 1; v <= AantalVarianten; ++v) {
+    const int w = v > 2 ? v - 2 : v;
+    gelijk[static_cast<std::size_t>(v)] = w == 2 && Rekensoort == Wegverkeer && !toeslag ? 1 : w;
+  }
+  return gelijk;
 }
 
 // The levels of source l in period p for every variant, added into acc and
 // the line's energies. A variant that repeats an earlier one takes its
 // levels as they are.
 void Periode(Tseef& seef, const Trijlijn& rln, const Tsectorbron& bron, int l, int sector, int hoogte,
-             int bronhoogte, int p, TAccu& acc) {
+             int bronhoogte, int p, const TGelijkeVarianten& gelijk, TAccu& acc) {
   Toverdr& o = seef.ovd;
   Toktaaf E, T;
   bool gebruikt = false;
   std::array<TBandenergie, AantalVarianten + 1> G{};
   for (int v = 1; v <= AantalVarianten; ++v) {
     if (!VariantBerekend(v)) continue;
-    const int w = GelijkeVariant(v, rln, seef.wp);
+    const int w = gelijk[static_cast<std::size_t>(v)];
     if (w == v) {
       const TEmissiespectrum& spectrum = Spectrum(seef, bron.RLN, rln, p, v, bronhoogte);
       E = spectrum.E;
       gebruikt = spectrum.gebruikt;
-      TdivOverdracht::GEM_OVD(seef, E, spectrum.zonderTerm);
       TBandenergie energie{};
-      Bronniveau(o, E, p, v, T, energie);
+      Bandniveaus(o, E, p, v, T, energie);
+      if (MetDetails()) {
+        TdivOverdracht::GEM_OVD(seef, E, spectrum.zonderTerm);
+        Totaalniveau(o, E, p, v, energie, T);
+      }
       for (int b = 1; b <= AantalBanden; ++b) G[v][b] = o.BRNIV[p][b][v] > GeenEnergie ? energie[b] : 0;
     } else {
       for (int b = 1; b <= Totaalband; ++b) o.BRNIV[p][b][v] = o.BRNIV[p][b][w];
       G[v] = G[w];
     }
-    if (v == DetailVariant && Stuurvariabelen.UitvoerDetails && EenThread && gebruikt) {
+    if (v == DetailVariant && MetDetails() && gebruikt) {
       SchrijfDetails(seef, l, sector, E, T, p, bron.RLN);
     }
+    if (SomVariant(v) != v) continue;
     for (int b = 1; b <= AantalBanden; ++b) {
       acc[b][p][v] += G[v][b];
       seef.lijn_niv[bron.RLN][p][hoogte][v] += static_cast<float>(G[v][b]);
@@ -171,8 +192,9 @@ void Bron(const Tgkmodel& model, Tseef& seef, int l, int sector, int hoogte, int
   } else {
     OverdrachtRail(model, seef, l, sector, hbb);
   }
+  const TGelijkeVarianten gelijk = GelijkeVarianten(rln, seef.wp);
   for (int p = 1; p <= AantalPerioden; ++p) {
-    if (Stuurvariabelen.Perioden[p]) Periode(seef, rln, bron, l, sector, hoogte, bronhoogte, p, acc);
+    if (Stuurvariabelen.Perioden[p]) Periode(seef, rln, bron, l, sector, hoogte, bronhoogte, p, gelijk, acc);
   }
 }
 
@@ -182,8 +204,9 @@ void TelSectorOp(Tseef& seef, const TAccu& acc, int sector, int hoogte) {
       if (!Stuurvariabelen.Perioden[p]) continue;
       double S = 0;
       for (int b = 1; b <= AantalBanden; ++b) {
-        seef.Toniv[hoogte][b][p][v] = static_cast<float>(seef.Toniv[hoogte][b][p][v] + acc[b][p][v]);
-        S += acc[b][p][v];
+        const double a = acc[b][p][SomVariant(v)];
+        seef.Toniv[hoogte][b][p][v] = static_cast<float>(seef.Toniv[hoogte][b][p][v] + a);
+        S += a;
       }
       if (S <= 0) continue;
       float& sectn = seef.sectn[sector][hoogte][p][v];

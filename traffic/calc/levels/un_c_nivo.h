@@ -7,6 +7,11 @@
 class Tgkmodel;
 class Tseef;
 
+// Variants 3 and 4 repeat 1 and 2 at every source, so their sums would be
+// those of 1 and 2 to the bit: the sums of the sector and of the driving
+// lines are kept for 1 and 2 only, and read for variant v from this one.
+constexpr int SomVariant(int v) { return v > 2 ? v - 2 : v; }
+
 // sector from 0, hoogte the receiver height index from 0, bronhoogte the
 // source height index from 1, hbb the source height in metres.
 void NiveauPerSectorbron(const Tgkmodel& model, Tseef& seef, int sector, int hoogte, int bronhoogte, float hbb,

@@ -287,7 +287,9 @@ void Twnp_niv::BepaalWegNiveaus() {
     if (w < 0 || w >= nWegen) continue;
     for (std::size_t p = 1; p <= AantalPerioden; ++p) {
       for (std::size_t h = 0; h < static_cast<std::size_t>(NHT); ++h) {
-        for (std::size_t v = 1; v <= AantalVarianten; ++v) weg[w][p][h][v] += lijn[l][p][h][v];
+        for (int v = 1; v <= AantalVarianten; ++v) {
+          weg[w][p][h][static_cast<std::size_t>(v)] += lijn[l][p][h][static_cast<std::size_t>(SomVariant(v))];
+        }
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "traffic/calc/paths/un_c_geluidpaden.h"
 
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -28,8 +29,8 @@ constexpr float SpoorbaanVerlaging = 0.2F;       // ground below the rail of a t
 constexpr int HoogsteVerlaagdeBaan = 10;
 constexpr int Rechtervlak = 1;                   // spect[NRFS + 1]: NRFS 0 is the right-hand face
 constexpr int GeenBeperking = -1;
-constexpr int Reflecterend = 0;                  // RaaktCluster modes
-constexpr int Afschermend = 1;
+constexpr int Reflecterend = Tgkmodel::ReflecterendCluster;  // RaaktCluster modes
+constexpr int Afschermend = Tgkmodel::AfschermendCluster;
 constexpr int Kaderzijden = 4;
 
 // 1 or -1 by the sign of d, 0 when d lies within the tolerance of 0.
@@ -540,12 +541,26 @@ void Tgeluidpaden::SpiegelPunt(int i, Tgkcoord& punt) const {
   punt = Tgkcoord(2 * fx - crw.x, 2 * fy - crw.y, crw.z, crw.m);
 }
 
-bool Tgeluidpaden::RaaktCluster(int modus, const Tgkcoord& punt, double hoek, int cluster) const {
-  Tgklijnvg lijn;
-  Trekenhulp::LIJNV2(hoek, punt.x, punt.y, lijn.a, lijn.b, lijn.c);
+// The inputs are compared bit for bit, so that a kept line is the line
+// LIJNV2 makes of them.
+const Tgklijnvg& Tgeluidpaden::Zichtlijn(const Tgkcoord& punt, double hoek) {
+  const auto x = std::bit_cast<std::uint64_t>(punt.x);
+  const auto y = std::bit_cast<std::uint64_t>(punt.y);
+  const auto h = std::bit_cast<std::uint64_t>(hoek);
+  for (const TZichtlijn& z : fzichtlijnen) {
+    if (z.gemaakt && z.x == x && z.y == y && z.hoek == h) return z.lijn;
+  }
+  TZichtlijn& z = fzichtlijnen[fvolgendeZichtlijn];
+  fvolgendeZichtlijn = (fvolgendeZichtlijn + 1) % fzichtlijnen.size();
+  z = TZichtlijn{x, y, h, true, Tgklijnvg{}};
+  Trekenhulp::LIJNV2(hoek, punt.x, punt.y, z.lijn.a, z.lijn.b, z.lijn.c);
+  return z.lijn;
+}
+
+bool Tgeluidpaden::RaaktCluster(int modus, const Tgkcoord& punt, double hoek, int cluster) {
+  const Tgklijnvg& lijn = Zichtlijn(punt, hoek);
   auto raakt = [&](const TGKbasis& object) {
     if (!object.doetmee) return false;
-    if ((modus == Reflecterend ? object.cluster_r : object.cluster_a) != cluster) return false;
     for (int k = 0; k < object.lijnvglist.aantal() && k + 1 < object.AantalPunten(); ++k) {
       double x = 0;
       double y = 0;
@@ -556,10 +571,11 @@ bool Tgeluidpaden::RaaktCluster(int modus, const Tgkcoord& punt, double hoek, in
     }
     return false;
   };
-  for (int i = 0; i < fmodel->Bebouwing.Count(); ++i) {
+  const TClusterleden& leden = fmodel->Clusterleden(modus, cluster);
+  for (int i : leden.bebouwing) {
     if (raakt(*fmodel->Bebouwing[i])) return true;
   }
-  for (int i = 0; i < fmodel->schermen.Count(); ++i) {
+  for (int i : leden.schermen) {
     if (raakt(*fmodel->schermen[i])) return true;
   }
   return false;

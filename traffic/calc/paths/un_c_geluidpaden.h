@@ -3,6 +3,10 @@
 // the receiver outward and the sector sources where they meet driving lines.
 // One tracer serves every sector of a work item; its lists keep their
 // objects when their counts are lowered, so that later sectors reuse them.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "traffic/calc/paths/un_c_beencellen.h"
 #include "traffic/calc/paths/un_c_geluidpad.h"
 #include "traffic/calc/paths/un_c_mvhgtdata.h"
@@ -74,9 +78,20 @@ class Tgeluidpaden {
   // The line through punt with direction hoek (radians) crosses, on either
   // side of the point, an edge of a built-up area or a screen segment of the
   // cluster: the reflecting cluster for modus 0, the screening one for 1.
-  bool RaaktCluster(int modus, const Tgkcoord& punt, double hoek, int cluster) const;
+  bool RaaktCluster(int modus, const Tgkcoord& punt, double hoek, int cluster);
 
  private:
+  // A line of the cluster test, kept with the point and direction it was
+  // made for: the legs of one trace look along the same few lines.
+  struct TZichtlijn {
+    std::uint64_t x = 0, y = 0, hoek = 0;  // the bits of the inputs
+    bool gemaakt = false;
+    Tgklijnvg lijn;
+  };
+  std::array<TZichtlijn, 4> fzichtlijnen{};
+  std::size_t fvolgendeZichtlijn = 0;
+  const Tgklijnvg& Zichtlijn(const Tgkcoord& punt, double hoek);
+
   // The line of a half-line trace and where it starts.
   struct THalflijn {
     int nrefl;        // reflections before its legs

@@ -177,8 +177,8 @@ bool VoegReflectieToe(const Tgkmodel& model, Tseef& seef, int c, int p, float hb
     throw std::out_of_range("reflectiespectrum " + std::to_string(vlak.spectrum) + " bestaat niet");
   }
   const Treflectie& spectrum = *model.Reflecties[vlak.spectrum];
-  const TFresnelInvoer in{vlak.I.x, vlak.I.y, vlak.I.z, R.x, R.y, R.z, pp.X, pp.Y, std::max(vlak.u, double{zq}),
-                          vlak.t};
+  const TFresnelLijn lijn = FresnelLijn(
+      {vlak.I.x, vlak.I.y, vlak.I.z, R.x, R.y, R.z, pp.X, pp.Y, std::max(vlak.u, double{zq}), vlak.t});
   double vorig = 0;
   for (int k = 1; k <= AantalBanden; ++k) {
     if (DRFL[k] == GeenNiveau) continue;
@@ -187,7 +187,7 @@ bool VoegReflectieToe(const Tgkmodel& model, Tseef& seef, int c, int p, float hb
       DRFL[k] = GeenNiveau;
       continue;
     }
-    const double X = FresnelCorrectie(in, Geluidssnelheid / Bandfrequentie[k]);
+    const double X = FresnelCorrectie(lijn, Geluidssnelheid / Bandfrequentie[k]);
     const double corr = k == 1 ? X : std::min(X, vorig + 3);
     vorig = corr;
     DRFL[k] = static_cast<float>(DRFL[k] + ReflectieVerlies(pct) - corr);
@@ -197,13 +197,15 @@ bool VoegReflectieToe(const Tgkmodel& model, Tseef& seef, int c, int p, float hb
 
 }  // namespace
 
-double Bodemfunctie(int k, float h, float d) {
-  const double D50 = 1 - static_cast<double>(ExpBegrensd(0.02F * d));
+TBodemafstand Bodemafstand(float d) {
+  return {d, 1 - static_cast<double>(ExpBegrensd(0.02F * d)), 1 - static_cast<double>(ExpBegrensd(2.8e-6F * d * d))};
+}
+
+double Bodemfunctie(int k, float h, const TBodemafstand& a) {
+  const double D50 = a.D50;
   switch (k) {
-    case 1: return std::max(0.0, 1 - 30.0 * h / d);
-    case 2:
-      return 3 * D50 * ExpBegrensd(0.12F * (h - 5) * (h - 5)) +
-             5.7 * (1 - static_cast<double>(ExpBegrensd(2.8e-6F * d * d))) * ExpBegrensd(0.09F * h * h);
+    case 1: return std::max(0.0, 1 - 30.0 * h / a.d);
+    case 2: return 3 * D50 * ExpBegrensd(0.12F * (h - 5) * (h - 5)) + 5.7 * a.D2 * ExpBegrensd(0.09F * h * h);
     case 3: return 8.6 * D50 * ExpBegrensd(0.09F * h * h);
     case 4: return 14 * D50 * ExpBegrensd(0.46F * h * h);
     case 5: return 5 * D50 * ExpBegrensd(0.9F * h * h);
@@ -216,19 +218,33 @@ float ReflectieVerlies(int p) {
   return static_cast<float>(10 * std::log10(p / 100.0));
 }
 
-double FresnelCorrectie(const TFresnelInvoer& in, double lambda) {
+TFresnelLijn FresnelLijn(const TFresnelInvoer& in) {
+  TFresnelLijn l;
   const double dIR = std::sqrt((in.Rx - in.Ix) * (in.Rx - in.Ix) + (in.Ry - in.Iy) * (in.Ry - in.Iy) +
                                (in.Rz - in.Iz) * (in.Rz - in.Iz));
   const double dIP = Trekenhulp::PlanAfstand(in.Ix, in.Iy, in.Px, in.Py);
   const double dRP = Trekenhulp::PlanAfstand(in.Rx, in.Ry, in.Px, in.Py);
-  const double a = dIR / 2;
+  l.a = dIR / 2;
+  const double Mx = (in.Ix + in.Rx) / 2, My = (in.Iy + in.Ry) / 2;
+  l.zm = (in.Iz + in.Rz) / 2;
+  l.theta = std::atan2(in.Rz - in.Iz, Trekenhulp::PlanAfstand(in.Ix, in.Iy, in.Rx, in.Ry));
+  l.sinTheta = std::sin(l.theta);
+  l.cosTheta = std::cos(l.theta);
+  const double side = dRP < dIP ? 1 : -1;
+  l.e = -side * Trekenhulp::PlanAfstand(in.Px, in.Py, Mx, My);
+  l.cv = dIP * dRP / ((dIP + dRP) * TdivOverdracht::Kromming);
+  l.u = in.u;
+  l.t = in.t;
+  return l;
+}
+
+double FresnelCorrectie(const TFresnelLijn& l, double lambda) {
+  const double a = l.a;
   const double b = std::sqrt(lambda * lambda / 256 + a * lambda / 8);
   const double A = std::sqrt(b * b + a * a);
-  const double Mx = (in.Ix + in.Rx) / 2, My = (in.Iy + in.Ry) / 2;
-  const double zm = (in.Iz + in.Rz) / 2;
-  const double theta = std::atan2(in.Rz - in.Iz, Trekenhulp::PlanAfstand(in.Ix, in.Iy, in.Rx, in.Ry));
-  const double side = dRP < dIP ? 1 : -1;
-  const double e = -side * Trekenhulp::PlanAfstand(in.Px, in.Py, Mx, My);
+  const double theta = l.theta;
+  const double e = l.e;
+  const double zm = l.zm;
   double zlow = 0, zhigh = 0;
   bool raakt = true;
   if (std::fabs(theta) < 0.01) {
@@ -239,15 +255,15 @@ double FresnelCorrectie(const TFresnelInvoer& in, double lambda) {
       zhigh = zm + b * std::sqrt(r);
     }
   } else {
-    const double x0 = e / std::sin(theta);
-    const double ct = std::cos(theta) / std::sin(theta);
+    const double x0 = e / l.sinTheta;
+    const double ct = l.cosTheta / l.sinTheta;
     const double delta = 4 * A * A * b * b * b * b + 4 * A * A * A * A * b * b * ct * ct - 4 * A * A * b * b * x0 * x0;
     raakt = delta > 0;
     if (raakt) {
       const double noemer = 2 * (b * b + A * A * ct * ct);
       const double wmin = (-2 * A * A * x0 * ct - std::sqrt(delta)) / noemer;
       const double wplus = (-2 * A * A * x0 * ct + std::sqrt(delta)) / noemer;
-      const auto z = [&](double w) { return std::sin(theta) * w + std::cos(theta) * (ct * w + x0) + zm; };
+      const auto z = [&](double w) { return l.sinTheta * w + l.cosTheta * (ct * w + x0) + zm; };
       zlow = theta >= 0 ? z(wmin) : z(wplus);
       zhigh = theta >= 0 ? z(wplus) : z(wmin);
     }
@@ -255,11 +271,10 @@ double FresnelCorrectie(const TFresnelInvoer& in, double lambda) {
   double H = 1;
   double bedekt = MinBedekt;
   if (raakt) {
-    const double cv = dIP * dRP / ((dIP + dRP) * TdivOverdracht::Kromming);
-    zlow += cv;
-    zhigh += cv;
+    zlow += l.cv;
+    zhigh += l.cv;
     H = zhigh - zlow;
-    if (zlow < in.t && zhigh > in.u) bedekt = std::max(MinBedekt, std::min(zhigh, in.t) - std::max(zlow, in.u));
+    if (zlow < l.t && zhigh > l.u) bedekt = std::max(MinBedekt, std::min(zhigh, l.t) - std::max(zlow, l.u));
   }
   return -20 * std::log10(bedekt / H);
 }
@@ -404,11 +419,12 @@ void TdivOverdracht::OVDRLU(Tseef& seef, float D) { LuchtDemping(D, seef.ovd.DLU
 
 void TdivOverdracht::Bodemeffect(float hs, float hr, float d, float BB, float BM, float BW, const Toktaaf& sb,
                                  const Toktaaf& sw, Toktaaf& DBOD) {
-  const float q = static_cast<float>(Bodemfunctie(1, hs + hr, d));
+  const TBodemafstand a = Bodemafstand(d);
+  const float q = static_cast<float>(Bodemfunctie(1, hs + hr, a));
   DBOD[1] = -3 * q - 6;
   for (int i = 2; i <= 5; ++i) {
-    const float fb = static_cast<float>(Bodemfunctie(i, hs, d));
-    const float fw = static_cast<float>(Bodemfunctie(i, hr, d));
+    const float fb = static_cast<float>(Bodemfunctie(i, hs, a));
+    const float fw = static_cast<float>(Bodemfunctie(i, hr, a));
     DBOD[i] = (1 + fb * sb[i]) * BB - 3 * (1 - BM) * q + (1 + fw * sw[i]) * BW - 2;
   }
   for (int i = 6; i <= AantalBanden; ++i) DBOD[i] = BB - 3 * (1 - BM) * q + BW - 2;

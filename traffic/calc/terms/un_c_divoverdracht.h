@@ -16,9 +16,17 @@ extern const TReeks<float, 1, 8> Luchtabsorptie;
 // Band centre frequencies, Hz.
 extern const TReeks<float, 1, 8> Bandfrequentie;
 
-// The ground function of band k at height h and distance d; -999 for a band
-// outside 1 to 5.
-double Bodemfunctie(int k, float h, float d);
+// The parts of the ground functions that depend on the distance d alone,
+// shared by every band and height.
+struct TBodemafstand {
+  float d = 0;
+  double D50 = 0;   // 1 - e^(-0.02·d)
+  double D2 = 0;    // 1 - e^(-2.8e-6·d²)
+};
+TBodemafstand Bodemafstand(float d);
+// The ground function of band k at height h and distance a.d; -999 for a
+// band outside 1 to 5.
+double Bodemfunctie(int k, float h, const TBodemafstand& a);
 
 // The reflection level of a percentage: -1 dB exactly at 80 %, otherwise
 // 10·lg(p/100). Only for p > 0.
@@ -34,7 +42,20 @@ struct TFresnelInvoer {
   double Px, Py;       // reflection point
   double u, t;         // lower and upper edge of the face at P
 };
-double FresnelCorrectie(const TFresnelInvoer& in, double lambda);
+// What the zones of every band share: the line from I to R and where the
+// reflection point lies along it, formed once per reflection.
+struct TFresnelLijn {
+  double a = 0;         // half the distance from I to R
+  double zm = 0;        // height of the midpoint of I and R
+  double theta = 0;     // slope of the line from I to R
+  double sinTheta = 0;
+  double cosTheta = 0;
+  double e = 0;         // plan distance of P from the midpoint, signed by the nearer end
+  double cv = 0;        // the rise of the bending ray at P
+  double u = 0, t = 0;  // the face's edges at P
+};
+TFresnelLijn FresnelLijn(const TFresnelInvoer& in);
+double FresnelCorrectie(const TFresnelLijn& lijn, double lambda);
 
 class TdivOverdracht {
  public:

@@ -1,10 +1,5 @@
 #pragma once
-// One cell of the block grid: its lower-left corner and, per object kind, the
-// segments filed under it.
-#include <array>
-
-#include "traffic/model/core/un_c_mijnarray.h"
-#include "traffic/model/core/un_globaal.h"
+// What a cell of the block grid holds: the segments filed under it.
 
 // A segment filed under a cell: the object's index in the model's list of its
 // kind and the index of the segment's first point (1 for a building filed as
@@ -17,11 +12,4 @@ struct Tblokinhoud {
     objnr = mijnobjnr;
     crdnr = mijncrdnr;
   }
-};
-
-class Tblok {
- public:
-  double xpl = 0;
-  double ypl = 0;
-  std::array<TmijnArray<Tblokinhoud>, AantalObjectsoorten> lijst;
 };

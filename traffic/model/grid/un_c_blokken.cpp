@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "traffic/model/objects/un_c_gkmodel.h"
 
@@ -104,24 +104,33 @@ void Tblokken::setblok() {
   fdx = (fxmax - fxmin) / fnx;
   fdy = (fymax - fymin) / fny;
 
-  // An elongated frame can use more cells than AantalBlokken; every cell in
-  // use gets its object.
-  const int aantal = std::max(AantalBlokken, fnr);
-  fblok.EchtLegen();
-  fblok.groei(aantal + 1);
-  for (int k = 0; k < aantal; ++k) fblok.Nieuw(std::make_unique<Tblok>());
-  for (int j = 1; j <= fny; ++j) {
-    for (int i = 1; i <= fnx; ++i) {
-      Tblok& blok = *fblok[getIJ(i, j)];
-      blok.xpl = kolomrand(i);
-      blok.ypl = rijrand(j);
-    }
+  // The entries are counted per cell first, then placed, each cell's in
+  // filing order.
+  for (Tsoortinhoud& s : finhoud) {
+    s.begin.assign(static_cast<std::size_t>(fnr) + 1, 0);
+    s.inhoud.clear();
   }
+  VoorElkeArchivering([this](Tobjectsoort soort, int ij, const Tblokinhoud&) {
+    ++finhoud[static_cast<std::size_t>(soort)].begin[static_cast<std::size_t>(ij)];
+  });
+  std::array<std::vector<std::size_t>, AantalObjectsoorten> plek;
+  for (std::size_t k = 0; k < finhoud.size(); ++k) {
+    std::vector<std::size_t>& begin = finhoud[k].begin;
+    for (std::size_t ij = 1; ij < begin.size(); ++ij) begin[ij] += begin[ij - 1];
+    finhoud[k].inhoud.resize(begin.back());
+    plek[k] = begin;
+  }
+  VoorElkeArchivering([this, &plek](Tobjectsoort soort, int ij, const Tblokinhoud& inhoud) {
+    const auto k = static_cast<std::size_t>(soort);
+    finhoud[k].inhoud[plek[k][static_cast<std::size_t>(ij - 1)]++] = inhoud;
+  });
+}
 
-  GebouwenInBlokken();
+void Tblokken::VoorElkeArchivering(const Tarchivering& archiveer) const {
+  GebouwenInBlokken(archiveer);
   for (Tobjectsoort soort : segmentsoorten) {
     if (soort == o_RLN && Rekensoort == 3) continue;
-    ObjectenInBlokken(fmodel->Lijst(soort), soort);
+    ObjectenInBlokken(archiveer, fmodel->Lijst(soort), soort);
   }
 }
 
@@ -139,8 +148,22 @@ void Tblokken::isinblok(double x, double y, int& i, int& j) const {
 }
 
 void Tblokken::linblok(double x, double y, int ij, bool& lfnd) const {
-  const Tblok& blok = *fblok[ij - 1];
-  lfnd = blok.xpl <= x && x < blok.xpl + fdx && blok.ypl <= y && y < blok.ypl + fdy;
+  double xpl = 0;
+  double ypl = 0;
+  celhoek(ij, xpl, ypl);
+  lfnd = xpl <= x && x < xpl + fdx && ypl <= y && y < ypl + fdy;
+}
+
+void Tblokken::GeenCel(int ij) {
+  throw std::out_of_range("cel " + std::to_string(ij) + " ligt buiten het blokkenrooster");
+}
+
+void Tblokken::celhoek(int ij, double& xpl, double& ypl) const {
+  int i = 0;
+  int j = 0;
+  ij2paar(ij, i, j);
+  xpl = kolomrand(i);
+  ypl = rijrand(j);
 }
 
 void Tblokken::ij2paar(int ij, int& i, int& j) const {
@@ -250,10 +273,18 @@ void Tblokken::sorteer_blokken(double xbe, double ybe, int& ij0, int& ij1, int& 
 void Tblokken::maak_obj_in_blokken_loc(Tobjectsoort objsoort, const TmijnArray<int>& cobjlijst,
                                        TmijnArray<Tcool>& coollijst) const {
   coollijst.leeglijst();
+  // Most cells hold nothing of the kind: the walk reads only the kind's
+  // offsets, with the bounds held apart from the list it fills.
+  const Tsoortinhoud& s = finhoud[static_cast<std::size_t>(objsoort)];
+  if (s.inhoud.empty()) return;  // a kind the model lacks
+  const std::size_t* begin = s.begin.data();
+  const Tblokinhoud* inhoud = s.inhoud.data();
+  const auto cellen = static_cast<std::size_t>(fnr);
   for (int k = 0; k < cobjlijst.aantal(); ++k) {
     const int ij = cobjlijst[k];
-    const TmijnArray<Tblokinhoud>& inhoud = fblok[ij - 1]->lijst[objsoort];
-    for (int e = 0; e < inhoud.aantal(); ++e) {
+    const auto c = static_cast<std::size_t>(ij - 1);
+    if (c >= cellen) GeenCel(ij);
+    for (std::size_t e = begin[c]; e < begin[c + 1]; ++e) {
       Tcool cool;
       cool.maak(inhoud[e].objnr, inhoud[e].crdnr, ij);
       coollijst.Nieuw(cool);
@@ -261,17 +292,17 @@ void Tblokken::maak_obj_in_blokken_loc(Tobjectsoort objsoort, const TmijnArray<i
   }
 }
 
-void Tblokken::Archiveer(Tobjectsoort soort, const Tblokinhoud& inhoud, double xmin, double xmax,
-                         double ymin, double ymax) {
+void Tblokken::Archiveer(const Tarchivering& archiveer, Tobjectsoort soort, const Tblokinhoud& inhoud,
+                         double xmin, double xmax, double ymin, double ymax) const {
   const Celbereik c = CellenVan(*this, xmin, ymin, xmax, ymax);
   // The frame encloses every object; a corner outside it must not index a
   // cell that does not exist.
   for (int j = std::max(c.j1, 1); j <= c.j2; ++j) {
-    for (int i = std::max(c.i1, 1); i <= c.i2; ++i) fblok[getIJ(i, j)]->lijst[soort].Nieuw(inhoud);
+    for (int i = std::max(c.i1, 1); i <= c.i2; ++i) archiveer(soort, nummer(i, j), inhoud);
   }
 }
 
-void Tblokken::GebouwenInBlokken() {
+void Tblokken::GebouwenInBlokken(const Tarchivering& archiveer) const {
   // The dummy buildings of the workers at the end of the list are left out.
   const int echte = fmodel->AantalEchteGebouwen();
   for (int k = 0; k < echte; ++k) {
@@ -282,11 +313,12 @@ void Tblokken::GebouwenInBlokken() {
     fmodel->Gebouwen[k]->bbox(xmin, xmax, ymin, ymax);
     Tblokinhoud inhoud;
     inhoud.maak(k, 1);
-    Archiveer(o_GEB, inhoud, xmin, xmax, ymin, ymax);
+    Archiveer(archiveer, o_GEB, inhoud, xmin, xmax, ymin, ymax);
   }
 }
 
-void Tblokken::ObjectenInBlokken(const TgkBasisLijst& lijst, Tobjectsoort soort) {
+void Tblokken::ObjectenInBlokken(const Tarchivering& archiveer, const TgkBasisLijst& lijst,
+                                 Tobjectsoort soort) const {
   for (int k = 0; k < lijst.Count(); ++k) {
     const TGKbasis& obj = *lijst.Basis(k);
     for (int q = 0; q + 1 < obj.AantalPunten(); ++q) {
@@ -297,7 +329,7 @@ void Tblokken::ObjectenInBlokken(const TgkBasisLijst& lijst, Tobjectsoort soort)
       obj.bbox_2kp(q, xmin, xmax, ymin, ymax);
       Tblokinhoud inhoud;
       inhoud.maak(k, q);
-      Archiveer(soort, inhoud, xmin, xmax, ymin, ymax);
+      Archiveer(archiveer, soort, inhoud, xmin, xmax, ymin, ymax);
     }
   }
 }

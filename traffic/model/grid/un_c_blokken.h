@@ -6,12 +6,18 @@
 // cell and candidate lists.
 //
 // Cell (i, j), column i = 1..fnx west to east and row j = 1..fny south to
-// north, has the number (j - 1) * fnx + i and is fblok entry number - 1.
+// north, has the number (j - 1) * fnx + i. The entries of every cell lie in
+// one flat array per object kind, cell after cell, so that a walk along a
+// line reads them without visiting an object per cell.
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "traffic/model/grid/un_c_blok.h"
 #include "traffic/model/grid/un_c_cool.h"
 #include "traffic/model/geometry/un_c_gklijnvg.h"
 #include "traffic/model/core/un_c_mijnarray.h"
-#include "traffic/model/core/un_c_mijnobjectarray.h"
 #include "traffic/model/core/un_globaal.h"
 
 class Tgkmodel;
@@ -29,8 +35,6 @@ class Tblokken {
   double fxmax = 0;
   double fymin = 0;
   double fymax = 0;
-  // At least AantalBlokken cells, and at least fnr; the first fnr are used.
-  TmijnObjectArray<Tblok> fblok;
 
   explicit Tblokken(Tgkmodel* gkmodel);
   Tblokken(const Tblokken&) = delete;
@@ -47,8 +51,17 @@ class Tblokken {
   void isinblok(double x, double y, int& i, int& j) const;
   // The point lies in cell ij, lower and left edges in, upper and right out.
   void linblok(double x, double y, int ij, bool& lfnd) const;
+  // The lower-left corner of cell ij.
+  void celhoek(int ij, double& xpl, double& ypl) const;
+  // The segments of kind soort filed under cell ij, in filing order.
+  std::span<const Tblokinhoud> Inhoud(Tobjectsoort soort, int ij) const {
+    const auto c = static_cast<std::size_t>(ij - 1);
+    if (c >= static_cast<std::size_t>(fnr)) GeenCel(ij);
+    const Tsoortinhoud& s = finhoud[static_cast<std::size_t>(soort)];
+    return {s.inhoud.data() + s.begin[c], s.inhoud.data() + s.begin[c + 1]};
+  }
   void ij2paar(int ij, int& i, int& j) const;
-  // Zero-based index of cell (i, j) in fblok.
+  // Zero-based index of cell (i, j): its number less one.
   int getIJ(int i, int j) const { return i + (j - 1) * fnx - 1; }
   // Cells apart, counted along the axes.
   void blokafstand(int ij1, int ij2, int& bafst) const;
@@ -77,6 +90,18 @@ class Tblokken {
                                TmijnArray<Tcool>& coollijst) const;
 
  private:
+  // The entries of one kind: those of cell ij are inhoud[begin[ij - 1]] up
+  // to inhoud[begin[ij]].
+  struct Tsoortinhoud {
+    std::vector<std::size_t> begin;
+    std::vector<Tblokinhoud> inhoud;
+  };
+  std::array<Tsoortinhoud, AantalObjectsoorten> finhoud;
+  // Throws for a cell number outside 1..fnr.
+  [[noreturn]] static void GeenCel(int ij);
+  // Receives an entry of a kind for cell ij.
+  using Tarchivering = std::function<void(Tobjectsoort, int, const Tblokinhoud&)>;
+
   // Column (row) of a coordinate, 0 when it lies outside the grid.
   int kolom(double x) const;
   int rij(double y) const;
@@ -96,10 +121,13 @@ class Tblokken {
   Tzoekbox Zoekbox(double xbep, double ybep) const;
   void RijenAf(int jmin, int jmax, const Tgklijnvg& lbis, TmijnArray<int>& cobjlijst) const;
   void KolommenAf(int imin, int imax, const Tgklijnvg& lbis, TmijnArray<int>& cobjlijst) const;
-  // Files the entry in every cell from the cell of (xmin, ymin) to that of
-  // (xmax, ymax).
-  void Archiveer(Tobjectsoort soort, const Tblokinhoud& inhoud, double xmin, double xmax,
-                 double ymin, double ymax);
-  void GebouwenInBlokken();
-  void ObjectenInBlokken(const TgkBasisLijst& lijst, Tobjectsoort soort);
+  // Hands the entry to archiveer for every cell from the cell of (xmin,
+  // ymin) to that of (xmax, ymax).
+  void Archiveer(const Tarchivering& archiveer, Tobjectsoort soort, const Tblokinhoud& inhoud, double xmin,
+                 double xmax, double ymin, double ymax) const;
+  // Every entry of every kind for every cell it is filed under, in filing
+  // order.
+  void VoorElkeArchivering(const Tarchivering& archiveer) const;
+  void GebouwenInBlokken(const Tarchivering& archiveer) const;
+  void ObjectenInBlokken(const Tarchivering& archiveer, const TgkBasisLijst& lijst, Tobjectsoort soort) const;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "traffic/model/objects/un_c_absorptie.h"
 #include "traffic/model/objects/un_c_baanbelasting.h"
@@ -31,8 +32,22 @@
 #include "traffic/model/core/un_globaal.h"
 #include "traffic/model/core/un_reeks.h"
 
+// The built-up areas and screens that carry one cluster number, by their
+// index in the model's lists, each in list order.
+struct TClusterleden {
+  std::vector<int> bebouwing;
+  std::vector<int> schermen;
+};
+
+// The members of a cluster number that no object carries.
+inline const TClusterleden GeenClusterleden;
+
 class Tgkmodel {
  public:
+  // The kinds of cluster: reflecting (cluster_r) and screening (cluster_a).
+  static constexpr int ReflecterendCluster = 0;
+  static constexpr int AfschermendCluster = 1;
+
   std::unique_ptr<Tkader> Kader;
   TObjectLijst<Temissie> Ems;
   TObjectLijst<Twegdekcorrectie> Wdc;
@@ -61,6 +76,9 @@ class Tgkmodel {
   // Speed range per road-surface type as the input gives it: [category][type].
   TReeks<TReeks<int, 1, 99>, 1, 4> vmax_wdc{};
   TReeks<TReeks<int, 1, 99>, 1, 4> vmin_wdc{};
+  // The members of every cluster number of each kind of cluster, as the
+  // preparation made the clusters.
+  std::array<std::vector<TClusterleden>, 2> clusterleden;
   int NTWH_ACT = 0;   // most receiver heights of an active receiver
   int NTWH_ACTR = 0;  // the same over the receivers of kind 2
 
@@ -75,6 +93,17 @@ class Tgkmodel {
   void MaakDummyGebouwen();
   // The buildings of the input: those before the dummy buildings.
   int AantalEchteGebouwen() const { return std::max(0, Gebouwen.Count() - AantalThreads); }
+
+  // Lists every built-up area and screen under its number of the kind of
+  // cluster.
+  void VerzamelClusterleden(int soort);
+  // The members of cluster number c of the kind; none for a number that no
+  // object carries.
+  const TClusterleden& Clusterleden(int soort, int c) const {
+    const std::vector<TClusterleden>& clusters = clusterleden.at(static_cast<std::size_t>(soort));
+    const auto plek = static_cast<std::size_t>(c);
+    return c >= 0 && plek < clusters.size() ? clusters[plek] : GeenClusterleden;
+  }
 
   // Index of the first object of the kind that contains the point and whose
   // height there is not below z; -1 when none does.

@@ -1018,4 +1018,5 @@ void Tinitialisatie::Clusteren(int soort) {
     }
     nummerNodig(*p);
   }
+  m.VerzamelClusterleden(soort);
 }
