@@ -20,7 +20,11 @@ class TprintWNS {
   // worker's item: per sector, per height slot in use, one
   // line. Nothing when the side has no sectors or no period is switched on.
   static void SchrijfWNS(const Tseef& seef, int isvr);
-  // The line of sector k and height slot s (height index reltab[s]).
+  // The line of sector k and height slot s (height index reltab[s]), in
+  // regel (its storage is kept for the next line).
+  static void WnsRegel(std::string& regel, const Twaarneempunt& wnp, const Tsectn& sectn,
+                       const Tsectorhoekstap& sector, int k, int s, int isvr);
+  // The same line as a new text.
   static std::string WnsRegel(const Twaarneempunt& wnp, const Tsectn& sectn, const Tsectorhoekstap& sector, int k,
                               int s, int isvr);
   // Closes the file; raises
