@@ -98,7 +98,10 @@ void Tgeluidpaden::Start(const Tgkmodel& model, const Tblokken& blokken, Tmvhgtd
 }
 
 void Tgeluidpaden::BepaalPaden(bool& hellend, float hb) {
-  fpad.Leeglijst(std::make_unique<Tgeluidpad>());
+  // The legs of the sector before are kept for reuse (every new leg is
+  // filled whole); only the placeholder is made as new.
+  fpad.aantal(0);
+  *fpad[0] = Tgeluidpad{};
   fbrn.aantal(0);
   const TactiefWnp& wp = *fwp;
   THalflijn h{};
