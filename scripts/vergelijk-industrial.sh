@@ -7,7 +7,9 @@
 # result files, the listing, FOUTEN.txt, the exit code and (with one thread;
 # the progress lines of many come in any order) the console output, with
 # times of day and dates masked. Prints each file that differs and fails when one
-# does.
+# does. A model whose reference runs of 16 threads differ between themselves
+# (a run that stops at an error may stop at a point that depends on the
+# timing) is named on standard error and not compared.
 #
 # usage: scripts/vergelijk-industrial.sh [-a reference-build] [-b build] [-j jobs]
 #        defaults: /work/baseline, build, 6
@@ -20,7 +22,7 @@ while getopts "a:b:j:" optie; do
     a) ref="$OPTARG" ;;
     b) build="$OPTARG" ;;
     j) jobs="$OPTARG" ;;
-    *) sed -n '2,12p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,15p' "$0" >&2; exit 2 ;;
   esac
 done
 export PROG_A="$(cd "$ref" && pwd)/industrial/engine/GalmkernRiredudir"
@@ -67,18 +69,34 @@ vergelijk_model() {
   done
   (cd "$MAP/run/$naam/a" && "$PROG_A" model.inp > console.txt 2>&1 < /dev/null; echo $? > exit.txt)
   (cd "$MAP/run/$naam/b" && "$PROG_B" model.inp > console.txt 2>&1 < /dev/null; echo $? > exit.txt)
-  masker() { sed -E 's/[0-9]{2}:[0-9]{2}:[0-9]{2}/HH:MM:SS/g; s/[0-9]{2}-[0-9]{2}-[0-9]{4}/DD-MM-JJJJ/g' "$1"; }
-  local f
-  for f in $( (cd "$MAP/run/$naam/a" && ls; cd "$MAP/run/$naam/b" && ls) | sort -u); do
-    [ "$f" = console.txt ] && [ "$draden" != 1 ] && continue
-    if [ ! -f "$MAP/run/$naam/a/$f" ] || [ ! -f "$MAP/run/$naam/b/$f" ]; then
-      echo "$naam: $f only in one run"
-    elif ! cmp -s <(masker "$MAP/run/$naam/a/$f") <(masker "$MAP/run/$naam/b/$f"); then
-      echo "$naam: $f differs"
+  local d
+  d=$(verschillend "$MAP/run/$naam/a" "$MAP/run/$naam/b" "$draden")
+  if [ -n "$d" ] && [ "$draden" != 1 ]; then
+    # A run of many threads that stops at an error may vary with the
+    # timing; a second reference run tells.
+    mkdir -p "$MAP/run/$naam/a2"
+    cp "$MAP/run/$naam/a/model.inp" "$MAP/run/$naam/a2/"
+    (cd "$MAP/run/$naam/a2" && "$PROG_A" model.inp > console.txt 2>&1 < /dev/null; echo $? > exit.txt)
+    if [ -n "$(verschillend "$MAP/run/$naam/a" "$MAP/run/$naam/a2" "$draden")" ]; then
+      echo "$naam: not compared, two runs of the reference build differ (" $d ")" >&2
+      d=""
     fi
-  done
+  fi
+  for f in $d; do echo "$naam: $f differs"; done
   rm -rf "${MAP:?}/run/$naam"
 }
+
+# The files of run directories $1 and $2 that differ (or are in one only);
+# with thread limit $3 above 1 the console output is left out.
+verschillend() {
+  masker() { sed -E 's/[0-9]{2}:[0-9]{2}:[0-9]{2}/HH:MM:SS/g; s/[0-9]{2}-[0-9]{2}-[0-9]{4}/DD-MM-JJJJ/g' "$1"; }
+  local f
+  for f in $( (cd "$1" && ls; cd "$2" && ls) | sort -u); do
+    [ "$f" = console.txt ] && [ "$3" != 1 ] && continue
+    if [ ! -f "$1/$f" ] || [ ! -f "$2/$f" ] || ! cmp -s <(masker "$1/$f") <(masker "$2/$f"); then echo "$f"; fi
+  done
+}
+export -f verschillend
 export -f vergelijk_model
 
 modellen=$(find "$wortel/tests/fixtures/industrie" -name '*.inp' | sort)
