@@ -26,7 +26,8 @@ constexpr int kTeVeelSnijpunten = 2526;
 constexpr int kModelfout = 2;
 // A crossing that counts lies within ind_eps of the leg's box and of the
 // side's; a building whose nodes all lie this far beyond one edge of the
-// leg's box has none (far above twice ind_eps and any rounding).
+// leg's box has none (far above twice ind_eps and any rounding), and neither
+// has a block that lies this far beyond it.
 constexpr double kBuitenBeen = 1.0;
 
 // One leg of the path: from (x1, y1), the point or the reflection point, to
@@ -184,7 +185,7 @@ struct Zoeker {
   }
 
   void Zoek() {
-    const int nblk = blokken_langs_lijn(1, been.a, been.b, been.c);
+    const int nblk = blokken_langs_stuk(1, been.a, been.b, been.c, been.x1, been.y1, been.x2, been.y2, kBuitenBeen);
     for (const auto& e : objecten_in_blokken(1, nblk, industrie::kSoortGebouw)) {
       if (vol) return;
       if (lgeb[e.nr] && !Uitgesloten(kObstGebouw, e.nr)) Gebouw(e.nr, e.iblk);
