@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "industrial/engine/paths/geluidspaden.h"
 #include "industrial/engine/paths/gevellijn.h"
@@ -96,30 +99,117 @@ bool Spiegel(const Spiegelvlak& v, int& n) {
   return Voeg(n, p);
 }
 
-// Both the point and the source lie in front of the side (opposite to its
-// side flag).
-bool BeideVoor(const industrie::Lijnvg& l) {
-  auto voor = [&l](double x, double y) {
-    const int kant = KantVan(x, y, l);
-    return kant != 0 && kant != l.dif;
-  };
-  return voor(wpi.x, wpi.y) && voor(wpi.xb, wpi.yb);
+// The reflecting sides of the active buildings in the order of the search
+// (building, then side), with their end points and the norm of their line
+// as the distance to it takes it. They depend on the checked model only: a
+// thread makes the table at its first point of a model.
+struct Gebouwzijde {
+  int gebouw = 0;
+  int zijde = 0;
+  int spec = 0;
+  Gevellijn gevel;
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  double norm = 0.0;
+  bool ontaard = false;  // a line the distance function refuses
+};
+
+// The sides in front of which the current point lies, with its distance to
+// each: the same for every source of the point.
+struct Zijdetabel {
+  std::int32_t model = -1;
+  std::vector<Gebouwzijde> zijden;
+  bool punt = false;  // voorPunt holds the sides of the point (x, y)
+  double x = 0.0, y = 0.0;
+  std::vector<std::pair<int, double>> voorPunt;
+
+  void Maak() {
+    using namespace gkn_wri_mod;
+    zijden.clear();
+    for (int i = 1; i <= ntalg; ++i) {
+      if (!lgeb[i]) continue;
+      for (int k = 1; k <= 4; ++k) {
+        const int m = geb[i].irfl[k];
+        if (!SpectrumReflecteert(m)) continue;
+        const Gevellijn g = GevelVan(kGevelsoortGebouw, i, k);
+        const auto& l = g.lijn;
+        zijden.push_back({i, k, m, g, knoop_x(g.n1), knoop_y(g.n1), knoop_x(g.n2), knoop_y(g.n2),
+                          std::sqrt(l.a * l.a + static_cast<double>(l.b) * l.b),
+                          ind_eps >= std::abs(l.a) && l.b == 0});
+      }
+    }
+    model = nmodel;
+    punt = false;
+  }
+
+  // Trekenhulp::DLL with the norm worked out once.
+  static double Afstand(const Gebouwzijde& z, double x, double y) {
+    const auto& l = z.gevel.lijn;
+    if (z.ontaard) return Trekenhulp::DLL(x, y, l.a, l.b, l.c, ind_eps);
+    return (l.a * x + l.b * y + l.c) / z.norm;
+  }
+
+  // In front of the side: beyond the tolerance, opposite to its side flag.
+  static bool Voor(const Gebouwzijde& z, double d) {
+    const int kant = Trekenhulp::IVGLG(d, 0.0, ind_eps);
+    return kant != 0 && kant != z.gevel.lijn.dif;
+  }
+
+  void ZetPunt() {
+    if (model != gkn_wri_mod::nmodel) Maak();
+    if (punt && x == wpi.x && y == wpi.y) return;
+    punt = true, x = wpi.x, y = wpi.y;
+    voorPunt.clear();
+    for (std::size_t i = 0; i < zijden.size(); ++i) {
+      const double d = Afstand(zijden[i], x, y);
+      if (Voor(zijden[i], d)) voorPunt.emplace_back(static_cast<int>(i), d);
+    }
+  }
+};
+thread_local Zijdetabel zijdetabel;
+
+// Beyond the tolerance of the segment test, this much more around the side's
+// box: far above the rounding of the exact construction.
+constexpr double kMargeVoortoets = 0.1;
+// A leg whose ends lie closer than this in x or y may have its line laid on
+// an axis by the exact construction (at ind_eps): the pre-test lets it pass.
+constexpr double kAsLeg = 1.5 * ind_eps;
+
+// A cheap test before the exact mirror construction: false only when the
+// reflection point lies outside the side's box with the segment test's
+// tolerance and a margin. The source is mirrored as spiegb mirrors it (on a
+// nearly horizontal side along the vertical, not the perpendicular: that
+// moves the point far on a long leg); the leg from the point to the image
+// crosses the side's line at the fraction dp / (dp + ds) of its length, as
+// the image lies as far behind the line as the source before it.
+bool Voortoets(const Gebouwzijde& z, double dp, double ds) {
+  const auto& l = z.gevel.lijn;
+  double xm = wpi.xb, ym = wpi.yb;
+  if (std::abs(l.a) > ind_eps) {
+    xm -= 2.0 * ds * l.a / z.norm;
+    ym -= 2.0 * ds * l.b / z.norm;
+  } else {
+    ym = 2.0 * (-(l.a * wpi.xb + l.c) / l.b) - wpi.yb;
+  }
+  if (std::abs(xm - wpi.x) < kAsLeg || std::abs(ym - wpi.y) < kAsLeg) return true;
+  const double t = dp / (dp + ds);
+  const double xr = wpi.x + t * (xm - wpi.x), yr = wpi.y + t * (ym - wpi.y);
+  constexpr double m = ind_eps + kMargeVoortoets;
+  return xr >= std::min(z.x1, z.x2) - m && xr <= std::max(z.x1, z.x2) + m && yr >= std::min(z.y1, z.y2) - m &&
+         yr <= std::max(z.y1, z.y2) + m;
 }
 
 bool GebouwZijden(int& n) {
   using namespace gkn_wri_mod;
   const auto& bron = bronn[wpi.ibron];
-  for (int i = 1; i <= ntalg; ++i) {
-    if (!lgeb[i]) continue;
-    if ((wpi.isoort == kGevelsoortGebouw && wpi.iobj == i) || (bron.isoort == kGevelsoortGebouw && bron.igeb == i))
-      continue;
-    for (int k = 1; k <= 4; ++k) {
-      const int m = geb[i].irfl[k];
-      if (!SpectrumReflecteert(m)) continue;
-      const Gevellijn g = GevelVan(kGevelsoortGebouw, i, k);
-      if (!BeideVoor(g.lijn)) continue;
-      if (!Spiegel({kRflGebouw, i, k, m, g, 11, 0.0f}, n)) return false;
-    }
+  const int puntGebouw = wpi.isoort == kGevelsoortGebouw ? wpi.iobj : 0;
+  const int bronGebouw = bron.isoort == kGevelsoortGebouw ? bron.igeb : 0;
+  zijdetabel.ZetPunt();
+  for (const auto& [i, dp] : zijdetabel.voorPunt) {
+    const Gebouwzijde& z = zijdetabel.zijden[static_cast<std::size_t>(i)];
+    if (z.gebouw == puntGebouw || z.gebouw == bronGebouw) continue;
+    const double ds = Zijdetabel::Afstand(z, wpi.xb, wpi.yb);
+    if (!Zijdetabel::Voor(z, ds) || !Voortoets(z, dp, ds)) continue;
+    if (!Spiegel({kRflGebouw, z.gebouw, z.zijde, z.spec, z.gevel, 11, 0.0f}, n)) return false;
   }
   return true;
 }
