@@ -25,10 +25,19 @@ bool IsHalverweg(double x, int d) {
 }
 
 std::string ToCharsVast(double x, int d) {
-  std::string s(400 + static_cast<std::size_t>(d), '\0');
-  auto r = std::to_chars(s.data(), s.data() + s.size(), x, std::chars_format::fixed, d);
-  s.resize(static_cast<std::size_t>(r.ptr - s.data()));
-  return s;
+  // The integer digits of any double, a sign and a point fit in 400; a
+  // buffer on the stack serves the usual decimals.
+  constexpr std::size_t kVast = 400, kKort = kVast + 64;
+  const std::size_t n = kVast + static_cast<std::size_t>(std::max(d, 0));
+  char kort[kKort];
+  std::string lang;
+  char* buf = kort;
+  if (n > kKort) {
+    lang.resize(n);
+    buf = lang.data();
+  }
+  auto r = std::to_chars(buf, buf + n, x, std::chars_format::fixed, d);
+  return std::string(buf, r.ptr);
 }
 
 // Adds one unit in the last place to a decimal text of digits and a point.
@@ -369,27 +378,48 @@ bool HeeftDataDescriptor(const std::vector<Descriptor>& lijst) {
 
 }  // namespace
 
-std::string FortranOpmaak(std::string_view formaat, std::initializer_list<OpmaakWaarde> waarden) {
-  return FortranOpmaak(formaat, std::span<const OpmaakWaarde>(waarden.begin(), waarden.size()));
-}
+// The descriptors of a format and those that a record after the first
+// starts from (format reversion: from the last top-level group).
+struct FortranFormaat::Descriptoren {
+  std::vector<Descriptor> lijst;
+  std::vector<Descriptor> herhaal;
+  bool data = false;
+};
 
-std::string FortranOpmaak(std::string_view formaat, std::span<const OpmaakWaarde> waarden) {
+FortranFormaat::FortranFormaat(std::string_view formaat) {
   std::string_view f = formaat;
   while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
   while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
   if (f.size() >= 2 && f.front() == '(' && f.back() == ')') f = f.substr(1, f.size() - 2);
-  std::vector<Descriptor> lijst = FortranParser(f).Lijst();
+  auto d = std::make_shared<Descriptoren>();
+  d->lijst = FortranParser(f).Lijst();
+  d->data = HeeftDataDescriptor(d->lijst);
+  auto groep = std::find_if(d->lijst.rbegin(), d->lijst.rend(), [](const Descriptor& e) { return e.soort == '('; });
+  d->herhaal = groep == d->lijst.rend() ? d->lijst : std::vector<Descriptor>(groep.base() - 1, d->lijst.end());
+  lijst_ = std::move(d);
+}
+
+std::string FortranFormaat::operator()(std::initializer_list<OpmaakWaarde> waarden) const {
+  return (*this)(std::span<const OpmaakWaarde>(waarden.begin(), waarden.size()));
+}
+
+std::string FortranFormaat::operator()(std::span<const OpmaakWaarde> waarden) const {
   FortranSchrijver schrijver(waarden.data(), waarden.data() + waarden.size());
-  if (!schrijver.Voer(lijst) || !schrijver.WaardenOver()) return schrijver.Resultaat();
-  if (!HeeftDataDescriptor(lijst)) throw std::invalid_argument("opmaak: waarden zonder descriptor");
-  // Format reversion: a new record from the last top-level group.
-  auto groep = std::find_if(lijst.rbegin(), lijst.rend(), [](const Descriptor& d) { return d.soort == '('; });
-  std::vector<Descriptor> herhaal = groep == lijst.rend() ? lijst : std::vector<Descriptor>(groep.base() - 1, lijst.end());
+  if (!schrijver.Voer(lijst_->lijst) || !schrijver.WaardenOver()) return schrijver.Resultaat();
+  if (!lijst_->data) throw std::invalid_argument("opmaak: waarden zonder descriptor");
   while (schrijver.WaardenOver()) {
     schrijver.NieuwRecord();
-    if (!schrijver.Voer(herhaal)) break;
+    if (!schrijver.Voer(lijst_->herhaal)) break;
   }
   return schrijver.Resultaat();
+}
+
+std::string FortranOpmaak(std::string_view formaat, std::initializer_list<OpmaakWaarde> waarden) {
+  return FortranFormaat(formaat)(waarden);
+}
+
+std::string FortranOpmaak(std::string_view formaat, std::span<const OpmaakWaarde> waarden) {
+  return FortranFormaat(formaat)(waarden);
 }
 
 std::string KleineLetters(std::string tekst) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 using platform::Formatteer;
 using platform::FortranOpmaak;
@@ -32,6 +34,17 @@ TEST(VastGetal, RondtExacteWaardeAfMetHalveVanNulAf) {
       {-999.0, 2, "-999.00"},
   };
   for (const Geval& g : gevallen) EXPECT_EQ(VastGetal(g.waarde, g.decimalen), g.verwacht) << g.waarde;
+}
+
+// The largest values and many decimals: every digit of the exact value.
+TEST(VastGetal, LangeGetallen) {
+  // 2^1023 has 308 digits.
+  const std::string grootste = VastGetal(std::ldexp(1.0, 1023), 2);
+  EXPECT_EQ(grootste.size(), 308u + 3u);
+  EXPECT_EQ(grootste.substr(0, 8), "89884656");
+  EXPECT_EQ(grootste.substr(300), "12068608.00");
+  // 0.1 is 0.1000000000000000055511151231257827021181583404541015625 exactly.
+  EXPECT_EQ(VastGetal(0.1, 80), "0.1000000000000000055511151231257827021181583404541015625" + std::string(25, '0'));
 }
 
 TEST(Formatteer, VeldenRechtsUitgelijndEnNooitAfgekapt) {
@@ -92,6 +105,11 @@ TEST(FortranOpmaak, Descriptoren) {
   };
   for (const Geval& g : gevallen) {
     EXPECT_EQ(FortranOpmaak(g.formaat, g.waarden), g.verwacht) << g.formaat;
+    // A format read once writes the same at every use: nothing of one
+    // record stays for the next.
+    const platform::FortranFormaat formaat(g.formaat);
+    EXPECT_EQ(formaat(g.waarden), g.verwacht) << g.formaat;
+    EXPECT_EQ(formaat(g.waarden), g.verwacht) << g.formaat;
   }
 }
 
