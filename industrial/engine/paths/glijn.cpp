@@ -148,10 +148,11 @@ struct Zijdetabel {
     return (l.a * x + l.b * y + l.c) / z.norm;
   }
 
-  // In front of the side: beyond the tolerance, opposite to its side flag.
+  // In front of the side: beyond the tolerance, opposite to its side flag
+  // (the side as Trekenhulp::IVGLG tells it, written out for the hot loop).
   static bool Voor(const Gebouwzijde& z, double d) {
-    const int kant = Trekenhulp::IVGLG(d, 0.0, ind_eps);
-    return kant != 0 && kant != z.gevel.lijn.dif;
+    if (ind_eps >= std::fabs(d)) return false;
+    return (d < 0.0 ? -1 : 1) != z.gevel.lijn.dif;
   }
 
   void ZetPunt() {
