@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Runs both cores on every model of the tests and the examples, and on the
+generated sites of tests/fixtures/referentie, once with one worker or thread
+and once with several, and compares every result file with the stored
+fingerprints in tests/fixtures/referentie/verwacht.txt (or, with --tegen,
+with the files of a second build). Whatever the run writes counts: result
+files, listing, message files and the exit code; the progress file ".log"
+does not (whether it appears depends on the machine's speed), nor dates and
+times (masked before the comparison).
+
+The worker count of a traffic model is its STUURVARIABELEN value; the copy
+that is run gets the count asked for. The industrial core takes the smaller
+of its model's thread limit and OMP_NUM_THREADS, which is set to the count.
+
+usage: referentie.py [--build DIR] [--werkers N] [--maak | --tegen DIR2]
+  --build DIR   the build whose programs run (default: build)
+  --werkers N   the second worker or thread count (default 6)
+  --maak        write the fingerprints of this build into verwacht.txt
+  --tegen DIR2  run the programs of build DIR2 as well and show where the
+                files of the two builds differ
+Exit code 0 when everything matches, 1 when something differs.
+"""
+import argparse
+import concurrent.futures
+import difflib
+import hashlib
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+PROJECT = os.path.dirname(HIER)
+VERWACHT = os.path.join(PROJECT, "tests", "fixtures", "referentie", "verwacht.txt")
+MAPPEN = ("examples", os.path.join("tests", "fixtures"))
+PROGRAMMA = {".inv": os.path.join("traffic", "calc", "GalmkernKt1"),
+             ".inp": os.path.join("industrial", "engine", "GalmkernRiredudir")}
+# Models that exist to be interrupted: they run far longer than a test may.
+OVERGESLAGEN = {"lange_run.inv"}
+# The progress file of a long traffic run.
+GENEGEERD = (".log",)
+TIJDSLIMIET = 300
+DATUM_TIJD = re.compile(rb"\d\d-\d\d-\d{4}|\d\d:\d\d:\d\d")
+
+
+def modellen():
+    gevonden = []
+    for map_ in MAPPEN:
+        for wortel, _, namen in os.walk(os.path.join(PROJECT, map_)):
+            for naam in namen:
+                if os.path.splitext(naam)[1] in PROGRAMMA and naam not in OVERGESLAGEN:
+                    gevonden.append(os.path.relpath(os.path.join(wortel, naam), PROJECT))
+    return sorted(gevonden)
+
+
+def met_werkers(tekst, werkers):
+    """The traffic model with its worker count (field 6 of the record after
+    STUURVARIABELEN) set to `werkers`."""
+    regels = tekst.split(b"\n")
+    for i, regel in enumerate(regels[:-1]):
+        if regel.strip().upper() == b"STUURVARIABELEN":
+            velden = regels[i + 1].split(b",")
+            if len(velden) > 6:
+                velden[6] = str(werkers).encode()
+                regels[i + 1] = b",".join(velden)
+    return b"\n".join(regels)
+
+
+def draai(build, model, werkers):
+    """Runs one model; gives {file name: masked contents} with "exit" for the
+    exit code."""
+    ext = os.path.splitext(model)[1]
+    programma = os.path.join(os.path.abspath(build), PROGRAMMA[ext])
+    naam = os.path.basename(model)
+    with tempfile.TemporaryDirectory() as map_:
+        with open(os.path.join(PROJECT, model), "rb") as f:
+            tekst = f.read()
+        if ext == ".inv":
+            tekst = met_werkers(tekst, werkers)
+        with open(os.path.join(map_, naam), "wb") as f:
+            f.write(tekst)
+        omgeving = dict(os.environ, GALMKERN_GEEN_PAUZE="1", OMP_NUM_THREADS=str(werkers))
+        argumenten = [programma, naam] + (["/s"] if ext == ".inv" else [])
+        try:
+            code = subprocess.run(argumenten, cwd=map_, env=omgeving, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  timeout=TIJDSLIMIET).returncode
+        except subprocess.TimeoutExpired:
+            code = "tijdslimiet"
+        bestanden = {"exit": str(code).encode()}
+        for bestand in sorted(os.listdir(map_)):
+            pad = os.path.join(map_, bestand)
+            if bestand == naam or bestand.endswith(GENEGEERD) or not os.path.isfile(pad):
+                continue
+            with open(pad, "rb") as f:
+                bestanden[bestand] = DATUM_TIJD.sub(b"#", f.read())
+        return bestanden
+
+
+def vingerafdruk(inhoud):
+    return f"{hashlib.sha256(inhoud).hexdigest()[:20]} {len(inhoud)}"
+
+
+def alle_runs(build, werkers):
+    """{(model, workers): files} for every model and both worker counts."""
+    taken = [(m, w) for m in modellen() for w in (1, werkers)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, (os.cpu_count() or 2) // 2)) as pool:
+        uitkomsten = pool.map(lambda t: draai(build, *t), taken)
+        return dict(zip(taken, uitkomsten))
+
+
+def regels(runs):
+    """The fingerprint lines; "1" marks the run with one worker or thread,
+    "n" the one with several, whatever their number."""
+    uit = []
+    for (model, werkers), bestanden in sorted(runs.items()):
+        for bestand, inhoud in bestanden.items():
+            waarde = inhoud.decode() if bestand == "exit" else vingerafdruk(inhoud)
+            uit.append(f"{model} {'1' if werkers == 1 else 'n'} {bestand} {waarde}")
+    return uit
+
+
+def verschillen(a, b):
+    """The lines of a unified diff of two file contents, at most 20."""
+    regels_a = a.decode(errors="replace").splitlines()
+    regels_b = b.decode(errors="replace").splitlines()
+    return list(difflib.unified_diff(regels_a, regels_b, lineterm="", n=0))[:20]
+
+
+def tegen(build, ander, werkers):
+    eigen, andere = alle_runs(build, werkers), alle_runs(ander, werkers)
+    fout = 0
+    for sleutel in sorted(eigen):
+        a, b = andere[sleutel], eigen[sleutel]
+        for bestand in sorted(set(a) | set(b)):
+            if a.get(bestand) != b.get(bestand):
+                fout += 1
+                print(f"VERSCHIL {sleutel[0]} ({sleutel[1]}) {bestand}")
+                if bestand in a and bestand in b:
+                    print("\n".join("    " + r for r in verschillen(a[bestand], b[bestand])))
+    print(f"{len(eigen)} runs vergeleken, {fout} verschillen")
+    return 1 if fout else 0
+
+
+def vergelijk(build, werkers):
+    with open(VERWACHT) as f:
+        verwacht = [r.rstrip("\n") for r in f if r.strip() and not r.startswith("#")]
+    werkelijk = regels(alle_runs(build, werkers))
+    weg, erbij = sorted(set(verwacht) - set(werkelijk)), sorted(set(werkelijk) - set(verwacht))
+    for r in weg:
+        print("verwacht:   " + r)
+    for r in erbij:
+        print("gekregen:   " + r)
+    print(f"{len(werkelijk)} vingerafdrukken, {len(weg) + len(erbij)} afwijkend")
+    return 1 if weg or erbij else 0
+
+
+def maak(build, werkers):
+    with open(VERWACHT, "w") as f:
+        f.write("# model, one worker (1) or several (n), file, sha-256 (first 20 hex digits) and size of the\n"
+                "# file with dates and times masked; written by scripts/referentie.py --maak\n")
+        f.write("\n".join(regels(alle_runs(build, werkers))) + "\n")
+    return 0
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--build", default=os.path.join(PROJECT, "build"))
+    p.add_argument("--werkers", type=int, default=6)
+    groep = p.add_mutually_exclusive_group()
+    groep.add_argument("--maak", action="store_true")
+    groep.add_argument("--tegen")
+    a = p.parse_args()
+    if a.maak:
+        return maak(a.build, a.werkers)
+    if a.tegen:
+        return tegen(a.build, a.tegen, a.werkers)
+    return vergelijk(a.build, a.werkers)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
