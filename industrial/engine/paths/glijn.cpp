@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "industrial/engine/paths/geluidspaden.h"
@@ -111,16 +110,52 @@ struct Gebouwzijde {
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
   double norm = 0.0;
   bool ontaard = false;  // a line the distance function refuses
+  double bereik = 0.0;   // see kBereikPerMeter
+};
+
+// A side seen under less than kMinZichthoek from both the point and the
+// source gives no path. Who sees a side of length L under an angle h lies on
+// a circle through its ends of diameter L / sin(h), so within that of the
+// side; with 5 degrees less the error of the two directions (each under 0.17
+// degrees from 5 m on, where rhoek takes a nearly vertical direction as
+// vertical) that is within 12.3 L. Beyond 15 L + 5 m from both ends of the
+// pair the side cannot reflect between them: it is left out of the search.
+constexpr double kBereikPerMeter = 15.0;
+constexpr double kBereikVast = 5.0;
+// Above this many sources times sides the per-source lists of near sides
+// would take too much memory: every side in front of the point is tried.
+constexpr std::size_t kMaxBronZijden = std::size_t{1} << 22;
+
+// The distance from (x, y) to the side between its nodes; true when that is
+// within the side's reach (or not a number).
+bool Nabij(const Gebouwzijde& z, double x, double y) {
+  const double dx = z.x2 - z.x1, dy = z.y2 - z.y1;
+  const double ll = dx * dx + dy * dy;
+  const double t = ll > 0.0 ? std::clamp(((x - z.x1) * dx + (y - z.y1) * dy) / ll, 0.0, 1.0) : 0.0;
+  return !(std::hypot(x - (z.x1 + t * dx), y - (z.y1 + t * dy)) > z.bereik);
+}
+
+// The sides near a source, ascending, for the source at (x, y).
+struct Bronzijden {
+  bool klaar = false;
+  double x = 0.0, y = 0.0;
+  std::vector<int> nabij;
 };
 
 // The sides in front of which the current point lies, with its distance to
-// each: the same for every source of the point.
+// each: the same for every source of the point; and per source the sides
+// near it.
 struct Zijdetabel {
   std::int32_t model = -1;
   std::vector<Gebouwzijde> zijden;
-  bool punt = false;  // voorPunt holds the sides of the point (x, y)
+  bool punt = false;  // the lists below are of the point (x, y)
   double x = 0.0, y = 0.0;
-  std::vector<std::pair<int, double>> voorPunt;
+  std::vector<char> voor;          // per side: the point lies in front
+  std::vector<double> dp;          // per side: the point's distance, when in front
+  std::vector<int> voorPunt;       // the sides in front of the point
+  std::vector<int> nabijPunt;      // of those the ones near the point
+  bool perBron = false;            // the lists per source are kept
+  std::vector<Bronzijden> bronnen;
 
   void Maak() {
     using namespace gkn_wri_mod;
@@ -132,13 +167,18 @@ struct Zijdetabel {
         if (!SpectrumReflecteert(m)) continue;
         const Gevellijn g = GevelVan(kGevelsoortGebouw, i, k);
         const auto& l = g.lijn;
-        zijden.push_back({i, k, m, g, knoop_x(g.n1), knoop_y(g.n1), knoop_x(g.n2), knoop_y(g.n2),
-                          std::sqrt(l.a * l.a + static_cast<double>(l.b) * l.b),
-                          ind_eps >= std::abs(l.a) && l.b == 0});
+        Gebouwzijde z{i, k, m, g, knoop_x(g.n1), knoop_y(g.n1), knoop_x(g.n2), knoop_y(g.n2),
+                      std::sqrt(l.a * l.a + static_cast<double>(l.b) * l.b),
+                      ind_eps >= std::abs(l.a) && l.b == 0};
+        z.bereik = kBereikPerMeter * std::hypot(z.x2 - z.x1, z.y2 - z.y1) + kBereikVast;
+        zijden.push_back(z);
       }
     }
     model = nmodel;
     punt = false;
+    const auto nb = static_cast<std::size_t>(std::max(ianbr, 0)) + 1;
+    perBron = nb * zijden.size() <= kMaxBronZijden;
+    bronnen.assign(perBron ? nb : 0, {});
   }
 
   // Trekenhulp::DLL with the norm worked out once.
@@ -159,11 +199,54 @@ struct Zijdetabel {
     if (model != gkn_wri_mod::nmodel) Maak();
     if (punt && x == wpi.x && y == wpi.y) return;
     punt = true, x = wpi.x, y = wpi.y;
+    voor.assign(zijden.size(), 0);
+    dp.resize(zijden.size());
     voorPunt.clear();
+    nabijPunt.clear();
     for (std::size_t i = 0; i < zijden.size(); ++i) {
       const double d = Afstand(zijden[i], x, y);
-      if (Voor(zijden[i], d)) voorPunt.emplace_back(static_cast<int>(i), d);
+      if (!Voor(zijden[i], d)) continue;
+      voor[i] = 1, dp[i] = d;
+      voorPunt.push_back(static_cast<int>(i));
+      if (Nabij(zijden[i], x, y)) nabijPunt.push_back(static_cast<int>(i));
     }
+  }
+
+  const std::vector<int>& NabijBron(int k) {
+    auto& b = bronnen[static_cast<std::size_t>(k)];
+    if (b.klaar && b.x == wpi.xb && b.y == wpi.yb) return b.nabij;
+    b.klaar = true, b.x = wpi.xb, b.y = wpi.yb;
+    b.nabij.clear();
+    for (std::size_t i = 0; i < zijden.size(); ++i)
+      if (Nabij(zijden[i], b.x, b.y)) b.nabij.push_back(static_cast<int>(i));
+    return b.nabij;
+  }
+
+  // Calls f(side) for every side in front of the point that may reflect
+  // toward the current source, in ascending order: those near the point or
+  // near the source.
+  template <class F>
+  bool Kandidaten(F f) {
+    if (!perBron || wpi.ibron < 1 || static_cast<std::size_t>(wpi.ibron) >= bronnen.size()) {
+      for (int i : voorPunt)
+        if (!f(i)) return false;
+      return true;
+    }
+    const std::vector<int>& a = nabijPunt;
+    const std::vector<int>& b = NabijBron(wpi.ibron);
+    std::size_t ia = 0, ib = 0;
+    while (ia < a.size() || ib < b.size()) {
+      int i = 0;
+      if (ib == b.size() || (ia < a.size() && a[ia] < b[ib])) {
+        i = a[ia++];
+      } else {
+        i = b[ib++];
+        if (ia < a.size() && a[ia] == i) ++ia;
+        if (!voor[static_cast<std::size_t>(i)]) continue;
+      }
+      if (!f(i)) return false;
+    }
+    return true;
   }
 };
 thread_local Zijdetabel zijdetabel;
@@ -205,14 +288,14 @@ bool GebouwZijden(int& n) {
   const int puntGebouw = wpi.isoort == kGevelsoortGebouw ? wpi.iobj : 0;
   const int bronGebouw = bron.isoort == kGevelsoortGebouw ? bron.igeb : 0;
   zijdetabel.ZetPunt();
-  for (const auto& [i, dp] : zijdetabel.voorPunt) {
-    const Gebouwzijde& z = zijdetabel.zijden[static_cast<std::size_t>(i)];
-    if (z.gebouw == puntGebouw || z.gebouw == bronGebouw) continue;
+  return zijdetabel.Kandidaten([&](int i) {
+    const auto u = static_cast<std::size_t>(i);
+    const Gebouwzijde& z = zijdetabel.zijden[u];
+    if (z.gebouw == puntGebouw || z.gebouw == bronGebouw) return true;
     const double ds = Zijdetabel::Afstand(z, wpi.xb, wpi.yb);
-    if (!Zijdetabel::Voor(z, ds) || !Voortoets(z, dp, ds)) continue;
-    if (!Spiegel({kRflGebouw, z.gebouw, z.zijde, z.spec, z.gevel, 11, 0.0f}, n)) return false;
-  }
-  return true;
+    if (!Zijdetabel::Voor(z, ds) || !Voortoets(z, zijdetabel.dp[u], ds)) return true;
+    return Spiegel({kRflGebouw, z.gebouw, z.zijde, z.spec, z.gevel, 11, 0.0f}, n);
+  });
 }
 
 // The spectrum of the side that the point and the source share, 0 when they
