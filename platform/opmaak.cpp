@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -70,9 +71,55 @@ const T& WaardeAls(const OpmaakWaarde& w, char descriptor) {
   throw std::invalid_argument(std::string("opmaak: waarde past niet bij ") + descriptor);
 }
 
+// Powers of ten up to the most decimals of the integer route.
+constexpr std::uint64_t kMachtTien[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr int kMaxSnelDecimalen = 9;
+// From 2^93 on the integer route would overflow; to_chars writes those.
+constexpr int kMaxSnelExponent = 40;
+
+// The route of VastGetal for the usual fields, in integer arithmetic: the
+// double is m * 2^e exactly, so the value times 10^d is m * 10^d * 2^e, whose
+// integer part and remainder give the rounding (a remainder of exactly half
+// rounds away from zero). False when the value or the decimals fall outside
+// that route.
+bool VastGetalExact(double x, int d, std::string& uit) {
+  if (d < 0 || d > kMaxSnelDecimalen || !std::isfinite(x)) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto exp = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t breuk = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = exp == 0 ? breuk : breuk | (std::uint64_t{1} << 52);
+  const int e = exp == 0 ? -1074 : exp - 1075;
+  if (e > kMaxSnelExponent) return false;
+  using u128 = unsigned __int128;
+  const u128 p = static_cast<u128>(m) * kMachtTien[d];  // below 2^83
+  u128 q = 0;
+  if (e >= 0) {
+    q = p << e;
+  } else if (-e < 84) {  // from 2^-84 on, p * 2^e lies below one half
+    q = p >> -e;
+    const u128 rest = p & ((u128{1} << -e) - 1);
+    if (rest >= (u128{1} << (-e - 1))) ++q;
+  }
+  // The digits from the last, at least one before the point.
+  char cijfers[48];
+  int n = 0;
+  for (; q > UINT64_MAX; q /= 10) cijfers[n++] = static_cast<char>('0' + static_cast<int>(q % 10));
+  for (auto r = static_cast<std::uint64_t>(q); r > 0 || n <= d; r /= 10)
+    cijfers[n++] = static_cast<char>('0' + static_cast<int>(r % 10));
+  uit.clear();
+  const bool nul = std::all_of(cijfers, cijfers + n, [](char c) { return c == '0'; });
+  if (x < 0 && !nul) uit.push_back('-');
+  for (int i = n - 1; i >= 0; --i) {
+    uit.push_back(cijfers[i]);
+    if (i == d && d > 0) uit.push_back('.');
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string VastGetal(double waarde, int decimalen) {
+  if (std::string s; VastGetalExact(waarde, decimalen, s)) return s;
   if (std::isnan(waarde)) return "NaN";
   if (std::isinf(waarde)) return waarde < 0 ? "-Inf" : "Inf";
   std::string s;
