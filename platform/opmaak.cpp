@@ -61,8 +61,12 @@ void ZonderMinNul(std::string& s) {
 
 std::string Uitgelijnd(std::string s, int breedte, bool links) {
   if (breedte <= 0 || static_cast<int>(s.size()) >= breedte) return s;
-  std::string vul(static_cast<std::size_t>(breedte) - s.size(), ' ');
-  return links ? s + vul : vul + s;
+  const std::size_t vul = static_cast<std::size_t>(breedte) - s.size();
+  if (links)
+    s.append(vul, ' ');
+  else
+    s.insert(0, vul, ' ');
+  return s;
 }
 
 template <typename T>
@@ -371,7 +375,7 @@ class FortranSchrijver {
     regel_.clear();
     pos_ = 0;
   }
-  std::string Resultaat() { return uit_ + regel_; }
+  std::string Resultaat() { return uit_.empty() ? std::move(regel_) : uit_ + regel_; }
 
  private:
   void Plaats(const std::string& s) {
