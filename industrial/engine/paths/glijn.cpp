@@ -127,8 +127,10 @@ constexpr double kBereikVast = 5.0;
 constexpr std::size_t kMaxBronZijden = std::size_t{1} << 22;
 
 // The distance from (x, y) to the side between its nodes; true when that is
-// within the side's reach (or not a number).
+// within the side's reach (or not a number), and for a degenerate line, which
+// the exact construction reports whatever the distance.
 bool Nabij(const Gebouwzijde& z, double x, double y) {
+  if (z.ontaard) return true;
   const double dx = z.x2 - z.x1, dy = z.y2 - z.y1;
   const double ll = dx * dx + dy * dy;
   const double t = ll > 0.0 ? std::clamp(((x - z.x1) * dx + (y - z.y1) * dy) / ll, 0.0, 1.0) : 0.0;
@@ -260,12 +262,14 @@ constexpr double kAsLeg = 1.5 * ind_eps;
 
 // A cheap test before the exact mirror construction: false only when the
 // reflection point lies outside the side's box with the segment test's
-// tolerance and a margin. The source is mirrored as spiegb mirrors it (on a
+// tolerance and a margin (a degenerate line passes to the construction,
+// which reports it). The source is mirrored as spiegb mirrors it (on a
 // nearly horizontal side along the vertical, not the perpendicular: that
 // moves the point far on a long leg); the leg from the point to the image
 // crosses the side's line at the fraction dp / (dp + ds) of its length, as
 // the image lies as far behind the line as the source before it.
 bool Voortoets(const Gebouwzijde& z, double dp, double ds) {
+  if (z.ontaard) return true;
   const auto& l = z.gevel.lijn;
   double xm = wpi.xb, ym = wpi.yb;
   if (std::abs(l.a) > ind_eps) {
