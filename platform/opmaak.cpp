@@ -379,6 +379,11 @@ class FortranSchrijver {
 
  private:
   void Plaats(const std::string& s) {
+    if (pos_ == regel_.size()) {  // the usual case: the record grows
+      regel_ += s;
+      pos_ += s.size();
+      return;
+    }
     if (regel_.size() < pos_ + s.size()) regel_.resize(pos_ + s.size(), ' ');
     regel_.replace(pos_, s.size(), s);
     pos_ += s.size();
