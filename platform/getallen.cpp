@@ -1,5 +1,6 @@
 #include "platform/getallen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <system_error>
@@ -9,6 +10,14 @@ namespace platform {
 namespace {
 
 bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
+
+// Only digits, points, signs and exponent letters: this shuts out "inf",
+// "nan" and hexadecimal forms.
+bool AlleenGetaltekens(std::string_view tekst) {
+  for (char c : tekst)
+    if (!IsCijfer(c) && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E') return false;
+  return true;
+}
 
 // Whole-text conversion; from_chars never looks at the locale.
 template <typename T>
@@ -24,10 +33,7 @@ bool VolledigGetal(std::string_view tekst, T& waarde) {
   if constexpr (std::is_integral_v<T>) {
     r = std::from_chars(tekst.data(), eind, v);
   } else {
-    // Only digits, one point, a sign and an exponent letter may occur: this
-    // shuts out "inf", "nan" and hexadecimal forms.
-    for (char c : tekst)
-      if (!IsCijfer(c) && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E') return false;
+    if (!AlleenGetaltekens(tekst)) return false;
     r = std::from_chars(tekst.data(), eind, v, std::chars_format::general);
   }
   if (r.ec != std::errc{} || r.ptr != eind) return false;
@@ -109,7 +115,44 @@ bool LeesReeel(std::string_view veld, int d, T& waarde) {
   return true;
 }
 
+// The power of ten of the first non-zero digit of a number text that the
+// conversion took whole, so that an out-of-range value can be told to be too
+// large (0 or above) or too small (below 0).
+long Grootteorde(std::string_view s) {
+  std::size_t i = !s.empty() && (s.front() == '-' || s.front() == '+') ? 1 : 0;
+  long orde = -1;
+  bool punt = false, eerste = false;
+  for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+    if (s[i] == '.') {
+      punt = true;
+    } else if (!punt) {
+      eerste = eerste || s[i] != '0';
+      if (eerste) ++orde;
+    } else if (!eerste) {
+      eerste = s[i] != '0';
+      --orde;
+    }
+  }
+  constexpr long kVerzadigd = 1000000;
+  long exponent = 0;
+  bool negatief = false;
+  if (i < s.size()) ++i;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negatief = s[i++] == '-';
+  for (; i < s.size(); ++i) exponent = std::min(kVerzadigd, exponent * 10 + (s[i] - '0'));
+  return orde + (negatief ? -exponent : exponent);
+}
+
 }  // namespace
+
+bool ItemPastInSingle(std::string_view item) {
+  std::string_view tekst = Bijgesneden(item);
+  float v = 0;
+  if (tekst.empty() || VolledigGetal(tekst, v)) return true;
+  if (tekst.front() == '+') tekst.remove_prefix(1);
+  if (!AlleenGetaltekens(tekst)) return true;
+  const auto r = std::from_chars(tekst.data(), tekst.data() + tekst.size(), v, std::chars_format::general);
+  return r.ec != std::errc::result_out_of_range || r.ptr != tekst.data() + tekst.size() || Grootteorde(tekst) < 0;
+}
 
 std::string_view Bijgesneden(std::string_view tekst) {
   while (!tekst.empty() && static_cast<unsigned char>(tekst.front()) <= ' ') tekst.remove_prefix(1);

@@ -14,6 +14,10 @@ std::string_view Bijgesneden(std::string_view tekst);
 std::int32_t ItemAlsInteger(std::string_view item);
 // The item trimmed; empty or no real number with "." as separator gives 0.
 double ItemAlsFloat(std::string_view item);
+// False for an item that is a real number too large for single precision
+// (it would become an infinity there); an empty item, one that is no number
+// and one too small (it reads as 0) pass.
+bool ItemPastInSingle(std::string_view item);
 // A flag item: false when empty after trimming, else the untrimmed item read
 // as an integer (leading blanks allowed, trailing not; 0 when it fails)
 // compared with waarde.

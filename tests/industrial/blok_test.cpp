@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "industrial/engine/paths/blokvraag.h"
 #include "industrial/prep/prepare/blok.h"
 #include "prep_model.h"
 
@@ -160,11 +161,11 @@ TEST_F(Blokrooster, BuildingAcrossABlockEdgeIsGatheredTwice) {
   EXPECT_EQ(cool[1][0].iblk, 127);
   EXPECT_EQ(cool[1][1].nr, 1);
   EXPECT_EQ(cool[1][1].iblk, 128);
-  int binnen = 1;
-  linblok(blok.x[128], 7, 128, binnen);  // on the west edge of block 128
-  EXPECT_EQ(binnen, 0);
-  linblok(blok.x[128] + 0.1, 7, 128, binnen);
-  EXPECT_EQ(binnen, 1);
+  // The calculation's block query: a point on the edge of blocks 127 and 128
+  // lies in exactly one of them.
+  EXPECT_NE(in_blok(blok.x[128], 7, 127), in_blok(blok.x[128], 7, 128));
+  EXPECT_TRUE(in_blok(blok.x[128] + 0.1, 7, 128));
+  EXPECT_FALSE(in_blok(blok.x[128] + 0.1, 7, 127));
 }
 
 using BlokroosterDeathTest = Blokrooster;

@@ -542,6 +542,74 @@ TEST_F(Objectmeldingen, Tabel) {
   }
 }
 
+// The bounds of the values that would overflow the levels or the result
+// files: on the bound a value passes, beyond it the record is refused with
+// its line or its node. A grid's points must print as well as its origin.
+TEST_F(Objectmeldingen, GrenzenVanWaarden) {
+  const std::string f1 = " Foutmelding type    1";
+  const std::string bron = Record({{1, "     1"}, {13, "Bron"}, {33, "   100"}, {51, " 1"}, {121, "B1"}});
+  auto toestand = [](const char* toeslag) { return Record({{1, "0001"}, {7, "Toestand"}, {27, toeslag}, {121, "BT1"}}); };
+  auto maatregel = [](const char* db) { return Record({{1, "     1"}, {13, "Bron"}, {33, "   100"}, {51, " 1"}, {74, db}, {121, "B1"}}); };
+  auto knoop = [](const char* z, const char* zmv) { return Record({{1, "     5       1.0       1.0"}, {27, z}, {37, zmv}}); };
+  auto raster = [](const char* dx, const char* nx) {
+    return Record({{1, "     1"}, {11, dx}, {17, "   1.0"}, {23, nx}, {27, "   1"}, {121, "R1"}});
+  };
+  const std::string nul = "     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0";
+  struct Geval {
+    const char* naam;
+    std::vector<std::string> regels;
+    std::vector<std::string> meldingen;
+  };
+  const std::vector<std::string> geen;
+  const Geval gevallen[] = {
+      {"250 dB", {"BRONNEN", bron, "   0 360  250.0"}, geen},
+      {"250.1 dB", {"BRONNEN", bron, "   0 360   80.0  250.1"},
+       {f1, Tot("  2843   bronvermogen hoger dan 250 dB,  regel     11")}},
+      {"toestand 100", {"BEDRIJFSTOESTAND", toestand(" 100.0")}, geen},
+      {"toestand -100", {"BEDRIJFSTOESTAND", toestand("-100.0")}, geen},
+      {"toestand 100.5", {"BEDRIJFSTOESTAND", toestand(" 100.5")},
+       {f1, Tot("  2844   toeslag bedrijfstoestand buiten -100 tot 100 dB,  regel     10")}},
+      {"toestand -101", {"BEDRIJFSTOESTAND", toestand("  -101")},
+       {f1, Tot("  2844   toeslag bedrijfstoestand buiten -100 tot 100 dB,  regel     10")}},
+      {"maatregel -100", {"BRONNEN", maatregel("  -100"), "   0 360   80.0"}, geen},
+      {"maatregel 101", {"BRONNEN", maatregel("   101"), "   0 360   80.0"},
+       {f1, Tot("  2847   maatregel bron buiten -100 tot 100 dB,  regel     10")}},
+      {"luchtdemping 0", {"LUCHTDEMPING", nul}, geen},
+      {"luchtdemping -0.001", {"LUCHTDEMPING", nul.substr(0, 64) + "  -0.001"},
+       {f1, Tot("  2845   luchtdemping negatief,  regel     10")}},
+      // x and y in F10.2, heights in F8.2 of ".rst" and ".rai". The node
+      // table holds x shifted half a centimetre away from zero: 9999999.99
+      // becomes 10000000.00 and -999999.99 becomes -1000000.00.
+      {"x 9999999.98", {invoertest::Knoop(5, "9999999.98", "-999999.98")}, geen},
+      {"x 9999999.99", {invoertest::Knoop(5, "9999999.99", "0.0")},
+       {f1, Tot("  2846   co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai,  knooppunt      5")}},
+      {"x 10000000", {invoertest::Knoop(5, "10000000.0", "0.0")},
+       {f1, Tot("  2846   co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai,  knooppunt      5")}},
+      {"y -1000000", {invoertest::Knoop(5, "0.0", "-1000000.0")},
+       {f1, Tot("  2846   co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai,  knooppunt      5")}},
+      {"hoogten op de grens", {knoop("  99999.99", "  -9999.99")}, geen},
+      {"z 100000", {knoop("  100000.0", "       0.0")},
+       {f1, Tot("  2846   co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai,  knooppunt      5")}},
+      {"zmv -10000", {knoop("       0.0", "  -10000.0")},
+       {f1, Tot("  2846   co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai,  knooppunt      5")}},
+      // A grid from node 1 (x = 1 m): 10 steps of 999999 m end at
+      // 9999991 m, 11 at 10999990 m; 11 steps of -99999 m at -1099988 m.
+      {"raster tot 9999991 m", {"RASTERS", raster("999999", "  10")}, geen},
+      {"raster tot 10999990 m", {"RASTERS", raster("999999", "  11")},
+       {f1, Tot("  2848   raster reikt buiten de kolommen van .rst,  regel     10")}},
+      {"raster tot -1099988 m", {"RASTERS", raster("-99999", "  11")},
+       {f1, Tot("  2848   raster reikt buiten de kolommen van .rst,  regel     10")}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    TearDown();
+    SetUp();
+    Lees(Bestand(MetKnopen(g.regels)));
+    EXPECT_EQ(swits.lfout, !g.meldingen.empty());
+    EXPECT_EQ(Meldingen(), g.meldingen);
+  }
+}
+
 // What a reader has stored before its message stays.
 TEST_F(Objectmeldingen, WaardenVoorDeFout) {
   Lees(Bestand(MetKnopen({"GEBOUWEN", Record({{1, "     1     2     3     4"}, {37, "  10  202001   0"}, {121, "G1"}}),

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "industrial/engine/terms/bodemdemping.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
 
 namespace {
 
@@ -85,12 +87,10 @@ struct PadGeval {
 // ground term, middle region at the heights above ground, nothing at all when
 // the mirrored path is sqrt(10) times the path or longer.
 TEST(Bodemdemping, PadTerm) {
-  auto pad = [](float mv, float hs, float hr, float d) {
+  auto pad = [](float hs, float hr, float d) {
     BodemPad p;
-    p.hs = p.hb_bod = hs;
-    p.hr = p.hw_bod = hr;
-    p.zb = mv + hs;
-    p.z = mv + hr;
+    p.hs = p.hb_bod = p.zb = hs;
+    p.hr = p.hw_bod = p.z = hr;
     p.d = d;
     p.r = std::sqrt(d * d + (hr - hs) * (hr - hs));
     return p;
@@ -99,22 +99,22 @@ TEST(Bodemdemping, PadTerm) {
   auto regio = [](float lbr, float lmd, float lwp, float g) {
     return indus_mod::Bodem_abs{lbr, lmd, lwp, g, lmd > 0 ? g : 0.0f, g};
   };
-  BodemPad verhoogd = pad(0, 1, 4, 100);
+  BodemPad verhoogd = pad(1, 4, 100);
   verhoogd.hb_bod = 1.96875f;
   verhoogd.hw_bod = 4.96875f;
   const std::vector<PadGeval> gevallen = {
       // sqrt(5^2 + 100^2) / sqrt(3^2 + 100^2); bands: dbbr(1) + dbbr(4).
-      {"g 1", pad(0, 1, 4, 100), regio(30, 0, 100, 1), 1.000799f,
+      {"g 1", pad(1, 4, 100), regio(30, 0, 100, 1), 1.000799f,
        {-6, -6, 2.8621f, 8.5579f, 7.6496f, 1.7577f, 0, 0, 0}},
-      {"g 0", pad(0, 1, 4, 100), regio(30, 0, 100, 0), 1.000799f, {-6, -6, -2, -2, -2, -2, -2, -2, -2}},
+      {"g 0", pad(1, 4, 100), regio(30, 0, 100, 0), 1.000799f, {-6, -6, -2, -2, -2, -2, -2, -2, -2}},
       // Screens raised both heights: dbbr(1.96875) + dbbr(4.96875), the latter
       // 0.03125 from 5 m and so by the general functions.
       {"raised", verhoogd, regio(30, 0, 100, 1), 1.000799f,
        {-6, -6, 3.5830f, 6.0523f, 2.0355f, 0.1321f, 0, 0, 0}},
       // Point 2 m, source 1 m, 20 m apart: sqrt(3^2 + 20^2) / sqrt(1 + 20^2).
-      {"ground 0", pad(0, 1, 2, 20), regio(20, 0, 20, 0), 1.009926f, {-6, -6, -2, -2, -2, -2, -2, -2, -2}},
-      // On ground 50 m above the datum: sqrt(103^2 + 20^2) / sqrt(401) > sqrt(10).
-      {"ground 50", pad(50, 1, 2, 20), regio(20, 0, 20, 0), 5.239644f, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"2 m and 1 m", pad(1, 2, 20), regio(20, 0, 20, 0), 1.009926f, {-6, -6, -2, -2, -2, -2, -2, -2, -2}},
+      // Both 10 m high, 5 m apart: sqrt(20^2 + 5^2) / 5 = 4.123 > sqrt(10).
+      {"high", pad(10, 10, 5), regio(5, 0, 5, 0), 4.123106f, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const auto& g : gevallen) {
     EXPECT_NEAR(BodemVerhouding(g.pad), g.verhouding, 2e-6f) << g.naam;
@@ -150,6 +150,34 @@ TEST(Bodemdemping, OnafhankelijkeToets) {
   BodemDemping(pad, {30, lmd, 120, 0, 0, 0}, a);
   EXPECT_NEAR(a[3] - (-2.0f), -0.682f, 5e-4f);  // the hard regions give -1 each
   EXPECT_NEAR(a[3] - (-2.0f), -0.68f, 0.005f);
+}
+
+// The path of the current point mirrors in the ground, not in the height
+// datum: point 2 m and source 1 m above ground, 20 m apart, give the same
+// ground term (ratio 1.0099, hard ground) on ground at 0 and 50 m; both 10 m
+// above ground and 5 m apart give none (ratio 4.12) on either.
+TEST(Bodemdemping, HoogtedatumDoetNietMee) {
+  struct Geval {
+    const char* naam;
+    float hb, hgt, d;
+    std::vector<float> banden;
+  };
+  const Geval gevallen[] = {
+      {"2 m and 1 m", 1, 2, 20, {-6, -6, -2, -2, -2, -2, -2, -2, -2}},
+      {"10 m and 10 m", 10, 10, 5, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  auto& w = indus_mod::wpi;
+  for (const Geval& g : gevallen) {
+    for (const float mv : {0.0f, 50.0f}) {
+      SCOPED_TRACE(std::string(g.naam) + ", ground at " + std::to_string(mv));
+      w.hb = g.hb, w.hgt = g.hgt, w.zb = mv + g.hb, w.z = mv + g.hgt;
+      w.dhor = g.d, w.dwerk = std::sqrt(g.d * g.d + (g.hgt - g.hb) * (g.hgt - g.hb));
+      indus_mod::ovd.hb_bod = g.hb, indus_mod::ovd.hw_bod = g.hgt;
+      indus_mod::bodem = {g.d, 0, g.d, 0, 0, 0};
+      ovbod();
+      VerwachtBanden(indus_mod::ovd.dbod, g.banden, 1e-6f, g.naam);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,107 @@ TEST_F(EersteControle, OngedefinieerdeKnopen) {
   c_dat1();
   EXPECT_EQ(meldingtest::Meldnummers(), (std::vector<int>{2211, 2211, 2811}));
   EXPECT_EQ(geb[1].hmax, 2.0f);
+}
+
+// Every part of the model that names nodes, one object of it (number 1,
+// "OBJ1") with node 21, which the model lacks: the part's message and no
+// other, with the object's number and identifier; the message section holds
+// the number and text written out here, not read from the table under test.
+TEST_F(EersteControle, OngedefinieerdeKnoopPerSoort) {
+  struct Geval {
+    int melding;
+    const char* tekst;
+    const char* label;
+    void (*maak)();
+  };
+  // Object 1 of a table and its flag, with the nodes given.
+  static constexpr auto Een = [](auto& tabel, Tabel<bool>& vlag, std::int32_t& aantal) -> auto& {
+    aantal = 1;
+    EXPECT_TRUE(tabel.Maak(1, 1) && vlag.Maak(1, 1));
+    vlag[1] = true;
+    tabel[1].kenmerk = "OBJ1";
+    return tabel[1];
+  };
+  const std::map<Knoopsoort, Geval> gevallen = {
+      {Knoopsoort::Gebouw,
+       {2211, "voor gebouw geen co\xF6rdinaten opgegeven", "gebouw",
+        [] {
+          Gebouw({1, 2, 3, 21, 0, 0});
+          geb[1].kenmerk = "OBJ1";
+        }}},
+      {Knoopsoort::Nok,
+       {2212, "voor nok gebouw geen co\xF6rdinaten opgegeven", "gebouw",
+        [] {
+          Gebouw({1, 2, 3, 4, 5, 21});
+          geb[1].kenmerk = "OBJ1";
+        }}},
+      {Knoopsoort::Tank,
+       {2261, "voor tank/silo geen co\xF6rdinaten opgegeven", "tank/silo",
+        [] {
+          auto& t = Een(tank, ltnk, ntalt);
+          t.knp = 21;
+          t.diam = 5.0f;
+        }}},
+      {Knoopsoort::Scherm,
+       {2311, "voor scherm geen co\xF6rdinaten opgegeven", "scherm",
+        [] {
+          auto& t = Een(sch, lsch, ntals);
+          t.knp = {1, 21};
+        }}},
+      {Knoopsoort::Bodemlijn,
+       {2361, "voor bodemlijn geen co\xF6rdinaten opgegeven", "bodemlijn",
+        [] { Een(bod, lbod, ntalb).knp = {21, 1}; }}},
+      {Knoopsoort::Vegetatie,
+       {2411, "voor veg. strook geen co\xF6rdinaten opgegeven", "vegetatie",
+        [] { Een(veg, lveg, ntalvg).knp = {1, 21}; }}},
+      {Knoopsoort::Terrein,
+       {2461, "voor terrein geen co\xF6rdinaten opgegeven", "fabrieksterrein",
+        [] { Een(fter, lter, ntaltr).knp = {1, 21}; }}},
+      {Knoopsoort::Wijk,
+       {2511, "voor gevel wijk geen co\xF6rdinaten opgegeven", "woonwijk",
+        [] { Een(wyk, lwyk, ntalwk).knp = {1, 21}; }}},
+      {Knoopsoort::Absorptie,
+       {2561, "voor abs. gebied geen co\xF6rdinaten opgegeven", "bodemgebied",
+        [] { Een(agb, lagb, ntalag).knp = {1, 21}; }}},
+      {Knoopsoort::Bebouwing,
+       {2611, "voor gevel beb. geen co\xF6rdinaten opgegeven", "bebouwing",
+        [] { Een(beb, lbeb, ntalbb).knp = {1, 21}; }}},
+      {Knoopsoort::Kader,
+       {2784, "voor kader geen co\xF6rdinaten opgegeven", "kader",
+        [] { Een(kad, lkad, ntalkd).knp = {1, 2, 3, 21}; }}},
+      {Knoopsoort::Bron,
+       {2811, "voor bronpunt geen co\xF6rdinaten opgegeven", "bron",
+        [] {
+          bronn[1].knp = 21;
+          bronn[1].kenmerk = "OBJ1";
+        }}},
+      {Knoopsoort::Raster,
+       {2884, "voor raster geen co\xF6rdinaten opgegeven", "raster",
+        [] {
+          auto& r = Een(raster, lras, ntalrs);
+          r.knp = 21;
+          r.nx = r.ny = 1;
+          r.dx = r.dy = 1.0f;
+        }}},
+      {Knoopsoort::Waarneempunt,
+       {2904, "voor waarneempunt geen co\xF6rdinaten opgegeven", "waarneempunt",
+        [] {
+          wnp[1].knp = 21;
+          wnp[1].kenmerk = "OBJ1";
+        }}},
+  };
+  for (const Knoopgebruik& gebruik : kKnoopgebruik) {
+    SCOPED_TRACE(static_cast<int>(gebruik.soort));
+    const auto geval = gevallen.find(gebruik.soort);
+    ASSERT_NE(geval, gevallen.end()) << "a part without its case";
+    const Geval& g = geval->second;
+    SetUp();
+    g.maak();
+    c_dat1();
+    EXPECT_EQ(meldingtest::Sectieregels(),
+              std::vector<std::string>{meldingtest::Meldingsregel(2, g.melding, g.tekst, g.label, "     1", "OBJ1")});
+  }
+  EXPECT_EQ(gevallen.size(), std::size(kKnoopgebruik));
 }
 
 // A node that several kinds use keeps the code of the last kind examined.

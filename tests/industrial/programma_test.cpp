@@ -365,7 +365,8 @@ TEST_F(Programma, MeldingenVanDeControle) {
       // 1 cm higher passes.
       {"dak_plat.inp", 0, {}},
       // A mobile source: 9001 passages in the day make every part operate
-      // in the day; 9000 make no part operate in any period.
+      // for half of the day; without passages no part operates in any
+      // period.
       {"mobiel.inp", 0, {}},
       {"mobiel_stil.inp",
        1,
@@ -384,6 +385,187 @@ TEST_F(Programma, MeldingenVanDeControle) {
   }
 }
 
+
+// Values that would overflow the levels or the result files are input
+// errors with their place: the line of a band power of 9999 dB in a
+// sub-source and of 999 dB in a mobile source's spectrum, of an operating
+// state of +999 dB, of source measures of -99999 and 999 dB and of an air
+// absorption of -5 dB/m; the node at
+// x = 10,000 km, which ".rst" and ".rai" cannot print; and a mobile source
+// of 1000 km with a blank distance, 25,000,000 parts, before any table grows.
+TEST_F(Programma, WaardenBuitenBereik) {
+  struct Geval {
+    std::string fixture;
+    std::string melding;
+  };
+  const std::vector<Geval> gevallen = {
+      {"vermogen.inp", Meldingsregel(1, 2843, "bronvermogen hoger dan 250 dB", "regel", "    11", "BRON1")},
+      {"mobiel_vermogen.inp", Meldingsregel(1, 2843, "bronvermogen hoger dan 250 dB", "regel", "    12", "1")},
+      {"toeslag.inp", Meldingsregel(1, 2844, "toeslag bedrijfstoestand buiten -100 tot 100 dB", "regel", "    13", "BT1")},
+      {"maatregel.inp", Meldingsregel(1, 2847, "maatregel bron buiten -100 tot 100 dB", "regel", "    10", "BRON1")},
+      {"mobiel_maatregel.inp", Meldingsregel(1, 2847, "maatregel bron buiten -100 tot 100 dB", "regel", "    11", "1")},
+      {"luchtdemping.inp", Meldingsregel(1, 2845, "luchtdemping negatief", "regel", "    13", "")},
+      {"coordinaat.inp",
+       Meldingsregel(1, 2846, "co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai", "knooppunt", "     2", "")},
+      {"mobiel_lang.inp",
+       Meldingsregel(1, 2841, "mob. bron heeft meer dan 100000 delen; vergroot de afstand", "duizend delen", " 25000",
+                     "1")},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.fixture);
+    NieuweMap();
+    Kopieer("waarden/" + g.fixture, "model.inp");
+    const Uitkomst u = Draai("model.inp");
+    EXPECT_EQ(u.code, 1);
+    const std::vector<std::string> wnh = Regels(map_ / "model.WNH");
+    std::vector<std::string> meldingen;
+    if (wnh.size() > 8) meldingen.assign(wnh.begin() + 8, wnh.end());
+    EXPECT_EQ(meldingen, std::vector<std::string>{g.melding});
+  }
+}
+
+// The ground height that the checks derive for a free receiver is the one its
+// levels use. Source 1 m above ground 0, receiver 10 m away and 1 m above its
+// ground; no air absorption, hard ground, no meteo term; 100 dB(A) per band.
+// Its record asks for the ground height from the ground lines: 16 m at 15 m
+// behind it, 8 m at 5 m before it give 16 + (8 - 16) 15 / 20 = 10 m, while
+// its node lies at 0. At 10 m: r = sqrt(10^2 + 10^2), divergence
+// 10 lg(4 pi 200) = 34.00 dB, the two hard regions -3 - 3 (bands 1 and 2)
+// and -1 - 1 (bands 3 to 9): 72.00 and 68.00 dB, 78.80 dB in all, and
+// 3.01 dB less in the evening (50 %). The same model with the node itself at
+// 10 m gives the same line; with the node at 0 and no derivation r = 10 m,
+// 30.99 dB: 75.01, 71.01 and 81.81 dB.
+TEST_F(Programma, MaaiveldVanEenVrijWaarneempunt) {
+  auto regel = [](const char* mv, const char* totaal, const char* b12, const char* b39, const char* avond,
+                  const char* a12, const char* a39) {
+    std::string dag = std::string(",") + totaal + "," + b12 + "," + b12;
+    for (int k = 3; k <= 9; ++k) dag += std::string(",") + b39;
+    std::string av = std::string(",") + avond + "," + a12 + "," + a12;
+    for (int k = 3; k <= 9; ++k) av += std::string(",") + a39;
+    std::string nacht = ",-999.00";
+    for (int k = 1; k <= 9; ++k) nacht += ",-999.00";
+    auto met_maatregel = [](const std::string& p) { return p.substr(0, 8) + ",   0.00" + p.substr(8); };
+    return "     1,     2,WNP1      , 1, 1.00, 1," + std::string(mv) + dag + av + nacht + met_maatregel(dag) +
+           met_maatregel(av) + met_maatregel(nacht);
+  };
+  const std::string op10 = regel(" 10.00", "  78.80", "  72.00", "  68.00", "  75.79", "  68.99", "  64.99");
+  const std::string op0 = regel("  0.00", "  81.81", "  75.01", "  71.01", "  78.80", "  72.00", "  68.00");
+  struct Geval {
+    std::string fixture;
+    std::string regel;
+  };
+  const std::vector<Geval> gevallen = {{"afgeleid.inp", op10}, {"eigen.inp", op10}, {"knooppunt.inp", op0}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.fixture);
+    NieuweMap();
+    Kopieer("maaiveld/" + g.fixture, "model.inp");
+    EXPECT_EQ(Draai("model.inp").code, 0);
+    const std::vector<std::string> wnh = Regels(map_ / "model.WNH");
+    ASSERT_EQ(wnh.size(), 9u);
+    EXPECT_EQ(wnh[8], g.regel);
+  }
+}
+
+// The comma-separated fields of the receiver lines of a ".WNH" file (up to
+// the next section), from field `van` (0 for the first) on.
+std::vector<std::vector<std::string>> Ontvangervelden(const std::vector<std::string>& wnh, std::size_t van) {
+  std::vector<std::vector<std::string>> rijen;
+  for (std::size_t i = 8; i < wnh.size() && wnh[i].rfind('[', 0) != 0; ++i) {
+    std::vector<std::string> velden;
+    std::size_t b = 0;
+    for (std::size_t e; (e = wnh[i].find(',', b)) != std::string::npos; b = e + 1) velden.push_back(wnh[i].substr(b, e - b));
+    velden.push_back(wnh[i].substr(b));
+    rijen.emplace_back(velden.begin() + static_cast<std::ptrdiff_t>(std::min(van, velden.size())), velden.end());
+  }
+  return rijen;
+}
+
+// The model with every node's height and ground height raised by `dz` m
+// (columns 27-36 and 37-46 of the COORDINATEN records).
+std::string Verhoogd(const std::string& model, double dz) {
+  std::string uit;
+  bool knopen = false;
+  for (std::size_t b = 0, e; (e = model.find('\n', b)) != std::string::npos; b = e + 1) {
+    std::string r = model.substr(b, e - b);
+    if (r.rfind("COORDINATEN", 0) == 0) {
+      knopen = true;
+    } else if (!r.empty() && r[0] != ' ') {
+      knopen = false;
+    } else if (knopen && r.size() >= 46) {
+      char velden[32];
+      std::snprintf(velden, sizeof velden, "%10.2f%10.2f", std::stod(r.substr(26, 10)) + dz, std::stod(r.substr(36, 10)) + dz);
+      r.replace(26, 20, velden);
+    }
+    uit += r + "\n";
+  }
+  return uit;
+}
+
+// Raising a whole site changes no level: source 1 m and receiver 2 m above
+// ground, 20 m apart, on hard and on soft ground, and behind a screen in five
+// height variants, with every node 50 m higher. Only the printed ground
+// height moves.
+TEST_F(Programma, HoogtedatumVeranderdGeenNiveau) {
+  for (const std::string fixture : {"hoogte/dichtbij_hard.inp", "hoogte/dichtbij_zacht.inp", "niveau/m1_scherm_zacht.inp"}) {
+    SCOPED_TRACE(fixture);
+    NieuweMap();
+    const std::string model = LeesBytes(Fixture(fixture));
+    SchrijfBytes(map_ / "laag.inp", model);
+    SchrijfBytes(map_ / "hoog.inp", Verhoogd(model, 50.0));
+    ASSERT_EQ(Draai("laag.inp").code, 0);
+    ASSERT_EQ(Draai("hoog.inp").code, 0);
+    const auto laag = Ontvangervelden(Regels(map_ / "laag.WNH"), 6);
+    const auto hoog = Ontvangervelden(Regels(map_ / "hoog.WNH"), 6);
+    ASSERT_FALSE(laag.empty());
+    ASSERT_EQ(laag.size(), hoog.size());
+    for (std::size_t i = 0; i < laag.size(); ++i) {
+      ASSERT_GT(laag[i].size(), 1u);
+      ASSERT_EQ(hoog[i].size(), laag[i].size());
+      EXPECT_EQ(hoog[i][0], " 50.00");
+      EXPECT_EQ(std::vector<std::string>(hoog[i].begin() + 1, hoog[i].end()),
+                std::vector<std::string>(laag[i].begin() + 1, laag[i].end()));
+    }
+  }
+}
+
+// A mobile source contributes for the time its traffic gives: doubling the
+// passages in every period adds 10 lg 2 = 3.01 dB to the A-weighted level of
+// every period at a receiver beside its route; a hundred times as many add
+// 20.00 dB. The shares stay below 1 (1000 passages at 15 km/h over parts of
+// 10 m: 0.056, 0.167 and 0.083).
+TEST_F(Programma, PassagesVanEenMobieleBron) {
+  const std::string model = LeesBytes(Fixture("niveau/mobiel_passages.inp"));
+  // The three passage fields (columns 41-58) and the speed after them.
+  const std::string tien = "    10    10    10    15";
+  ASSERT_NE(model.find(tien), std::string::npos);
+  auto niveaus = [&](int passages) {
+    std::string veld = std::to_string(passages);
+    veld.insert(0, 6 - veld.size(), ' ');
+    std::string m = model;
+    m.replace(m.find(tien), tien.size(), veld + veld + veld + "    15");
+    NieuweMap();
+    SchrijfBytes(map_ / "model.inp", m);
+    EXPECT_EQ(Draai("model.inp").code, 0);
+    const auto rijen = Ontvangervelden(Regels(map_ / "model.WNH"), 0);
+    std::vector<double> l;
+    // Fields 7, 17 and 27: the A-weighted level of the day, evening and night.
+    if (rijen.size() == 1 && rijen[0].size() > 27)
+      for (std::size_t veld_nr : {7, 17, 27}) l.push_back(std::stod(rijen[0][veld_nr]));
+    return l;
+  };
+  const std::vector<double> l10 = niveaus(10), l20 = niveaus(20), l40 = niveaus(40), l1000 = niveaus(1000);
+  ASSERT_EQ(l10.size(), 3u);
+  ASSERT_EQ(l20.size(), 3u);
+  ASSERT_EQ(l40.size(), 3u);
+  ASSERT_EQ(l1000.size(), 3u);
+  for (std::size_t p = 0; p < 3; ++p) {
+    SCOPED_TRACE(p + 1);
+    EXPECT_NEAR(l20[p] - l10[p], 3.01, 0.02);
+    EXPECT_NEAR(l40[p] - l20[p], 3.01, 0.02);
+    // Two levels printed to 0.01 dB.
+    EXPECT_NEAR(l1000[p] - l10[p], 20.00, 0.0101);
+  }
+}
 
 // No result file of an earlier run passes for this run's result: the
 // receiver result file is written anew also when the version check stops the
@@ -508,17 +690,20 @@ TEST_F(Programma, UitvoernaamIsInvoerWordtGeweigerd) {
   }
 }
 
+// The lock that a run keeps on its model, taken here as the program takes
+// it: a second run is refused before it opens or makes any file.
 TEST_F(Programma, InvoerInGebruikBijEenAndereRun) {
   Kopieer("programma_geldig.inp", "model.inp");
   SchrijfBytes(map_ / "model.uit", "lijst van de andere run\r\n");
   platform::TekstLezer andere;
   ASSERT_TRUE(andere.Open((map_ / "model.inp").string(), true));
   const Uitkomst u = Draai("model.inp");
-  EXPECT_EQ(u.code, 2);
-  EXPECT_EQ(u.fout, Console({"invoerbestand kan niet worden geopend"}));
+  EXPECT_EQ(u.code, 1);
+  EXPECT_EQ(u.fout, Console({"het model wordt door een ander proces doorgerekend: model.inp"}));
   VerwachtSlotteksten(u.uit);
   EXPECT_EQ(LeesBytes(map_ / "model.uit"), "lijst van de andere run\r\n");
   EXPECT_FALSE(Bestaat("model.WNH"));
+  EXPECT_FALSE(Bestaat("FOUTEN.txt"));
   EXPECT_FALSE(Bestaat(".uit"));
 }
 

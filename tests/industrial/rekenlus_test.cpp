@@ -102,11 +102,69 @@ TEST(Voortgang, RegelsVanWaarneempuntEnRasterpunt) {
       {false, 0, 1, 10, std::nullopt, 0, "    0% - Waarneempunt      1/    10 starten in thread:  0"},
       {true, 20, 3, 10, 0, 0,
        "   20% - Rasterpunt    3/  10 starten in thread:  0 - Resterende rekentijd:    0 uur en  0 minuten."},
-      // more than 9999 grid work units fill the counters with asterisks
-      {true, 50, 10000, 20000, std::nullopt, 0, "   50% - Rasterpunt ****/**** starten in thread:  0"},
+      // the counters widen to the total's digits, the hours to theirs
+      {true, 50, 10000, 20000, std::nullopt, 0, "   50% - Rasterpunt 10000/20000 starten in thread:  0"},
+      {true, 0, 7, 800000, 12345, 59,
+       "    0% - Rasterpunt      7/800000 starten in thread:  0 - Resterende rekentijd: 12345 uur en 59 minuten."},
+      {false, 100, 1234567, 1234567, std::nullopt, 0,
+       "  100% - Waarneempunt 1234567/1234567 starten in thread:  0"},
   };
   for (const Geval& g : gevallen)
     EXPECT_EQ(voortgangsregel(g.raster, g.procent, g.gedaan, g.totaal, 0, g.uren, g.minuten), g.regel);
+}
+
+// A line at the first step and at the step that reaches the total; between
+// them only where both a second has passed and the percentage (rounded half
+// up) has risen since the last line shown.
+TEST(Voortgang, HoogstensEenRegelPerProcentEnPerSeconde) {
+  struct Geval {
+    std::int64_t stappen, per;
+    double seconden;
+    std::vector<std::int64_t> getoond;  // the work units done before each line shown
+  } gevallen[] = {
+      // 1,000 steps of 0.25 s: the percentage decides; it rises at 5, 15,
+      // 25, ... 995 units
+      {1000, 1, 0.25,
+       [] {
+         std::vector<std::int64_t> v = {0};
+         for (std::int64_t k = 5; k < 1000; k += 10) v.push_back(k);
+         v.push_back(999);
+         return v;
+       }()},
+      // 10,000 steps of 1/1024 s: the second decides
+      {10000, 1, 1.0 / 1024, {0, 1024, 2048, 3072, 4096, 5120, 6144, 7168, 8192, 9216, 9999}},
+      // 50 steps of 2 s, each 2 %: every step
+      {50, 1, 2.0,
+       [] {
+         std::vector<std::int64_t> v;
+         for (std::int64_t k = 0; k < 50; ++k) v.push_back(k);
+         return v;
+       }()},
+      // steps of four units (a receiver's heights) at one moment
+      {3, 4, 0.0, {0, 8}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.stappen);
+    Voortgangsfilter f;
+    std::vector<std::int64_t> getoond;
+    const std::int64_t totaal = g.stappen * g.per;
+    for (std::int64_t k = 0; k < g.stappen; ++k) {
+      const std::int64_t voor = k * g.per;
+      if (f.Toon(voor, voor + g.per, totaal, static_cast<double>(k) * g.seconden)) getoond.push_back(voor);
+    }
+    EXPECT_EQ(getoond, g.getoond);
+  }
+}
+
+// A step from 0 starts a new run: its line shows whatever the earlier run
+// showed last.
+TEST(Voortgang, NieuweRunToontZijnEersteRegel) {
+  Voortgangsfilter f;
+  EXPECT_TRUE(f.Toon(0, 1, 10, 5.0));
+  EXPECT_FALSE(f.Toon(1, 2, 10, 5.5));
+  EXPECT_TRUE(f.Toon(0, 1, 10, 0.0));
+  EXPECT_FALSE(f.Toon(1, 2, 10, 0.9));
+  EXPECT_TRUE(f.Toon(1, 2, 10, 1.0));
 }
 
 // A small model of nodes, ground lines and one grid.

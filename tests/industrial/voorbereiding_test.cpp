@@ -127,7 +127,8 @@ TEST(MobieleBron, AantalDelen) {
   for (const Geval& g : gevallen) EXPECT_EQ(AantalDelen(g.lengte, g.afstand), g.delen) << g.afstand;
 }
 
-// Share = NINT(N l g / v), g = 3.6 (single) / 3600 / T, limited to 0..1.
+// Share = N l g / max(0.001, v), g = 3.6 (single) / 3600 / T, limited to
+// 0..1 and not rounded.
 TEST(MobieleBron, Periodedeel) {
   struct Geval {
     std::int32_t n;
@@ -136,15 +137,17 @@ TEST(MobieleBron, Periodedeel) {
     float deel;
   };
   const Geval gevallen[] = {
-      {9001, 10.0, 15.0, 1, 1.0f},  // 9001 * 10 * 8.333333e-05 / 15 = 0.50006
-      {9000, 10.0, 15.0, 1, 0.0f},  // 0.49999999: 3.6 in single precision
-      {1000, 10.0, 15.0, 1, 0.0f},  // 0.0556
-      {3000, 10.0, 15.0, 2, 0.0f},  // evening, T = 4: 3000 * 10 * 2.5e-04 / 15 = 0.49999999
-      {3001, 10.0, 15.0, 2, 1.0f},  // 0.50017
+      {9001, 10.0, 15.0, 1, 0.50005555f},  // 9001 * 10 * 8.333333e-05 / 15
+      {9000, 10.0, 15.0, 1, 0.5f},         // 0.49999999 (3.6 in single precision) as a single
+      {1000, 10.0, 15.0, 1, 0.055555552f}, // 0.0556: 12.55 dB for the operating term
+      {10, 10.0, 15.0, 1, 0.00055555557f},
+      {3000, 10.0, 15.0, 2, 0.5f},          // evening, T = 4: 3000 * 10 * 2.5e-04 / 15 = 0.49999999
+      {3001, 10.0, 15.0, 2, 0.50016665f},
       {100000, 10.0, 15.0, 3, 1.0f},  // far above 1: limited
-      {1, 10.0, 0.0, 1, 1.0f},      // speed taken as 0.001: 0.83
+      {-5, 10.0, 15.0, 1, 0.0f},      // below 0: limited
+      {1, 10.0, 0.0, 1, 0.8333333f},  // speed taken as 0.001
   };
-  for (const Geval& g : gevallen) EXPECT_EQ(Periodedeel(g.n, g.l, g.v, g.periode), g.deel) << g.n;
+  for (const Geval& g : gevallen) EXPECT_FLOAT_EQ(Periodedeel(g.n, g.l, g.v, g.periode), g.deel) << g.n;
 }
 
 // A route (0,0)-(20,0)-(50,0) in two records of one mobile source, 10 m
@@ -195,7 +198,7 @@ TEST_F(Voorbereiding, MobieleBronInDelen) {
     EXPECT_EQ(cord[b.knp].iy, 0);
     EXPECT_TRUE(cord[b.knp].ldef);
     EXPECT_EQ(b.itype, 5);
-    EXPECT_EQ(b.fper[1], 1.0f);
+    EXPECT_FLOAT_EQ(b.fper[1], 0.50005555f);  // 9001 * 10 * 8.333333e-05 / 15
     EXPECT_EQ(b.fper[2], 0.0f);
     EXPECT_EQ(b.hbron, 1.5f);
     EXPECT_EQ(b.r74, -3.0f);
@@ -215,6 +218,65 @@ TEST_F(Voorbereiding, MobieleBronInDelen) {
   EXPECT_EQ(dlbron[1].hk, 360.0);
   EXPECT_EQ(dlbron[1].spec[9], 90.0f);
   EXPECT_FALSE(mobbr_segmenten.Bestaat());
+}
+
+// The parts are counted before any table grows. A route of 1000 km with a
+// blank distance (0.04 m) would have 25,000,000 parts; one of 4 km has
+// 100,000 (allowed), one of 4.0004 km 100,001; 11 routes of 4 km have
+// 1,100,000 together. The count shows in thousands, rounded up.
+TEST_F(Voorbereiding, MobieleBronGrenzenDelen) {
+  struct Geval {
+    const char* naam;
+    int routes;
+    int lengte_cm;
+    std::string melding;
+  };
+  const Geval gevallen[] = {
+      {"1000 km", 1, 100000000,
+       Meldingsregel(1, 2841, "mob. bron heeft meer dan 100000 delen; vergroot de afstand", "duizend delen", " 25000",
+                     "1")},
+      {"11 x 4 km", 11, 400000,
+       Meldingsregel(1, 2842, "mob. bronnen hebben samen meer dan 1000000 delen", "duizend delen", "  1100", "11")},
+      {"4 km and 4 cm", 1, 400004,
+       Meldingsregel(1, 2841, "mob. bron heeft meer dan 100000 delen; vergroot de afstand", "duizend delen", "   101",
+                     "1")},
+      {"4 km", 1, 400000, ""},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(bronn.Maak(1, 1) && lbrr.Maak(1, 1));
+    ntdb = 11;
+    ASSERT_TRUE(dlbron.Maak(1, ntdb));
+    ntalmb = g.routes;
+    ASSERT_TRUE(mobbr_segmenten.Maak(1, ntalmb));
+    for (int i = 1; i <= g.routes; ++i) {
+      Knoop(2 * i - 1, 0, 1000 * i);
+      Knoop(2 * i, g.lengte_cm, 1000 * i);
+      industrie::T_mobbr_segmenten& s = mobbr_segmenten[i];
+      s.knp[1] = 2 * i - 1;
+      s.knp[2] = 2 * i;
+      s.idnr = i;
+      s.kenmerk = std::to_string(i);
+      s.nmob[1] = 10;
+    }
+    ntalk = 2 * g.routes;
+    if (g.melding.empty()) {
+      EXPECT_TRUE(constr_mobbr());
+      EXPECT_EQ(ianbr, 100000);
+      EXPECT_TRUE(Sectieregels().empty());
+      continue;
+    }
+    EXPECT_FALSE(constr_mobbr());
+    EXPECT_TRUE(swits.lfout);
+    EXPECT_EQ(Sectieregels(), std::vector<std::string>{g.melding});
+    // Nothing grew, nothing was made; the segments are released.
+    EXPECT_EQ(bronn.Boven(), 1);
+    EXPECT_EQ(ianbr, 0);
+    EXPECT_EQ(ntalk, 2 * g.routes);
+    EXPECT_FALSE(mobbr_segmenten.Bestaat());
+  }
 }
 
 // A route whose two nodes coincide: one part, on the first node.
@@ -394,8 +456,9 @@ TEST_F(Voorbereiding, Werkeenheden) {
 }
 
 // A route of 3 x 42000 km at the least distance, 0.04 m, would have more
-// parts than a 32-bit count holds: 2001 before any table grows, and no
-// further mobile source is split.
+// parts than a 32-bit count holds: the bound on the parts stops it before
+// any table grows, the count shown at its largest, and no further mobile
+// source is split.
 TEST_F(Voorbereiding, MobieleBronTeVeelDelen) {
   Knoop(1, -2100000000, 0);
   Knoop(2, 2100000000, 0);
@@ -414,13 +477,14 @@ TEST_F(Voorbereiding, MobieleBronTeVeelDelen) {
     mobbr_segmenten[i].idnr = i <= 3 ? 1 : 2;
     mobbr_segmenten[i].kenmerk = i <= 3 ? "1" : "2";
   }
-  constr_mobbr();
+  EXPECT_FALSE(constr_mobbr());
   EXPECT_EQ(nt_mobbr, 2);
   EXPECT_EQ(ianbr, 0);
   EXPECT_EQ(ntalk, 4);
   EXPECT_EQ(bronn.Boven(), 1);
-  EXPECT_EQ(Sectieregels(), (std::vector<std::string>{Meldingsregel(2, 2001, "aantal objecten ligt buiten bereik gescande waarde",
-                                                          "blok :", "    19", "1")}));
+  EXPECT_EQ(Sectieregels(),
+            (std::vector<std::string>{Meldingsregel(1, 2841, "mob. bron heeft meer dan 100000 delen; vergroot de afstand",
+                                                    "duizend delen", "999999", "1")}));
 }
 
 }  // namespace

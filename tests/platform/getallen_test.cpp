@@ -29,6 +29,23 @@ TEST(Items, ReeleGetallen) {
   for (const Geval& g : gevallen) EXPECT_EQ(ItemAlsFloat(g.item), g.verwacht) << g.item;
 }
 
+// Too large for single precision: from 3.4028236e38 on (the largest single
+// rounded up); too small or no number at all fits, as it reads as 0.
+TEST(Items, PastInSingle) {
+  struct Geval {
+    const char* item;
+    bool past;
+  };
+  const Geval gevallen[] = {
+      {"3.4e38", true},    {"3.4028235e38", true}, {"3.5e38", false},      {"-1e300", false},
+      {" 1e999 ", false},  {"1e-300", true},       {"-1e-999", true},      {"340282350000000000000000000000000000000.1", true},
+      {"3402823700000000000000000000000000000000", false}, {"0.0000000000000000000000000000000000000000000001e86", false},
+      {"0.0000000000000000000000000000000000000000000001e40", true}, {"1000e-3", true}, {"", true},
+      {"abc", true},       {"inf", true},          {"+1e39", false},       {"1e99999999999", false},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(ItemPastInSingle(g.item), g.past) << g.item;
+}
+
 TEST(Items, Vlaggen) {
   struct Geval {
     const char* item;

@@ -253,6 +253,38 @@ TEST_F(Inlezen, CoordinatenZonderObject) {
                               }));
 }
 
+// A number that its single-precision field cannot hold is an input error
+// with its block and line, and reads as 0; a double field takes -1e300, a
+// blank item and one that is no number read as 0 without a message, and a
+// number too small for single precision reads as 0 as well.
+TEST_F(Inlezen, GetalTeGrootVoorZijnVeld) {
+  struct Geval {
+    const char* regels;
+    float z;
+    std::vector<std::string> meldingen;
+  };
+  const Geval gevallen[] = {
+      {"0,40,-1e300,0\n", 0.0f,
+       {"2,\"getal -1e300 te groot voor zijn veld in blok waarneempunten, regel 7\",,0"}},
+      {"0,40,3.5e38,1e400\n", 0.0f,
+       {"2,\"getal 3.5e38 te groot voor zijn veld in blok waarneempunten, regel 7\",,0",
+        "2,\"getal 1e400 te groot voor zijn veld in blok waarneempunten, regel 7\",,0"}},
+      {"-1e300,40,2.5,1e-300\n", 2.5f, {}},
+      {"0,40, ,0\n", 0.0f, {}},
+      {"0,40,abc,0\n", 0.0f, {}},
+      {"0,40,3.4e38,0\n", 3.4e38f, {}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.regels);
+    LeegMeldingen();
+    const Tgkmodel& m = LeesTekst(Kop + "W\nWAARNEEMPUNTEN\n<0>,7,a,1,b,4.0,0,0,0,0,0,0,0,0,0,1,0\n" + g.regels);
+    ASSERT_EQ(m.Waarneempunten.Count(), 1);
+    EXPECT_EQ(m.Waarneempunten[0]->crd(0).z, g.z);
+    EXPECT_EQ(Meldingbestand(), Regels(g.meldingen));
+    EXPECT_EQ(FoutGevonden, !g.meldingen.empty());
+  }
+}
+
 TEST_F(Inlezen, ModelMetElkWegblokZonderMelding) {
   const Tgkmodel& m = Lees("alle_weg.inv");
   EXPECT_EQ(Meldingbestand(), "");

@@ -18,6 +18,7 @@
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/invoerbestand.h"
+#include "industrial/model/run/onderbreking.h"
 #include "industrial/model/run/rasterbestand.h"
 #include "industrial/model/run/wind_01.h"
 #include "industrial/prep/checks/chk_data.h"
@@ -33,10 +34,11 @@ constexpr int kGoed = 0;
 constexpr int kFout = 1;
 constexpr int kOpdrachtregel = 2;
 
-// Unattended test runs skip the pauses that leave a console window readable.
+// Unattended test runs skip the pauses that leave a console window readable,
+// and a run that was asked to stop does not hold on.
 void Pauzeer(int seconden) {
   const char* geen = std::getenv("GALMKERN_GEEN_PAUZE");
-  if (geen != nullptr && std::string_view(geen) == "1") return;
+  if ((geen != nullptr && std::string_view(geen) == "1") || stop_gevraagd()) return;
   std::fflush(stdout);
   platform::WachtSeconden(seconden);
 }
@@ -54,19 +56,28 @@ std::int32_t ActieveWaarneempunten() {
   return n;
 }
 
+// A stop signal is looked at between the stages: once it has come, the run
+// reports it and ends as after an error.
+bool Gestopt() {
+  if (!stop_gevraagd()) return false;
+  meld_stop();
+  return true;
+}
+
 // The check and preparation of the model and, when calc is 1 and no error
 // was found, the receiver loop and the grid loop. True when the grid loop
-// wrote the grid result file.
+// wrote the whole grid result file.
 bool ControleerEnBereken(std::int32_t calc) {
   chk_data();
-  if (swits.lfout || calc == 0) return false;
+  if (Gestopt() || swits.lfout || calc == 0) return false;
   nntw = ActieveWaarneempunten();
   if (ntalw >= 1 && !lerr[2]) {
     chk_wnp();
-    if (swits.lfout) return false;
+    if (Gestopt() || swits.lfout) return false;
   }
   if (nntw >= 1) {
     cal_wnp();
+    if (Gestopt()) return false;
     Klaar("  Klaar met berekening waarneempunten: ");
     if (swits.lfout) return false;
   } else {
@@ -74,6 +85,8 @@ bool ControleerEnBereken(std::int32_t calc) {
   }
   if (!swits.lraster) return false;
   const bool geschreven = cal_rst();
+  // A grid file cut off by a stop is no result: it goes as one not written.
+  if (Gestopt()) return false;
   Klaar("  Klaar met berekening rasterpunten: ");
   return geschreven;
 }
@@ -85,12 +98,12 @@ bool EenRasterActief() {
 }
 
 // Reading, checking and calculation; true when the grid result file was
-// written.
+// written. The input stays open to the end of the run: its lock tells
+// another run of the model that this one is running.
 bool LeesEnBereken(std::int32_t calc) {
   read_data();
-  if (swits.lfout) return false;
+  if (Gestopt() || swits.lfout) return false;
   swits.lraster = EenRasterActief();
-  industrie::invoer.Sluit();
   return ControleerEnBereken(calc);
 }
 
@@ -145,9 +158,11 @@ bool Draai(std::int32_t calc) {
 void Einde() {
   datum();
   deallocate_invoer_arrays();
-  industrie::invoer.Sluit();
   lu_uit.Sluit();
   lu_fouten.Sluit();
+  // The model's lock goes last: a run that starts once it is free finds
+  // every file of this one closed.
+  industrie::invoer.Sluit();
   VrijeRegel(stdout, "");
   VrijeRegel(stdout, "Berekening geeindigd om " + Tijdstempel());
   VrijeRegel(stdout, "");
@@ -169,14 +184,14 @@ int Zediv(std::span<const std::string> argumenten) {
   VrijeRegel(stdout, Tijdstempel());
   VrijeRegel(stdout, "");
   std::int32_t calc = 1;
-  filarg(argumenten, calc);
-  const bool gestopt = esc;
+  const Opdracht opdracht = filarg(argumenten, calc);
+  const bool verder = opdracht == Opdracht::Verder;
   // The input is never emptied as the diagnostics file, and a refused
   // command line leaves the file of an earlier run alone.
-  if (!gestopt && !platform::ZelfdeBestand(kDiagnostiekbestand, EersteBestandsnaam(argumenten)))
+  if (verder && !platform::ZelfdeBestand(kDiagnostiekbestand, EersteBestandsnaam(argumenten)))
     lu_fouten.Open(kDiagnostiekbestand, platform::SchrijfModus::Herschrijven);
-  const bool resultaat = !gestopt && Draai(calc);
+  const bool resultaat = verder && Draai(calc);
   Einde();
-  if (gestopt) return kOpdrachtregel;
-  return swits.lfout || !resultaat || !UitvoerGeschreven() ? kFout : kGoed;
+  if (opdracht == Opdracht::Geweigerd) return kOpdrachtregel;
+  return !verder || swits.lfout || !resultaat || !UitvoerGeschreven() ? kFout : kGoed;
 }

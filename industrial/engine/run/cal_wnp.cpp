@@ -21,6 +21,7 @@
 #include "industrial/model/geometry/knoop_xy.h"
 #include "industrial/model/run/m_timings.h"
 #include "industrial/model/messages/programma_stop.h"
+#include "industrial/model/run/onderbreking.h"
 #include "industrial/model/run/rasterbestand.h"
 #include "industrial/model/messages/vrije_regel.h"
 #include "industrial/prep/checks/chk_rst.h"
@@ -59,26 +60,57 @@ int AantalThreads() {
   return n;
 }
 
+// A progress step as its line shows it.
+struct Stap {
+  bool raster = false;
+  int procent = 0;
+  std::int64_t gedaan = 0;
+  std::int64_t totaal = 0;
+  int thread = 0;
+  std::optional<std::int32_t> uren;
+  std::int32_t minuten = 0;
+};
+
+// Under the critical section: which steps show, and the last step of the
+// region whose line was held back, shown when the region ends.
+Voortgangsfilter voortgangsfilter;
+std::optional<Stap> wachtend;
+
+// A line that goes out goes out at once: a console that another program
+// reads through a pipe shows the run's progress as it comes.
+void Toon(const Stap& s) {
+  const std::string regel = voortgangsregel(s.raster, s.procent, s.gedaan, s.totaal, s.thread, s.uren, s.minuten);
+  std::fwrite(regel.data(), 1, regel.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
 // The progress step of an item of `eenheden` work units, on the thread that
 // computes it.
 void Voortgang(bool raster, std::int64_t eenheden) {
   std::lock_guard<std::mutex> slot(rekenslot);
   const std::int64_t p = np_act;
   np_act += eenheden;
-  const auto totaal = static_cast<float>(std::max<std::int64_t>(ntp_act, 1));
-  const int procent = static_cast<int>(static_cast<float>(p) * 100.0f / totaal + 0.5f);
-  const int t = omp_get_thread_num();
-  std::optional<std::int32_t> uren;
-  std::int32_t minuten = 0;
-  if (t == 0 && np_act > 1) {
-    const double e =
-        Verstreken() / static_cast<double>(np_act - 1) * static_cast<double>(ntp_act - np_act + 1);
-    uren = static_cast<std::int32_t>(e / 3600.0);
-    minuten = static_cast<std::int32_t>((e - 3600.0 * *uren) / 60.0);
+  const double verstreken = Verstreken();
+  Stap s{raster, voortgangsprocent(p, ntp_act), np_act, ntp_act, omp_get_thread_num(), std::nullopt, 0};
+  if (np_act > 1) {
+    const double e = verstreken / static_cast<double>(np_act - 1) * static_cast<double>(ntp_act - np_act + 1);
+    s.uren = static_cast<std::int32_t>(e / 3600.0);
+    s.minuten = static_cast<std::int32_t>((e - 3600.0 * *s.uren) / 60.0);
   }
-  const std::string regel = voortgangsregel(raster, procent, np_act, ntp_act, t, uren, minuten);
-  std::fwrite(regel.data(), 1, regel.size(), stdout);
-  std::fputc('\n', stdout);
+  if (!voortgangsfilter.Toon(p, np_act, ntp_act, verstreken)) {
+    wachtend = s;
+    return;
+  }
+  wachtend.reset();
+  Toon(s);
+}
+
+// After a region: the line of its last step, when it was held back.
+void ToonWachtend() {
+  std::lock_guard<std::mutex> slot(rekenslot);
+  if (wachtend) Toon(*wachtend);
+  wachtend.reset();
 }
 
 // Runs item(k) for k = 1..N on n threads, part by part (werkdelen),
@@ -100,6 +132,7 @@ void Regio(int n, std::int64_t N, Item item) {
     buffers.Klaar(d);
   }
   buffers.VoegSamen();
+  ToonWachtend();
 }
 
 bool Detail(const Waarnp& w) {
@@ -109,9 +142,10 @@ bool Detail(const Waarnp& w) {
   return false;
 }
 
-// One receiver of a region; false once the error flag stops the thread.
+// One receiver of a region; false once the error flag or a stop signal
+// stops the thread.
 bool Waarneempunt(std::int64_t k) {
-  if (swits.lfout) return false;
+  if (swits.lfout || stop_gevraagd()) return false;
   const auto r = static_cast<std::int32_t>(k);
   if (!lwnp[r]) return true;
   isw8 = Detail(wnp[r]);
@@ -204,7 +238,9 @@ void Raster(std::int32_t ig, int n) {
   const double x0 = knoop_x(g.knp);
   const double y0 = knoop_y(g.knp);
   Rasterkop(g);
+  // The grid loop goes on past an error at a point, not past a stop.
   Regio(n, N, [&](std::int64_t k) {
+    if (stop_gevraagd()) return false;
     const auto i = static_cast<std::int32_t>((k - 1) % (g.nx + 1) + 1);
     const auto j = static_cast<std::int32_t>((k - i) / (g.nx + 1) + 1);
     isw8 = false;
@@ -218,7 +254,7 @@ void Raster(std::int32_t ig, int n) {
     gnrast(ig, k, t.vlag, t.waarden);
     return true;
   });
-  Rasterrecords(t);
+  if (!stop_gevraagd()) Rasterrecords(t);
 }
 
 }  // namespace
@@ -245,6 +281,7 @@ void cal_wnp() {
     std::lock_guard<std::mutex> slot(rekenslot);
     wr_wnhfil(4);
     wr_wnhfil(5);
+    if (stop_gevraagd()) return;
   }
 }
 
@@ -256,6 +293,6 @@ bool cal_rst() {
   isw8 = false;
   for (isvr = 1; isvr <= var.nvar; ++isvr)
     for (std::int32_t ig = 1; ig <= ntalrs; ++ig)
-      if (lras[ig]) Raster(ig, n);
+      if (lras[ig] && !stop_gevraagd()) Raster(ig, n);
   return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The receiver loop and the grid loop: every active receiver and every
 // active grid point once per screen-height variant, spread over the worker
-// threads in contiguous parts, with a progress line per item.
+// threads in contiguous parts, with a progress step per item. Both stop
+// early on a stop signal, the receiver loop also on the error flag.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,8 +33,31 @@ std::vector<Werkblok> werkdelen(std::int64_t N, int n);
 
 // The progress line of an item: its percentage, the work units done,
 // their total and the thread; the remaining hours and minutes when given.
+// Each count takes the width of its largest value, at least that of a
+// small model's line.
 std::string voortgangsregel(bool raster, int procent, std::int64_t gedaan, std::int64_t totaal, int thread,
                             std::optional<std::int32_t> uren, std::int32_t minuten);
+
+// Which progress steps show their line: a run of 800,000 points would
+// otherwise print as many lines. The first step and the one that reaches the
+// total always; any other once the percentage has risen and a second has
+// passed since the last line shown, whichever comes later. The time comes
+// from the caller, in seconds on any steady clock. (The loops also show the
+// last step of every region.)
+class Voortgangsfilter {
+ public:
+  // The step from `voor` to `na` work units of `totaal` at time `nu`; true
+  // when its line goes out. A step from 0 starts a new run.
+  bool Toon(std::int64_t voor, std::int64_t na, std::int64_t totaal, double nu);
+
+ private:
+  int procent_ = 0;
+  double tijd_ = 0.0;
+};
+
+// The percentage of `gedaan` work units of `totaal`, rounded as the
+// progress line shows it.
+int voortgangsprocent(std::int64_t gedaan, std::int64_t totaal);
 
 // The number of threads the run computes on: 1 single-threaded, else the
 // model's limit within what the system allows.

@@ -1,5 +1,10 @@
 #include "industrial/engine/run/filarg.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 #include <system_error>
@@ -63,6 +68,18 @@ bool InvoerGevonden(int aantalNamen) {
   return false;
 }
 
+// Another process holds the lock that a run keeps on its input from its
+// start to its end. Asked before anything is opened for writing, so that a
+// refused run leaves every file of the running one alone; the lock is given
+// back at once and taken for the run when the input is opened.
+bool InGebruik(const std::string& naam) {
+  const int fd = ::open(naam.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool bezet = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return bezet;
+}
+
 bool OpenInvoer() {
   if (!industrie::invoer.Open(SlotNaam(1))) {
     Fout("invoerbestand kan niet worden geopend");
@@ -97,7 +114,7 @@ std::string EersteBestandsnaam(std::span<const std::string> argumenten) {
   return {};
 }
 
-void filarg(std::span<const std::string> argumenten, std::int32_t& calc) {
+Opdracht filarg(std::span<const std::string> argumenten, std::int32_t& calc) {
   calc = 1;
   int aantalNamen = 0;
   for (const std::string& argument : argumenten) {
@@ -110,14 +127,18 @@ void filarg(std::span<const std::string> argumenten, std::int32_t& calc) {
     }
   }
   const bool gevonden = InvoerGevonden(aantalNamen);
+  if (gevonden && !esc && InGebruik(SlotNaam(1))) {
+    Fout("het model wordt door een ander proces doorgerekend: " + SlotNaam(1));
+    return Opdracht::InGebruik;
+  }
   if (gevonden) OpenInvoer();
   if (aantalNamen < 2 || !gevonden) fname[3] = Afgeleid(".uit");
   if (aantalNamen < 3) fname[4] = Afgeleid(".rst");
   fname[7] = Afgeleid(".rai");
   // A refused command line, or an input that another run holds, leaves every
   // file alone, the listing of an earlier run included.
-  if (esc) return;
-  if (UitvoerIsInvoer()) return;
+  if (esc || UitvoerIsInvoer()) return Opdracht::Geweigerd;
   if (!lu_uit.Open(SlotNaam(3), platform::SchrijfModus::Herschrijven, true))
     UitvoerNietGeopend("bestand kan niet worden geopend", SlotNaam(3));
+  return Opdracht::Verder;
 }

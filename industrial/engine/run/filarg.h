@@ -6,11 +6,20 @@
 #include <span>
 #include <string>
 
+// How a run goes on after its command line.
+enum class Opdracht {
+  Verder,     // the input is open: the run goes on
+  Geweigerd,  // a fault on the command line or in the input file
+  InGebruik,  // another process is running the model
+};
+
 // Fills the file-name slots 1, 3, 4, 6 and 7, opens the input file (read
-// only, exclusive) and the listing file (write, exclusive); calc becomes 1,
-// or 0 for --calc=no. Every fault is a line on standard error and sets the
-// stop flag `esc`, among them an output name that is the input file itself.
-void filarg(std::span<const std::string> argumenten, std::int32_t& calc);
+// only, exclusive: the model's lock, held until the run ends) and the
+// listing file (write, exclusive); calc becomes 1, or 0 for --calc=no. Every
+// fault is a line on standard error and sets the stop flag `esc`, among them
+// an output name that is the input file itself. A model whose lock another
+// process holds is refused before any file is opened or made.
+Opdracht filarg(std::span<const std::string> argumenten, std::int32_t& calc);
 
 // The name held in file-name slot `slot`, without its blank padding.
 std::string SlotNaam(int slot);

@@ -37,17 +37,41 @@ std::vector<Werkblok> werkdelen(std::int64_t N, int n) {
   return delen;
 }
 
+namespace {
+
+// The width of an integer field: that of the value, at least `minimaal`.
+std::string Breedte(std::int64_t waarde, std::size_t minimaal) {
+  return std::to_string(std::max(minimaal, std::to_string(waarde).size()));
+}
+
+}  // namespace
+
 std::string voortgangsregel(bool raster, int procent, std::int64_t gedaan, std::int64_t totaal, int thread,
                             std::optional<std::int32_t> uren, std::int32_t minuten) {
-  std::string regel = raster ? platform::FortranOpmaak("(A,I3,A,I4,A,I4,A,I2)", {"  ", procent, "% - Rasterpunt ", gedaan,
-                                                                                 "/", totaal, " starten in thread: ", thread})
-                             : platform::FortranOpmaak("(A,I3,A,I6,A,I6,A,I2)", {"  ", procent, "% - Waarneempunt ",
-                                                                                 gedaan, "/", totaal,
-                                                                                 " starten in thread: ", thread});
+  const std::string teller = "I" + Breedte(std::max(gedaan, totaal), raster ? 4 : 6);
+  std::string regel = platform::FortranOpmaak(
+      "(A,I3,A," + teller + ",A," + teller + ",A,I" + Breedte(thread, 2) + ")",
+      {"  ", procent, raster ? "% - Rasterpunt " : "% - Waarneempunt ", gedaan, "/", totaal, " starten in thread: ",
+       thread});
   if (uren)
-    regel += platform::FortranOpmaak("(A,I4,A,I2,A)",
+    regel += platform::FortranOpmaak("(A,I" + Breedte(*uren, 4) + ",A,I2,A)",
                                      {" - Resterende rekentijd: ", *uren, " uur en ", minuten, " minuten."});
   return regel;
+}
+
+int voortgangsprocent(std::int64_t gedaan, std::int64_t totaal) {
+  const auto t = static_cast<float>(std::max<std::int64_t>(totaal, 1));
+  return static_cast<int>(static_cast<float>(gedaan) * 100.0f / t + 0.5f);
+}
+
+bool Voortgangsfilter::Toon(std::int64_t voor, std::int64_t na, std::int64_t totaal, double nu) {
+  const int procent = voortgangsprocent(voor, totaal);
+  const bool eerste = voor == 0;
+  const bool laatste = na >= totaal;
+  if (!eerste && !laatste && (procent <= procent_ || nu - tijd_ < 1.0)) return false;
+  procent_ = procent;
+  tijd_ = nu;
+  return true;
 }
 
 bool point_active(std::int32_t ig, std::int32_t i, std::int32_t j) {

@@ -17,8 +17,8 @@ void dbmd(float hs, float hr, float dp, float dm, float gm, industrie::Spectrum9
 
 // The heights and lengths of one path that the ground term reads.
 struct BodemPad {
-  float z = 0.0f;   // absolute height of the point
-  float zb = 0.0f;  // absolute height of the source
+  float z = 0.0f;   // height of the point above the ground that mirrors the path
+  float zb = 0.0f;  // the same of the source
   float hr = 0.0f;  // heights above ground
   float hs = 0.0f;
   float hw_bod = 0.0f;  // the heights for the region terms, raised by screens
@@ -31,7 +31,7 @@ struct BodemPad {
 // term: a path high above the ground.
 inline constexpr float kBodemVerhoudingMax = 3.1622777f;
 
-// Length of the path mirrored in the height datum over the path's own length.
+// Length of the path mirrored in the ground over the path's own length.
 float BodemVerhouding(const BodemPad& pad);
 
 // The ground attenuation of a path with its regions.

@@ -3,7 +3,8 @@
 #include "industrial/engine/terms/bodemdemping.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 
-// The sum is of the absolute heights: the path mirrored in the height datum.
+// The path mirrored in the ground: the heights above ground, so that the
+// ratio does not depend on where the height datum lies.
 float BodemVerhouding(const BodemPad& pad) {
   const float h = pad.z + pad.zb;
   return std::sqrt(h * h + pad.d * pad.d) / pad.r;
@@ -26,7 +27,7 @@ void ovbod() {
   const auto& w = indus_mod::wpi;
   gkn_wri_mod::swits_wnp_err = 0;
   BodemPad pad;
-  pad.z = w.z, pad.zb = w.zb, pad.hr = w.hgt, pad.hs = w.hb;
+  pad.z = w.hgt, pad.zb = w.hb, pad.hr = w.hgt, pad.hs = w.hb;
   pad.hw_bod = ovd.hw_bod, pad.hb_bod = ovd.hb_bod;
   pad.d = w.dhor, pad.r = w.dwerk;
   BodemDemping(pad, indus_mod::bodem, ovd.dbod);

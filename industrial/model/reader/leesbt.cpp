@@ -6,11 +6,13 @@
 void leesbt() {
   using namespace gkn_wri_mod;
   constexpr std::int32_t kBlokcode = 20;
+  constexpr int kMeldToeslagBuitenBereik = 2844;
   const Tekst<10> kenmerk = industrie::NeemKenmerk();
   const bool actief = industrie::IsActief();
   industrie::Veldlezer v(record.sv());
   const float toeslag = v.F(27, 6);
   if (industrie::Leesfout(v)) return;
+  if (!industrie::CorrectieInBereik(toeslag, kMeldToeslagBuitenBereik)) return;
   if (industrie::Vol(ntalbt, ntbt, kBlokcode)) return;
   ++ntalbt;
   B_toestand& b = btst[ntalbt];

@@ -1,6 +1,7 @@
 #include "industrial/model/reader/leeshulp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "industrial/model/tables/gkn_wri_mod.h"
@@ -16,6 +17,11 @@ constexpr std::int32_t kHoogsteReflectie = 2000;
 constexpr float kAWeging[9] = {-39.4f, -26.2f, -16.1f, -8.6f, -3.2f, 0.0f, 1.2f, 1.0f, -1.1f};
 constexpr int kSpectrumVeld = 7;
 constexpr std::int32_t kAGewogen = 1;
+// A band power above this overflows the sums of the levels in single
+// precision.
+constexpr float kHoogsteVermogen = 250.0f;
+constexpr int kMeldVermogenTeHoog = 2843;
+constexpr float kGrootsteCorrectie = 100.0f;
 
 }  // namespace
 
@@ -103,9 +109,19 @@ bool LeesSpectrum(const Veldlezer& velden, int kolom, bool a_weging, Spectrum9& 
     }
     const float w = banden.F(van, kSpectrumVeld);
     if (Leesfout(banden)) return false;
+    if (w > kHoogsteVermogen) {
+      process_err(1, kMeldVermogenTeHoog, gkn_wri_mod::icc);
+      return false;
+    }
     spectrum[b] = a_weging ? w + kAWeging[b - 1] : w;
   }
   return true;
+}
+
+bool CorrectieInBereik(float db, std::int32_t melding) {
+  if (std::fabs(db) <= kGrootsteCorrectie) return true;
+  process_err(1, melding, gkn_wri_mod::icc);
+  return false;
 }
 
 bool WegingKlopt(std::int32_t code) {

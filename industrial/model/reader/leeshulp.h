@@ -63,8 +63,15 @@ bool VoorElkSegment(const Knooplijst& lijst, std::int32_t& gelezen, std::int32_t
 
 // Nine spectrum fields of 7 columns from `kolom` (F7.0): a blank field has
 // no value (-999); with A-weighting the band's weight is added to the
-// others. False, with 1002 reported, when a field does not read.
+// others. False, with 1002 reported, when a field does not read, and with
+// 2843 (the line number; the identifier is the one in `id_wnh`) when a band
+// power lies above 250 dB.
 bool LeesSpectrum(const Veldlezer& velden, int kolom, bool a_weging, Spectrum9& spectrum);
+
+// A correction of a source's level in dB (an operating state, a source
+// measure) lies within -100..+100 dB, beyond which the levels overflow;
+// otherwise message `melding` (type 1) with the line number.
+bool CorrectieInBereik(float db, std::int32_t melding);
 
 // The weighting class of source powers: codes above 1 are class 1. The first
 // source or mobile source sets `iwng`; false when this one differs.

@@ -1,6 +1,13 @@
+#include "industrial/model/messages/process_err.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/leeshulp.h"
+
+namespace {
+
+constexpr int kMeldNegatief = 2845;
+
+}  // namespace
 
 // LUCHTDEMPING: the air absorption in dB per metre per octave band.
 void leesld() {
@@ -10,6 +17,14 @@ void leesld() {
   Reeks<double, 1, 9> waarden;
   for (int k = 1; k <= 9; ++k) waarden[k] = v.D(1 + 8 * (k - 1), 8);
   if (industrie::Leesfout(v)) return;
+  // A negative absorption would turn the attenuation over a path into a
+  // gain without bound.
+  for (int k = 1; k <= 9; ++k) {
+    if (waarden[k] < 0.0) {
+      process_err(1, kMeldNegatief, icc);
+      return;
+    }
+  }
   alu = waarden;
   var.lluchtd = true;
 }

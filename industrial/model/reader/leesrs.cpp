@@ -1,8 +1,28 @@
+#include <algorithm>
 #include <cstdint>
 
+#include "industrial/model/messages/process_err.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/leeshulp.h"
+
+namespace {
+
+// The grid result file prints a point's x and y in ten columns with two
+// decimals (F10.2).
+constexpr double kKleinsteXY = -999999.995;
+constexpr double kGrootsteXY = 9999999.995;
+constexpr int kMeldBuitenKolommen = 2848;
+
+// Both ends of the grid along one axis print; the origin in whole
+// centimetres.
+bool Afdrukbaar(std::int32_t van_cm, std::int32_t stappen, float stap) {
+  const double van = van_cm * 0.01;
+  const double tot = van + static_cast<double>(stappen) * static_cast<double>(stap);
+  return std::min(van, tot) > kKleinsteXY && std::max(van, tot) < kGrootsteXY;
+}
+
+}  // namespace
 
 // RASTERS: a grid of points from its origin node.
 void leesrs() {
@@ -27,6 +47,10 @@ void leesrs() {
     istop = (nx + 1) * (ny + 1);
   }
   if (!industrie::EnkeleKnoop(knoop, 2881, 2882)) return;
+  if (!Afdrukbaar(cord[knoop].ix, nx, dx) || !Afdrukbaar(cord[knoop].iy, ny, dy)) {
+    process_err(1, kMeldBuitenKolommen, icc);
+    return;
+  }
   if (industrie::Vol(ntalrs, ntras, kBlokcode)) return;
   industrie::MeldKenmerkMist(kenmerk);
   ++ntalrs;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using industrie::Coordn;
+
 // Block code of COORDINATEN in message 2001.
 constexpr std::int32_t kBlokcode = 1;
 // Centimetre values from this magnitude on do not fit the node table.
@@ -23,6 +25,21 @@ bool Centimeters(double meters, std::int32_t& cm) {
   const double teken = meters < 0.0 ? -1.0 : 1.0;
   cm = static_cast<std::int32_t>(platform::RondVanNulAf(honderd + 0.5 * teken));
   return true;
+}
+
+// The result files print a node's x and y in ten columns with two decimals
+// (F10.2) and heights in eight (F8.2): a node beyond them would print as
+// asterisks. Whole centimetres for x and y, metres for z and zmv.
+constexpr std::int32_t kKleinsteCm = -99999999;
+constexpr std::int32_t kGrootsteCm = 999999999;
+constexpr float kLaagsteHoogte = -9999.99f;
+constexpr float kHoogsteHoogte = 99999.99f;
+constexpr int kMeldNietAfdrukbaar = 2846;
+
+bool Afdrukbaar(const Coordn& k) {
+  auto cm = [](std::int32_t v) { return v >= kKleinsteCm && v <= kGrootsteCm; };
+  auto hoogte = [](float v) { return v >= kLaagsteHoogte && v <= kHoogsteHoogte; };
+  return cm(k.ix) && cm(k.iy) && hoogte(k.z) && hoogte(k.zmv);
 }
 
 }  // namespace
@@ -49,6 +66,10 @@ void leesx() {
   knoop.itype = 0;
   knoop.z = z;
   knoop.zmv = zmv;
+  if (!Afdrukbaar(knoop)) {
+    process_err(1, kMeldNietAfdrukbaar, m);
+    return;
+  }
   if (knoop.ldef) {
     process_err(2, 2002, std::nullopt, m);
   } else {

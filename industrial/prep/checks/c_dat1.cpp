@@ -10,7 +10,6 @@
 #include "industrial/prep/checks/chk_wnp.h"
 #include "industrial/prep/prepare/constr_mobbr.h"
 #include "industrial/prep/prepare/generate_sch.h"
-#include "industrial/prep/common/knoopcontrole.h"
 #include "industrial/prep/prepare/luchtdemping.h"
 #include "industrial/prep/checks/platte_daken.h"
 #include "industrial/prep/prepare/schakl_g.h"
@@ -24,14 +23,16 @@ constexpr float kGeenHoogte = -999999.0f;
 constexpr std::int32_t kHoogsteSpectrum = 2000;
 constexpr int kGeenRaster = 2015;  // not in the message table: reported as unknown
 
-// Node k of object i: defined, it takes the code and true is returned;
-// otherwise message `nr` with the object and the node.
-bool GebruikKnoop(std::int32_t k, std::int32_t code, int nr, std::int32_t i, const industrie::Tekst<10>& kenmerk) {
+// Node k of object i, a part of kind `soort`: defined, it takes the part's
+// use code and true is returned; otherwise the part's message with the
+// object and the node.
+bool GebruikKnoop(std::int32_t k, Knoopsoort soort, std::int32_t i, const industrie::Tekst<10>& kenmerk) {
+  const Knoopgebruik& gebruik = knoopgebruik(soort);
   if (!Gedefinieerd(k)) {
-    MeldObject(2, nr, kenmerk, i, k);
+    MeldObject(2, gebruik.melding, kenmerk, i, k);
     return false;
   }
-  cord[k].itype = code;
+  cord[k].itype = gebruik.code;
   return true;
 }
 
@@ -42,10 +43,10 @@ void Spectrum(std::int32_t s, int nr, std::int32_t i, const industrie::Tekst<10>
 
 // The two nodes of every active segment of a table.
 template <class T>
-void Segmenten(Tabel<T>& tabel, const Tabel<bool>& vlag, std::int32_t n, std::int32_t code, int nr) {
+void Segmenten(Tabel<T>& tabel, const Tabel<bool>& vlag, std::int32_t n, Knoopsoort soort) {
   for (std::int32_t i = 1; i <= n; ++i) {
     if (!vlag[i]) continue;
-    for (int e = 1; e <= 2; ++e) GebruikKnoop(tabel[i].knp[e], code, nr, i, tabel[i].kenmerk);
+    for (int e = 1; e <= 2; ++e) GebruikKnoop(tabel[i].knp[e], soort, i, tabel[i].kenmerk);
   }
 }
 
@@ -57,7 +58,7 @@ void Nok(Gebouwen& g, std::int32_t i) {
   const industrie::Knoop n1 = g.knp[5], n2 = g.knp[6];
   if (n1 > 0 && n2 > 0) {
     for (int e = 5; e <= 6; ++e)
-      if (GebruikKnoop(g.knp[e], kCodeGebouw, 2212, i, g.kenmerk)) g.hmax = std::max(g.hmax, cord[g.knp[e]].z);
+      if (GebruikKnoop(g.knp[e], Knoopsoort::Nok, i, g.kenmerk)) g.hmax = std::max(g.hmax, cord[g.knp[e]].z);
   } else if (n1 > 0 || n2 > 0) {
     MeldObject(2, 2213, g.kenmerk, i);
   } else {
@@ -72,7 +73,7 @@ void ControleerGebouwen() {
     industrie::Gebouwen& g = geb[i];
     g.hmax = kGeenHoogte;
     for (int e = 1; e <= 4; ++e)
-      if (GebruikKnoop(g.knp[e], kCodeGebouw, 2211, i, g.kenmerk)) g.hmax = std::max(g.hmax, cord[g.knp[e]].z);
+      if (GebruikKnoop(g.knp[e], Knoopsoort::Gebouw, i, g.kenmerk)) g.hmax = std::max(g.hmax, cord[g.knp[e]].z);
     Nok(g, i);
     for (int k = 1; k <= 4; ++k) Spectrum(g.irfl[k], 2214, i, g.kenmerk);
   }
@@ -81,7 +82,7 @@ void ControleerGebouwen() {
 void ControleerTanks() {
   for (std::int32_t i = 1; i <= ntalt; ++i) {
     if (!ltnk[i]) continue;
-    GebruikKnoop(tank[i].knp, kCodeTank, 2261, i, tank[i].kenmerk);
+    GebruikKnoop(tank[i].knp, Knoopsoort::Tank, i, tank[i].kenmerk);
     if (!(tank[i].diam > 0.0f)) MeldObject(2, 2262, tank[i].kenmerk, i, tank[i].knp);
   }
 }
@@ -116,7 +117,7 @@ void ControleerSchermen() {
     industrie::Schermen& s = sch[i];
     s.htop = kGeenHoogte;
     for (int e = 1; e <= 2; ++e) {
-      if (!GebruikKnoop(s.knp[e], kCodeScherm, 2311, i, s.kenmerk)) continue;
+      if (!GebruikKnoop(s.knp[e], Knoopsoort::Scherm, i, s.kenmerk)) continue;
       for (int v = 1; v <= 5; ++v) s.htop = std::max(s.htop, cord[s.knp[e]].z + s.hvar[v]);
     }
     for (int k = 1; k <= 2; ++k) Spectrum(s.irfl[k], 2312, i, s.kenmerk);
@@ -125,14 +126,14 @@ void ControleerSchermen() {
 }
 
 void ControleerBodemlijnen() {
-  Segmenten(bod, lbod, ntalb, kCodeBodemlijn, 2361);
+  Segmenten(bod, lbod, ntalb, Knoopsoort::Bodemlijn);
   for (std::int32_t i = 1; i <= ntalb; ++i)
     if (lbod[i] && bod[i].itype != 0 && bod[i].itype != 1) MeldObject(2, 2362, bod[i].kenmerk, i, bod[i].itype);
   if (ntalb > 0) generate_sch();
 }
 
 void ControleerWijken() {
-  Segmenten(wyk, lwyk, ntalwk, kCodeWijk, 2511);
+  Segmenten(wyk, lwyk, ntalwk, Knoopsoort::Wijk);
   for (std::int32_t i = 1; i <= ntalwk; ++i)
     if (lwyk[i])
       for (int k = 1; k <= 2; ++k) Spectrum(wyk[i].irfl[k], 2512, i, wyk[i].kenmerk);
@@ -144,7 +145,7 @@ void ControleerBebouwingen() {
     Bebouwing& b = beb[i];
     b.hmax = kGeenHoogte;
     for (int e = 1; e <= 2; ++e)
-      if (GebruikKnoop(b.knp[e], kCodeBebouwing, 2611, i, b.kenmerk)) b.hmax = std::max(b.hmax, cord[b.knp[e]].z);
+      if (GebruikKnoop(b.knp[e], Knoopsoort::Bebouwing, i, b.kenmerk)) b.hmax = std::max(b.hmax, cord[b.knp[e]].z);
     for (int k = 1; k <= 2; ++k) Spectrum(b.irfl[k], 2612, i, b.kenmerk);
   }
 }
@@ -152,18 +153,18 @@ void ControleerBebouwingen() {
 void ControleerKaders() {
   for (std::int32_t i = 1; i <= ntalkd; ++i)
     if (lkad[i])
-      for (int e = 1; e <= 4; ++e) GebruikKnoop(kad[i].knp[e], kCodeKader, 2784, i, kad[i].kenmerk);
+      for (int e = 1; e <= 4; ++e) GebruikKnoop(kad[i].knp[e], Knoopsoort::Kader, i, kad[i].kenmerk);
 }
 
 // The sources that the mobile sources add are examined with the others.
 void ControleerBronnen() {
-  if (ntalmb > 0) constr_mobbr();
+  if (ntalmb > 0 && !constr_mobbr()) return;
   if (ianbr < 1) {
     MeldAlgemeen(2, 2807);
     return;
   }
   for (std::int32_t i = 1; i <= ianbr; ++i)
-    if (lbrr[i]) GebruikKnoop(bronn[i].knp, kCodeBron, 2811, i, bronn[i].kenmerk);
+    if (lbrr[i]) GebruikKnoop(bronn[i].knp, Knoopsoort::Bron, i, bronn[i].kenmerk);
   chk_br();
 }
 
@@ -174,7 +175,7 @@ std::int32_t ControleerRasters() {
   for (std::int32_t i = 1; i <= ntalrs; ++i) {
     if (!lras[i]) continue;
     ++actief;
-    GebruikKnoop(raster[i].knp, kCodeRaster, 2884, i, raster[i].kenmerk);
+    GebruikKnoop(raster[i].knp, Knoopsoort::Raster, i, raster[i].kenmerk);
   }
   if (!lerr[2]) chk_rst();
   return actief;
@@ -185,7 +186,7 @@ void ControleerWaarneempunten() {
   for (std::int32_t i = 1; i <= ntalw; ++i) {
     if (!lwnp[i]) continue;
     ++nntw;
-    GebruikKnoop(wnp[i].knp, kCodeWaarneempunt, 2904, i, wnp[i].kenmerk);
+    GebruikKnoop(wnp[i].knp, Knoopsoort::Waarneempunt, i, wnp[i].kenmerk);
   }
   if (ntalw > 0 && !lerr[2]) chk_wnp();
 }
@@ -217,10 +218,10 @@ void c_dat1() {
   ControleerTanks();
   ControleerSchermen();
   ControleerBodemlijnen();
-  Segmenten(veg, lveg, ntalvg, kCodeVegetatie, 2411);
-  Segmenten(fter, lter, ntaltr, kCodeTerrein, 2461);
+  Segmenten(veg, lveg, ntalvg, Knoopsoort::Vegetatie);
+  Segmenten(fter, lter, ntaltr, Knoopsoort::Terrein);
   ControleerWijken();
-  Segmenten(agb, lagb, ntalag, kCodeAbsorptie, 2561);
+  Segmenten(agb, lagb, ntalag, Knoopsoort::Absorptie);
   ControleerBebouwingen();
   ControleerKaders();
   ControleerBronnen();

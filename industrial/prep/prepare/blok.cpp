@@ -171,10 +171,6 @@ void isinblok(double X, double Y, int& I, int& J) {
   if (I == 0 || J == 0) I = J = 0;
 }
 
-void linblok(double X, double Y, int N, int& INSIDE) {
-  INSIDE = blok.x[N] < X && X < blok.x[N] + blok.dx && blok.y[N] < Y && Y < blok.y[N] + blok.dy ? 1 : 0;
-}
-
 void blokken_op_lijn(double X1, double Y1, double X2, double Y2, double A, int B, double C, int ILST,
                      int& NBLK) {
   NBLK = 0;

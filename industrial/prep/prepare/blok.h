@@ -65,8 +65,6 @@ void bbox_geb(int IG, double& XMIN, double& XMAX, double& YMIN, double& YMAX);
 // Column I and row J of the block holding P; both 0 when P lies more than
 // about 0.022 m outside the frame.
 void isinblok(double X, double Y, int& I, int& J);
-// INSIDE 1 when P lies strictly inside block N, else 0.
-void linblok(double X, double Y, int N, int& INSIDE);
 // The blocks that the line (A, B, C) crosses between the blocks of P1 and P2
 // into block list ILST, their number in NBLK (0 when a point lies outside).
 void blokken_op_lijn(double X1, double Y1, double X2, double Y2, double A, int B, double C,

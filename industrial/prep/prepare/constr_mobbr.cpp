@@ -26,6 +26,13 @@ constexpr double kMarge = 0.0002;
 constexpr double kKleinsteSnelheid = 0.001;
 constexpr std::int32_t kBrontype = 5;
 constexpr int kBuitenBereik = 2001;
+// Bounds on the parts, so that a long route with a small or blank distance
+// cannot make the run allocate without end: per mobile source and all
+// together.
+constexpr std::int64_t kMeesteDelenPerBron = 100000;
+constexpr std::int64_t kMeesteDelen = 1000000;
+constexpr int kMeldTeveelDelen = 2841;
+constexpr int kMeldTeveelDelenSamen = 2842;
 constexpr std::int32_t kBlokBronnen = 19;
 constexpr double kRondomHoek = 360.0;
 // Hours of the day, evening and night period.
@@ -40,6 +47,10 @@ struct Route {
   std::vector<double> eind;
   double Lengte() const { return eind.back(); }
 };
+
+const industrie::T_mobbr_segmenten& EersteSegment(const Route& r) { return mobbr_segmenten[r.segmenten.front()]; }
+
+double Afstand(const Route& r) { return std::max(kKleinsteAfstand, EersteSegment(r).rmob1); }
 
 Route MaakRoute(const std::vector<std::int32_t>& segmenten) {
   Route r{segmenten, {0.0}};
@@ -166,12 +177,12 @@ void Deelbron(std::int32_t c) {
 // Mobile source c; false when no further one can be split.
 bool Splits(std::int32_t c, const Route& r) {
   industrie::Mobielbr& m = mobbr[c];
-  const industrie::T_mobbr_segmenten& s = mobbr_segmenten[r.segmenten.front()];
+  const industrie::T_mobbr_segmenten& s = EersteSegment(r);
   m.kenmerk = s.kenmerk;
   m.naam = s.naam;
   m.vsnel = s.rmob2;
   m.nveh = s.nmob;
-  m.dstap = std::max(kKleinsteAfstand, s.rmob1);
+  m.dstap = Afstand(r);
   const std::int64_t n = AantalDelen(r.Lengte(), m.dstap);
   if (!Past32(n) || !Past32(ianbr + n) || !Past32(ntalk + n)) {
     MeldObject(2, kBuitenBereik, m.kenmerk, kBlokBronnen, ianbr);
@@ -183,6 +194,33 @@ bool Splits(std::int32_t c, const Route& r) {
   Delen(c, r, n);
   ianbr += m.ndeel;
   Deelbron(c);
+  return true;
+}
+
+// A message shows six digits: the count goes in thousands, rounded up.
+int Duizendtallen(std::int64_t n) {
+  constexpr std::int64_t kMeeste = 999999;
+  return static_cast<int>(n / 1000 >= kMeeste ? kMeeste : (n + 999) / 1000);
+}
+
+// The parts of every route are counted before any table grows; false, with
+// an input error on the mobile source that passes a bound, when they are too
+// many.
+bool DelenBinnenGrenzen(const std::vector<Route>& routes) {
+  std::int64_t samen = 0;
+  for (const Route& r : routes) {
+    if (r.segmenten.empty()) continue;
+    const std::int64_t n = AantalDelen(r.Lengte(), Afstand(r));
+    if (n > kMeesteDelenPerBron) {
+      MeldObject(1, kMeldTeveelDelen, EersteSegment(r).kenmerk, Duizendtallen(n));
+      return false;
+    }
+    samen += n;
+    if (samen > kMeesteDelen) {
+      MeldObject(1, kMeldTeveelDelenSamen, EersteSegment(r).kenmerk, Duizendtallen(samen));
+      return false;
+    }
+  }
   return true;
 }
 
@@ -199,17 +237,23 @@ std::int64_t AantalDelen(double lengte, double afstand) {
 float Periodedeel(std::int32_t voertuigen, double deellengte, double snelheid, int periode) {
   const double g = static_cast<double>(3.6f) / 3600.0 / kUren[periode - 1];
   const double deel = static_cast<double>(voertuigen) * deellengte * g / std::max(kKleinsteSnelheid, snelheid);
-  // Limiting before rounding gives the same 0 or 1 and keeps the rounding
-  // within range.
-  return static_cast<float>(platform::RondVanNulAf(std::clamp(deel, 0.0, 1.0)));
+  // The share itself, not rounded: a part that the vehicles pass for a
+  // twentieth of the period operates for that twentieth.
+  return static_cast<float>(std::clamp(deel, 0.0, 1.0));
 }
 
-void constr_mobbr() {
-  std::vector<std::vector<std::int32_t>> routes;
-  if (Ketens(routes) && MaakLijsten(routes)) {
-    for (std::int32_t c = 1; c <= nt_mobbr; ++c)
-      if (!routes[static_cast<std::size_t>(c)].empty() && !Splits(c, MaakRoute(routes[static_cast<std::size_t>(c)])))
-        break;
+bool constr_mobbr() {
+  std::vector<std::vector<std::int32_t>> segmenten;
+  bool gemaakt = Ketens(segmenten) && MaakLijsten(segmenten);
+  if (gemaakt) {
+    std::vector<Route> routes;
+    for (const auto& lijst : segmenten) routes.push_back(MaakRoute(lijst));
+    gemaakt = DelenBinnenGrenzen(routes);
+    for (std::int32_t c = 1; gemaakt && c <= nt_mobbr; ++c) {
+      const Route& r = routes[static_cast<std::size_t>(c)];
+      gemaakt = r.segmenten.empty() || Splits(c, r);
+    }
   }
   mobbr_segmenten.Vrij();
+  return gemaakt;
 }

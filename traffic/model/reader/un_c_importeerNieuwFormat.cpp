@@ -228,6 +228,7 @@ bool TimporteerNieuwFormat::Eof() {
 std::string TimporteerNieuwFormat::LeesRegel() {
   if (Eof()) return {};
   fvolgendeKlaar = false;
+  ++fregelnummer;
   return fvolgende;
 }
 
@@ -276,6 +277,7 @@ bool TimporteerNieuwFormat::ControleerAantalVelden(const std::vector<int>& toege
 }
 
 std::string TimporteerNieuwFormat::LeesBlok(const Tblokdef& blok) {
+  fbloknaam = blok.naam;
   ZetObject(nullptr);
   fhoofdrecordGezien = false;
   std::string terug;
@@ -337,10 +339,10 @@ void TimporteerNieuwFormat::LeesCoordinaten(const Tblokdef& blok) {
     return;
   }
   for (int k = 0; k + 4 <= n; k += 4) {
+    const double x = AlsFloat(k), y = AlsFloat(k + 1);
+    const float z = AlsSingle(k + 2), m = AlsSingle(k + 3);
     for (TGKbasis* object : {fobject, ftweede}) {
-      if (object == nullptr) continue;
-      object->VoegPuntToe(AlsFloat(k), AlsFloat(k + 1), static_cast<float>(AlsFloat(k + 2)),
-                          static_cast<float>(AlsFloat(k + 3)));
+      if (object != nullptr) object->VoegPuntToe(x, y, z, m);
     }
   }
   if (n % 4 != 0) {
@@ -355,6 +357,15 @@ const std::string& TimporteerNieuwFormat::Item(int n) const {
 
 int TimporteerNieuwFormat::AlsInteger(int n) const { return platform::ItemAlsInteger(Item(n)); }
 double TimporteerNieuwFormat::AlsFloat(int n) const { return platform::ItemAlsFloat(Item(n)); }
+float TimporteerNieuwFormat::AlsSingle(int n) const {
+  const float waarde = static_cast<float>(AlsFloat(n));
+  if (platform::ItemPastInSingle(Item(n)) && std::isfinite(waarde)) return waarde;
+  SchrijfAlgemeneFout("getal " + std::string(Bijgesneden(Item(n))) + " te groot voor zijn veld in blok " + fbloknaam +
+                          ", regel " + std::to_string(fregelnummer),
+                      ft_invoer, 0);
+  return 0;
+}
+
 bool TimporteerNieuwFormat::Vlag(int n) const { return platform::ItemGelijkAan(Item(n), 1); }
 
 // ------------------------------------------------------------ block readers
@@ -567,7 +578,7 @@ void TimporteerNieuwFormat::SchermRecord() {
 
 void TimporteerNieuwFormat::SchermAdiffRecord() {
   Tscherm& sch = *static_cast<Tscherm*>(fobject);
-  for (int band = 1; band <= AantalBanden; ++band) sch.Adiff[band] = static_cast<float>(AlsFloat(band));
+  for (int band = 1; band <= AantalBanden; ++band) sch.Adiff[band] = AlsSingle(band);
 }
 
 void TimporteerNieuwFormat::BodemlijnRecord() {
@@ -581,8 +592,8 @@ void TimporteerNieuwFormat::BodemlijnRecord() {
 void TimporteerNieuwFormat::DiffractorRecord() {
   Tdiffractor& dfr = Nieuw(fmodel->Diffractoren);
   dfr.Zonn_Id = AlsInteger(1);
-  dfr.breedte = static_cast<float>(AlsFloat(2));
-  for (int band = 1; band <= AantalBanden; ++band) dfr.Adiff[band] = static_cast<float>(AlsFloat(2 + band));
+  dfr.breedte = AlsSingle(2);
+  for (int band = 1; band <= AantalBanden; ++band) dfr.Adiff[band] = AlsSingle(2 + band);
   ZetObject(&dfr);
   // The single-precision width against 0.1 in double: an input of 0.1 passes.
   if (!(static_cast<double>(dfr.breedte) > 0.1) || dfr.breedte > 100.0f) {
@@ -619,7 +630,7 @@ void TimporteerNieuwFormat::WaarneempuntRecord() {
   wnp.maxreltab = 0;
   int j = 0;
   for (int k = 0; k < AantalHoogten; ++k) {
-    const float hoogte = static_cast<float>(AlsFloat(5 + k));
+    const float hoogte = AlsSingle(5 + k);
     if (!(hoogte > 0)) continue;
     wnp.hbm[j] = hoogte;
     wnp.reltab[k] = j++;
@@ -631,12 +642,12 @@ void TimporteerNieuwFormat::WaarneempuntRecord() {
 void TimporteerNieuwFormat::RasterRecord() {
   Traster& rst = Nieuw(fmodel->rasters);
   rst.Zonn_Id = AlsInteger(1);
-  rst.stap_x = static_cast<float>(AlsFloat(2));
-  rst.stap_y = static_cast<float>(AlsFloat(3));
+  rst.stap_x = AlsSingle(2);
+  rst.stap_y = AlsSingle(3);
   rst.nrs_x = AlsInteger(4);
   rst.nrs_y = AlsInteger(5);
-  rst.hbm = static_cast<float>(AlsFloat(6));
-  rst.afst = static_cast<float>(AlsFloat(7));
+  rst.hbm = AlsSingle(6);
+  rst.afst = AlsSingle(7);
   rst.istart = 1;
   const std::int64_t punten = (std::int64_t{rst.nrs_x} + 1) * (std::int64_t{rst.nrs_y} + 1);
   const bool pastPunten = punten <= INT32_MAX;
@@ -669,7 +680,7 @@ void TimporteerNieuwFormat::WegvakRecord() {
   rln.hell = AlsInteger(4) > 0;
   const int emissie = AlsInteger(5);
   rln.n_em = InBereik(emissie, 0, fmodel->Ems.Count() - 1) ? emissie : -1;
-  rln.cplafond = static_cast<float>(AlsFloat(7));
+  rln.cplafond = AlsSingle(7);
   rln.tiepe = 1;
   rln.baan = 0;
   ZetObject(&rln);
@@ -690,8 +701,8 @@ void TimporteerNieuwFormat::WegvakIntensiteitRecord() {
     return;
   }
   for (int c = 1; c <= 4; ++c) {
-    rln.bel[p][c] = static_cast<float>(AlsFloat(1 + c));
-    float snelheid = static_cast<float>(AlsFloat(5 + c));
+    rln.bel[p][c] = AlsSingle(1 + c);
+    float snelheid = AlsSingle(5 + c);
     if (rln.bel[p][c] > 0 && snelheid < MinSnelheidWeg) {
       SchrijfFout("Opgegeven snelheid is lager dan 30 km/u. NIET aangepast voor berekening.", ft_waarschuwing,
                   o_RLN, rln.Zonn_Id);
@@ -728,12 +739,12 @@ void TimporteerNieuwFormat::VulBaanvak(Trijlijn& rln, int brontiepe) {
   const int bovenbouw = AlsInteger(3);
   rln.baan = std::max(bovenbouw, 1);
   rln.rail = std::max(AlsInteger(4), 1);
-  rln.cc = static_cast<float>(AlsFloat(5));
+  rln.cc = AlsSingle(5);
   rln.RRcode = AlsRRcode(AlsInteger(6));
   rln.rr = AlsInteger(7);
-  rln.LenWissel = static_cast<float>(AlsFloat(8));
+  rln.LenWissel = AlsSingle(8);
   rln.rd = AlsInteger(9);
-  rln.cplafond = static_cast<float>(AlsFloat(11));
+  rln.cplafond = AlsSingle(11);
   rln.spoorbrugid = AlsInteger(12);
   rln.brontiepe = brontiepe;
   rln.tiepe = 3;
@@ -762,8 +773,8 @@ void TimporteerNieuwFormat::BaanvakBelastingRecord() {
   const int categorie = AlsInteger(2) == 88 ? 8 : AlsInteger(2);
   tb.vtg[p] = categorie;
   tb.remtype[p] = AlsInteger(3);
-  const float q1 = static_cast<float>(AlsFloat(4));
-  const float q2 = static_cast<float>(AlsFloat(7));
+  const float q1 = AlsSingle(4);
+  const float q2 = AlsSingle(7);
   if (!InBereik(categorie, 1, AantalRailcategorieen)) {
     SchrijfFout("voertuigcategorie buiten bereik (1..12 of 88)", ft_invoer, o_RLN, id);
   }
@@ -846,7 +857,7 @@ void TimporteerNieuwFormat::SpoorbrugToeslagRecord() {
     return;
   }
   for (int band = 1; band <= AantalBanden; ++band) {
-    fbrugtoeslag->toeslag[k][band] = static_cast<float>(AlsFloat(1 + band));
+    fbrugtoeslag->toeslag[k][band] = AlsSingle(1 + band);
   }
 }
 
@@ -907,9 +918,9 @@ void TimporteerNieuwFormat::WegdekcorrectieRecord() {
   if (c == 0) SchrijfAlgemeneFout("eigen wegdektype: voertuigcategorie buiten bereik", ft_invoer, 0);
   if (wdc == nullptr) GeenTabelregel(n, "wegdekcorrecties");
   if (c == 0) return;
-  wdc->tauw[c] = static_cast<float>(AlsFloat(3));
+  wdc->tauw[c] = AlsSingle(3);
   wdc->doetmee[c] = true;
-  for (int band = 1; band <= AantalBanden; ++band) wdc->sigma[c][band] = static_cast<float>(AlsFloat(3 + band));
+  for (int band = 1; band <= AantalBanden; ++band) wdc->sigma[c][band] = AlsSingle(3 + band);
   // Type 0 has no speed range: no driving line drives on it.
   if (n >= 1) {
     fmodel->vmin_wdc[c][n] = AlsInteger(12);
@@ -925,7 +936,7 @@ void TimporteerNieuwFormat::RailspectrumRecord() {
   }
   Trspec* spectrum = Tabelregel(fmodel->r_spec, n);
   if (spectrum == nullptr) GeenTabelregel(n, "railspectra");
-  for (int i = 1; i <= decltype(Trspec::ruwheid)::Hoog(); ++i) spectrum->ruwheid[i] = static_cast<float>(AlsFloat(1 + i));
+  for (int i = 1; i <= decltype(Trspec::ruwheid)::Hoog(); ++i) spectrum->ruwheid[i] = AlsSingle(1 + i);
   spectrum->isGedefinieerd = true;
 }
 

@@ -69,6 +69,10 @@ class TimporteerNieuwFormat {
   std::string fvolgende;
   bool fvolgendeKlaar = false;
   bool fEinde = false;
+  // The number of the line last read, and the block it belongs to, for the
+  // messages about single items.
+  int fregelnummer = 0;
+  const char* fbloknaam = "";
 
   // The current object of the block: the object of its last main record (two
   // for a track section on a bridge), or the bridge surcharge.
@@ -99,6 +103,9 @@ class TimporteerNieuwFormat {
   const std::string& Item(int n) const;
   int AlsInteger(int n) const;
   double AlsFloat(int n) const;
+  // A single-precision field: a number too large for it is reported as an
+  // input error with its block and line, and reads as 0.
+  float AlsSingle(int n) const;
   bool Vlag(int n) const;
 
   // Block readers.
