@@ -196,4 +196,54 @@ bool LeesSchrijfBestand::Sluit() {
   return !fout_.Gemeld();
 }
 
+namespace {
+
+// A file that never has a name where the system allows it; otherwise one
+// that loses its name at once.
+int NaamloosDescriptor(const std::string& map) {
+  int fd = ::open(map.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+  std::string sjabloon = map + "/.galmkern-XXXXXX";
+  fd = ::mkostemp(sjabloon.data(), O_CLOEXEC);
+  if (fd >= 0) ::unlink(sjabloon.c_str());
+  return fd;
+}
+
+}  // namespace
+
+bool NaamloosBestand::Open(const std::string& map) {
+  Sluit();
+  fout_.Wis();
+  const int fd = NaamloosDescriptor(map.empty() ? "." : map);
+  if (fd < 0) return false;
+  bestand_ = ::fdopen(fd, "w+b");
+  if (bestand_ == nullptr) ::close(fd);
+  return bestand_ != nullptr;
+}
+
+void NaamloosBestand::Schrijf(std::string_view tekst) {
+  errno = 0;
+  if (!SchrijfNaar(bestand_, tekst)) fout_.Meld();
+}
+
+bool NaamloosBestand::KopieerNaar(TekstSchrijver& doel) {
+  if (bestand_ == nullptr) return false;
+  errno = 0;
+  if (std::fflush(bestand_) != 0 || std::fseek(bestand_, 0, SEEK_SET) != 0) fout_.Meld();
+  char blok[1 << 16];
+  std::size_t n = 0;
+  while (!fout_.Gemeld() && (n = std::fread(blok, 1, sizeof blok, bestand_)) > 0) {
+    doel.Schrijf(std::string_view(blok, n));
+  }
+  if (std::ferror(bestand_) != 0) fout_.Meld();
+  // Later text follows what was copied.
+  std::fseek(bestand_, 0, SEEK_END);
+  return !fout_.Gemeld();
+}
+
+void NaamloosBestand::Sluit() {
+  if (bestand_ != nullptr) std::fclose(bestand_);
+  bestand_ = nullptr;
+}
+
 }  // namespace platform

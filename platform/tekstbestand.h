@@ -131,4 +131,30 @@ class LeesSchrijfBestand {
   Schrijffout fout_;
 };
 
+// A file without a name for text that is set aside and read back once, as
+// a section of a result file that must wait for the section before it. It
+// lies in a folder of the run, so that it takes its space where the result
+// files take theirs; the system frees it when it is closed, also when the
+// process is killed, and no other process can reach it.
+class NaamloosBestand {
+ public:
+  NaamloosBestand() = default;
+  NaamloosBestand(const NaamloosBestand&) = delete;
+  NaamloosBestand& operator=(const NaamloosBestand&) = delete;
+  ~NaamloosBestand() { Sluit(); }
+
+  // False when the folder holds no such file.
+  bool Open(const std::string& map);
+  bool IsOpen() const { return bestand_ != nullptr; }
+  void Schrijf(std::string_view tekst);
+  // Appends everything written so far to doel; false when a write here or
+  // the reading back failed.
+  bool KopieerNaar(TekstSchrijver& doel);
+  void Sluit();
+
+ private:
+  std::FILE* bestand_ = nullptr;
+  Schrijffout fout_;
+};
+
 }  // namespace platform

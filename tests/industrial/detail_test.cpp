@@ -57,7 +57,7 @@ std::string Herhaal(const std::string& s, int n) {
 std::vector<std::string> Listing(const std::string& fixture) {
   const fs::path map = testhulp::TijdelijkeMap("galmkern_detail_");
   fs::copy_file(std::string(FIXTURE_DIR) + "/industrie/reken/" + fixture, map / fixture);
-  const std::string opdracht = "cd '" + map.string() + "' && GALMKERN_GEEN_PAUZE=1 timeout 60 '" + GALMKERN_RIREDUDIR +
+  const std::string opdracht = "cd '" + map.string() + "' && GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
                                "' " + fixture + " >stdout.txt 2>stderr.txt </dev/null";
   const int status = std::system(opdracht.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fixture;

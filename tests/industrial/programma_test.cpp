@@ -76,9 +76,10 @@ class Programma : public ::testing::Test {
     fs::copy_file(Fixture(fixture), map_ / naam, fs::copy_options::overwrite_existing);
   }
 
-  // A run that does not end within 60 seconds is stopped and gives code 124.
+  // A run that does not end is stopped by the test's own time limit, not
+  // here: a busy machine makes any run slow.
   Uitkomst Draai(const std::string& argumenten) {
-    const std::string opdracht = "cd '" + map_.string() + "' && GALMKERN_GEEN_PAUZE=1 timeout 60 '" + GALMKERN_RIREDUDIR +
+    const std::string opdracht = "cd '" + map_.string() + "' && GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
                                  "' " + argumenten + " >stdout.txt 2>stderr.txt </dev/null";
     const int status = std::system(opdracht.c_str());
     Uitkomst u;

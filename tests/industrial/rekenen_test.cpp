@@ -50,7 +50,7 @@ Rekenrun Draai(const std::string& fixture, const std::string& argumenten = "",
   r.map = testhulp::TijdelijkeMap("galmkern_rekenen_");
   fs::copy_file(std::string(FIXTURE_DIR) + "/industrie/reken/" + fixture, r.map / fixture);
   if (voor) voor(r.map);
-  const std::string opdracht = "cd '" + r.map.string() + "' && GALMKERN_GEEN_PAUZE=1 timeout 60 '" + GALMKERN_RIREDUDIR +
+  const std::string opdracht = "cd '" + r.map.string() + "' && GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
                                "' " + fixture + " " + argumenten + " >stdout.txt 2>stderr.txt </dev/null";
   const int status = std::system(opdracht.c_str());
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

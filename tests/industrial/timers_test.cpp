@@ -59,20 +59,32 @@ TEST_F(Timers, NaamWordtOpgevuldOfAfgekapt) {
   timer_name(29, 1, "schakel5", 8);
 }
 
+// Both intervals count and the time between them does not: the wall time
+// lies between the two waits and what the two intervals took as measured
+// around them (the timer counts whole milliseconds), however slow a busy
+// machine makes each step.
 TEST_F(Timers, TweeIntervallenTellenOp) {
+  using Klok = std::chrono::steady_clock;
+  const auto duur = [](Klok::time_point a, Klok::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+  };
+  const Klok::time_point t0 = Klok::now();
   timer_start(2);
   Wacht(20);
   timer_stop(2);
+  const Klok::time_point t1 = Klok::now();
   timer_stop(2);  // a stopped timer stays unchanged
-  Wacht(300);     // not counted: long enough to tell apart on a busy machine
+  Wacht(300);     // not counted
+  const Klok::time_point t2 = Klok::now();
   timer_start(2);
   Wacht(20);
   timer_stop(2);
+  const Klok::time_point t3 = Klok::now();
   const Timer_entry& t = timer_table(2, 1);
   EXPECT_EQ(t.nkeer, 2);
   EXPECT_FALSE(t.lloopt);
   EXPECT_GE(t.twall, 0.038);
-  EXPECT_LT(t.twall, 0.3);
+  EXPECT_LE(t.twall, duur(t0, t1) + duur(t2, t3) + 0.002);
   EXPECT_GE(t.tcpu, 0.0);
 }
 

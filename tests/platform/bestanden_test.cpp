@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,31 @@ TEST(Tekstbestand, NieuwVolgtGeenKoppeling) {
   EXPECT_TRUE(VerwijderBestand(koppeling));  // already gone counts as done
   EXPECT_FALSE(BestandBestaat(koppeling));
   EXPECT_TRUE(ZelfdeBestand(doel, map + "/../" + std::filesystem::path(map).filename().string() + "/doel.txt"));
+  std::filesystem::remove_all(map);
+}
+
+// A file without a name: nothing of it shows in its folder, what was written
+// is copied as it stands, text written after a copy follows it in the next,
+// and a folder that cannot hold it is refused.
+TEST(Tekstbestand, NaamloosBestandKopieertWatGeschrevenIs) {
+  const std::filesystem::path map = testhulp::TijdelijkeMap("galmkern_naamloos");
+  NaamloosBestand bestand;
+  ASSERT_TRUE(bestand.Open(map.string()));
+  bestand.Schrijf("een\r\n");
+  bestand.Schrijf("twee\r\n");
+  EXPECT_TRUE(testhulp::Bestandsnamen(map).empty());
+  TekstSchrijver doel;
+  ASSERT_TRUE(doel.Open((map / "doel").string(), SchrijfModus::Nieuw));
+  doel.SchrijfRegel("kop");
+  EXPECT_TRUE(bestand.KopieerNaar(doel));
+  bestand.Schrijf("drie\r\n");
+  EXPECT_TRUE(bestand.KopieerNaar(doel));
+  bestand.Sluit();
+  EXPECT_TRUE(doel.Sluit());
+  EXPECT_EQ(LeesBytes(map / "doel"), "kop\r\neen\r\ntwee\r\neen\r\ntwee\r\ndrie\r\n");
+  EXPECT_EQ(testhulp::Bestandsnamen(map), std::set<std::string>{"doel"});
+  EXPECT_FALSE(bestand.Open((map / "bestaat_niet").string()));
+  EXPECT_FALSE(bestand.KopieerNaar(doel));
   std::filesystem::remove_all(map);
 }
 

@@ -99,7 +99,7 @@ TEST(DetailtabelProgramma, SectorVijfenveertig) {
   const std::filesystem::path map = testhulp::TijdelijkeMap("detailtabel_");
   std::filesystem::copy_file(std::string(FIXTURE_DIR) + "/verkeer/niveau/detail.inv", map / "model.inv");
   const std::string opdracht =
-      "cd '" + map.string() + "' && timeout 60 '" GALMKERN_KT1 "' model.inv /s >/dev/null 2>&1";
+      "cd '" + map.string() + "' && '" GALMKERN_KT1 "' model.inv /s >/dev/null 2>&1";
   ASSERT_EQ(std::system(opdracht.c_str()), 0);
   const std::vector<std::string> regels = testhulp::SplitsCrLf(testhulp::LeesBytes(map / "model.uit")).regels;
   std::filesystem::remove_all(map);

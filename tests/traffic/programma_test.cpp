@@ -39,6 +39,17 @@ struct Resultaat {
   std::string fout;
 };
 
+// The files of a run's folder. A run that lasts ten progress ticks (20 s,
+// as a busy machine makes of any run) also leaves its progress file ".log":
+// it is accepted and left out.
+std::set<std::string> ResultaatNamen(const fs::path& map) {
+  std::set<std::string> namen = Bestandsnamen(map);
+  for (auto naam = namen.begin(); naam != namen.end();) {
+    naam = fs::path(*naam).extension() == ".log" ? namen.erase(naam) : std::next(naam);
+  }
+  return namen;
+}
+
 std::vector<std::string> Regels(const fs::path& naam) {
   std::vector<std::string> regels;
   EXPECT_TRUE(platform::LeesAlleRegels(naam.string(), regels)) << naam;
@@ -105,13 +116,11 @@ class Programma : public ::testing::Test {
   }
 
   // Runs the program with the given shell redirections of its standard
-  // streams; a program that does not end within 120 seconds (the town model
-  // in the sanitizer build on a busy machine takes a good part of that) is
-  // stopped and gives code 124.
+  // streams. A program that does not end is stopped by the test's own time
+  // limit, not here: a busy machine makes any run slow.
   Resultaat DraaiMet(const std::string& argumenten, const std::string& stromen) {
     const fs::path uit = basis / "stdout", fout = basis / "stderr";
-    const std::string opdracht =
-        "cd '" + map.string() + "' && timeout 120 '" GALMKERN_KT1 "' " + argumenten + " " + stromen;
+    const std::string opdracht = "cd '" + map.string() + "' && '" GALMKERN_KT1 "' " + argumenten + " " + stromen;
     const int status = std::system(opdracht.c_str());
     Resultaat r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -128,13 +137,15 @@ class Programma : public ::testing::Test {
 // and output, as a user who can send it signals starts it.
 class LopendProgramma {
  public:
-  explicit LopendProgramma(const std::vector<std::string>& argumenten) {
+  // fout: the file of its standard error; empty, the test's own.
+  explicit LopendProgramma(const std::vector<std::string>& argumenten, const fs::path& fout = {}) {
     EXPECT_EQ(::pipe(invoer_), 0);
     EXPECT_EQ(::pipe(uitvoer_), 0);
     posix_spawn_file_actions_t acties;
     posix_spawn_file_actions_init(&acties);
     posix_spawn_file_actions_adddup2(&acties, invoer_[0], 0);
     posix_spawn_file_actions_adddup2(&acties, uitvoer_[1], 1);
+    if (!fout.empty()) posix_spawn_file_actions_addopen(&acties, 2, fout.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addclose(&acties, invoer_[1]);
     posix_spawn_file_actions_addclose(&acties, uitvoer_[0]);
     std::vector<std::string> woorden = {GALMKERN_KT1};
@@ -166,13 +177,32 @@ class LopendProgramma {
     return true;
   }
 
+  // Reads standard output to its end (no console text holds a NUL).
+  void LeesTotEinde() { WachtOp(std::string(1, '\0')); }
+
+  // Waits until the file holds at least one complete line; false when the
+  // program ends first.
+  bool WachtOpRegel(const fs::path& naam) {
+    while (LeesBytes(naam).find('\n') == std::string::npos) {
+      if (::waitpid(pid_, &status_, WNOHANG) == pid_) {
+        geeindigd_ = true;
+        return false;
+      }
+      std::this_thread::yield();
+    }
+    return true;
+  }
+
   // Sends the signal and waits for the end: the exit code, or -1 when the
   // program did not exit by itself.
   int Signaal(int signaal) {
-    EXPECT_EQ(::kill(pid_, signaal), 0);
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_FALSE(geeindigd_) << "the program had ended before the signal";
+    if (!geeindigd_) {
+      EXPECT_EQ(::kill(pid_, signaal), 0);
+      EXPECT_EQ(::waitpid(pid_, &status_, 0), pid_);
+      geeindigd_ = true;
+    }
+    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
   }
 
   const std::string& Uit() const { return uit_; }
@@ -181,6 +211,8 @@ class LopendProgramma {
   int invoer_[2] = {-1, -1};
   int uitvoer_[2] = {-1, -1};
   pid_t pid_ = 0;
+  bool geeindigd_ = false;
+  int status_ = 0;
   std::string uit_;
 };
 
@@ -189,7 +221,6 @@ struct Modelfout {
   const char* argumenten;
   std::vector<std::string> titels;
   const char* melding;
-  const char* inDeWeg = nullptr;  // a directory at the name of a file of the run
 };
 
 void PrintTo(const Modelfout& g, std::ostream* uit) { *uit << g.fixture << " " << g.argumenten; }
@@ -202,11 +233,7 @@ class ProgrammaModelfout : public Programma, public ::testing::WithParamInterfac
 TEST_P(ProgrammaModelfout, KoppenMeldingenEnCode1) {
   const Modelfout& g = GetParam();
   Kopieer(g.fixture, "model.inv");
-  std::set<std::string> blijft = {"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"};
-  if (g.inDeWeg != nullptr) {
-    fs::create_directory(map / g.inDeWeg);
-    blijft.insert(g.inDeWeg);
-  }
+  const std::set<std::string> blijft = {"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"};
   const Resultaat r = Draai(std::string("model.inv ") + g.argumenten);
   EXPECT_EQ(r.code, 1) << r.uit << r.fout;
   EXPECT_NE(r.uit.find("Fout in model. Berekening gestopt\n"), std::string::npos) << r.uit;
@@ -238,11 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
         Modelfout{"aantal_velden.inv", "/S", TitelsVelden,
                   "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"},
         Modelfout{"aantal_velden.inv", "", TitelsVelden,
-                  "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"},
-        // A worker's temporary file that cannot be made stops the run as a
-        // model error, its message the plain text of the failure.
-        Modelfout{"zonder_rekenpunten.inv", "/s", TitelsZonderRekenpunten,
-                  "2,\"bestand kan niet aangemaakt worden: model.wnh01_wnp\",,0", "model.wnh01_wnp"}));
+                  "2,\"fout aantal velden in blok waarneempunten. Gevonden 15 verwacht 16\",,0"}));
 
 struct Emissiegeval {
   const char* fixture;
@@ -348,15 +371,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Naamgeval{"model.txt", {"model.uit", "model.wnh", "model.wns", "model.rst"}},
                       Naamgeval{"map.met.punt/model", {"model.uit", "model.wnh", "model.wns", "model.rst"}}));
 
-// The old result files and the temporary files of workers 00 to 99 are
-// deleted by name; other files stay; a link at a result name is replaced,
-// not followed.
+// The old result files and the message file are deleted by name; other
+// files stay; a link at a result name is replaced, not followed.
 TEST_F(Programma, OudeBestandenVerwijderdAndereBlijven) {
   Kopieer("geen_rijlijn.inv", "model.inv");
-  const std::vector<std::string> weg = {"model.wnh00_wnp", "model.wnh57_weg", "model.wnh99_wnp", "model.rst01_tmp",
-                                        "model.rst99_tmp", "model.wnh_fout"};
-  const std::vector<std::string> blijft = {"model.wnh100_wnp", "model.wnh5_wnp", "model.rst01_tmp.bak",
-                                           "model.wnhx", "ander.wnh01_wnp"};
+  const std::vector<std::string> weg = {"model.wnh_fout"};
+  const std::vector<std::string> blijft = {"model.wnh00_wnp", "model.rst01_tmp", "model.wnh_fout.bak",
+                                           "model.wnhx", "ander.wnh_fout"};
   for (const auto& naam : weg) SchrijfBytes(map / naam, "oud");
   for (const auto& naam : blijft) SchrijfBytes(map / naam, "oud");
   SchrijfBytes(map / "model.rst", "oude rasterregel");
@@ -386,7 +407,7 @@ TEST_F(Programma, RunZonderRekenpuntenEindigtGereed) {
   EXPECT_EQ(r.uit.find("alle processen"), std::string::npos);
   EXPECT_EQ(r.uit.find("invoerbestand:"), std::string::npos);
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 // Receivers and a grid are computed by the workers: one line per receiver
@@ -423,13 +444,12 @@ TEST_F(Programma, RekenpuntenWordenBerekend) {
   ASSERT_EQ(rst.size(), 12U);
   EXPECT_EQ(rst[1].substr(0, 45), "  301,    1,    2,    1,     60.00,    100.00");
   EXPECT_EQ(rst[11].substr(0, 45), "  301,    1,    4,    3,     80.00,    110.00");
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
-// A work item that fails is reported as one message line, and the worker
-// takes the next item: receiver 11 lies on a vertex of the driving line, so
-// the direction to it is undefined; receiver 12 still has its line. The run
-// ends with exit code 3.
+// A receiver on a driving line fails as its item and is named: receiver 11
+// lies on a vertex of the driving line, so the direction to the line is
+// undefined; receiver 12 still has its line. The run ends with exit code 3.
 TEST_F(Programma, MisluktItemStoptDeAnderenNiet) {
   Kopieer("werkfout.inv", "model.inv");
   const Resultaat r = Draai("model.inv /s");
@@ -437,10 +457,8 @@ TEST_F(Programma, MisluktItemStoptDeAnderenNiet) {
   const std::vector<std::string> regels = Regels(map / "model.wnh");
   ASSERT_GE(regels.size(), 2U);
   EXPECT_EQ(regels[regels.size() - 5].substr(0, 21), "     0,     0,    12,");
-  EXPECT_EQ(regels.back(),
-            "6,\"WNP melding:onverwachte fout:RekenThread1 :Rhoek: coordinaten gelijk (        100.00,        200.00)"
-            "(        100.00,        200.00)\",,0");
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(regels.back(), "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,11");
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 // The result files are merged in work-item order: a town with facade and
@@ -470,29 +488,48 @@ TEST_F(Programma, ZelfdeUitvoerVoorElkAantalWerkers) {
     } else {
       EXPECT_EQ(uitvoer, eerste) << werkers;
     }
-    // A run longer than ten progress ticks (20 s, as in the sanitizer build)
-    // also leaves its progress file.
-    std::set<std::string> namen = Bestandsnamen(map);
-    namen.erase("model.log");
-    EXPECT_EQ(namen, (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+    EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
   }
 }
 
-// SIGTERM during a long run is a close request: the workers finish the items
-// in hand, the files are merged, no temporary file is left, and since items
-// were left the run ends with exit code 3.
+// The lines of a stopped run of the long model: the first points of its
+// grid of 1000 x 1000, in order, rows with x fastest.
+void ExpectEersteRasterpunten(const std::vector<std::string>& rst) {
+  ASSERT_FALSE(rst.empty());
+  for (std::size_t i = 0; i < rst.size(); ++i) {
+    char begin[40];
+    std::snprintf(begin, sizeof begin, "  301,    1,%5zu,%5zu,", i % 1000 + 1, i / 1000 + 1);
+    ASSERT_EQ(rst[i].substr(0, 24), begin) << i;
+  }
+}
+
+// SIGTERM or SIGINT during a long run is a close request: the workers
+// finish the items in hand and the run ends with exit code 3, without
+// "gereed" and without a temporary file. The grid lines are written while
+// the run goes on, in the order of the points: the signal is sent once the
+// first has reached the file, and the points computed, each with its line,
+// are the first of the grid. The message section says how far it came.
 TEST_F(Programma, SignaalTijdensEenLangeRun) {
-  Kopieer("lange_run.inv", "model.inv");
-  LopendProgramma programma({(map / "model.inv").string(), "/s"});
-  // The captions of the calculation kind are set just before the workers
-  // start.
-  ASSERT_TRUE(programma.WachtOp("Omgevingsregeling (1-1-2024)\n")) << programma.Uit();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(programma.Signaal(SIGTERM), 3);
-  const std::vector<std::string> wnh = Regels(map / "model.wnh");
-  ASSERT_FALSE(wnh.empty());
-  EXPECT_EQ(wnh.back(), KopFouten.back());
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  for (int signaal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signaal);
+    Kopieer("lange_run.inv", "model.inv");
+    LopendProgramma programma({(map / "model.inv").string(), "/s"});
+    ASSERT_TRUE(programma.WachtOpRegel(map / "model.rst")) << programma.Uit();
+    EXPECT_EQ(programma.Signaal(signaal), 3);
+    programma.LeesTotEinde();
+    EXPECT_EQ(programma.Uit().find("gereed"), std::string::npos) << programma.Uit();
+    const std::vector<std::string> rst = Regels(map / "model.rst");
+    ExpectEersteRasterpunten(rst);
+    const std::string gestopt =
+        "berekening gestopt: " + std::to_string(rst.size()) + " van 1000000 rekenpunten berekend";
+    EXPECT_NE(programma.Uit().find("\n" + gestopt + "\n"), std::string::npos) << programma.Uit();
+    const std::vector<std::string> wnh = Regels(map / "model.wnh");
+    ASSERT_FALSE(wnh.empty());
+    EXPECT_EQ(wnh.back(), "4,\"" + gestopt + "\",,0");
+    EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+    fs::remove_all(map);
+    fs::create_directories(map);
+  }
 }
 
 // After a model error the window stays open: it asks for a next file, an
@@ -607,8 +644,7 @@ TEST_P(ProgrammaUitvoerIsInvoer, RunStartNietEnInvoerBlijftHeel) {
 
 INSTANTIATE_TEST_SUITE_P(Namen, ProgrammaUitvoerIsInvoer,
                          ::testing::Values("model.uit", "model.wnh", "model.wns", "model.rst", "model.wnh_fout",
-                                           "model.log", "model.wnh00_wnp", "model.wnh42_weg",
-                                           "model.rst99_tmp"));
+                                           "model.log"));
 
 struct Stroomgeval {
   const char* argumenten;
@@ -667,7 +703,7 @@ TEST_F(Programma, VerdwenenLezerVanDeUitvoerStoptDeRunNiet) {
   ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(MetKopGecontroleerd(Regels(map / "model.wnh")), Wnh(TitelsZonderRekenpunten, {}));
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 // Shell commands in the work directory; the code is what the commands write
@@ -818,7 +854,7 @@ TEST_F(Programma, EenWegWaarneempuntEnRasterpunt) {
             "     0,     0,       7,     1,  4.00, 0,  44,   2.00, 270.00,  44.81, -99.00, -99.00,   0.00,   0.00,   0.00");
   EXPECT_EQ(wns[3 + 270 + 44],
             "     0,     0,       0,     1,  2.00, 0,  44,   2.00, 270.00,  47.94, -99.00, -99.00,   0.00,   0.00,   0.00");
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 // Two roads, numbers 12 and 5 in that list order, and a receiver with two
@@ -883,28 +919,67 @@ TEST_F(Programma, SpoorVarianten1En3Leeg) {
   EXPECT_GT(metNiveau, 80);
 }
 
-// A worker's temporary grid file disappears while the run goes on: the
-// other worker's lines are merged, standard error names the lost file, and
-// the run ends with exit code 3 and no temporary file left.
+// The message file disappears while the run goes on: the run, stopped
+// by a signal, cannot write its message section and says so on standard
+// error; the grid lines written so far stay, in the order of the points,
+// and no temporary file is left.
 TEST_F(Programma, VerlorenTijdelijkBestand) {
-  Kopieer("verloren_bestand.inv", "model.inv");
-  Resultaat r;
-  std::thread run([&] { r = Draai("model.inv /s"); });
-  const fs::path verloren = map / "model.rst01_tmp";
-  const auto grens = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!fs::exists(verloren) && std::chrono::steady_clock::now() < grens) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Kopieer("lange_run.inv", "model.inv");
+  LopendProgramma programma({(map / "model.inv").string(), "/s"}, basis / "stderr");
+  ASSERT_TRUE(programma.WachtOpRegel(map / "model.rst")) << programma.Uit();
+  EXPECT_TRUE(fs::remove(map / "model.wnh_fout"));
+  EXPECT_EQ(programma.Signaal(SIGTERM), 3);
+  EXPECT_EQ(LeesBytes(basis / "stderr"), "bestand kan niet geopend worden: " + (map / "model.wnh_fout").string() + "\n");
+  ExpectEersteRasterpunten(Regels(map / "model.rst"));
+  EXPECT_EQ(Regels(map / "model.wnh").back(), KolommenWnp.back());
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
+}
+
+// Receivers on a driving line are named in their messages, and so is a
+// receiver whose item fails with an error, in work-item order whatever the
+// number of workers: 11, 16 and 17 on a vertex (17 the last), 13, 18 and 19
+// between two, 14 0.011 m beside the sloping segment (no longer on the line;
+// its sound paths meet the line within 0.01 m of it). The grid's first row lies on the line and is left
+// out without a message. 1 and 6 workers give the same files.
+TEST_F(Programma, WaarneempuntenOpDeRijlijnGenoemd) {
+  const std::string model = LeesBytes(Fixtures / "op_rijlijn.inv");
+  const std::string een = "<0>,1,1,50,0,0,1,0";
+  ASSERT_NE(model.find(een), std::string::npos);
+  std::vector<std::string> eerste;
+  for (int werkers : {1, 6}) {
+    std::string tekst = model;
+    tekst.replace(tekst.find(een), een.size(), "<0>,1,1,50,0,0," + std::to_string(werkers) + ",0");
+    SchrijfBytes(map / "model.inv", tekst);
+    const Resultaat r = Draai("model.inv /s");
+    EXPECT_EQ(r.code, 3) << werkers << r.uit << r.fout;
+    const std::vector<std::string> wnh = MetKopGecontroleerd(Regels(map / "model.wnh"));
+    EXPECT_EQ(Sectie(wnh, KopFouten[1]),
+              (std::vector<std::string>{
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,11",
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,13",
+                  "6,\"WNP melding:onverwachte fout:Rhoek: coordinaten gelijk (        150.00,         25.01)"
+                  "(        150.00,         25.00)\",waarneempunt,14",
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,16",
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,17",
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,18",
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,19"}))
+        << werkers;
+    const std::vector<std::string> wnp = Sectie(wnh, KolommenWnp[1]);
+    ASSERT_EQ(wnp.size(), 2U);
+    EXPECT_EQ(wnp[0].substr(0, 21), "     0,     0,    12,");
+    EXPECT_EQ(wnp[1].substr(0, 21), "     0,     0,    15,");
+    const std::vector<std::string> rst = Regels(map / "model.rst");
+    ASSERT_EQ(rst.size(), 3U);
+    EXPECT_EQ(rst[0].substr(0, 45), "  301,    1,    1,    2,     40.00,     10.00");
+    const std::vector<std::string> uitvoer = {testhulp::Aaneen(wnh, "\n"), LeesBytes(map / "model.rst"),
+                                              LeesBytes(map / "model.wns")};
+    if (eerste.empty()) {
+      eerste = uitvoer;
+    } else {
+      EXPECT_EQ(uitvoer, eerste);
+    }
+    EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
   }
-  EXPECT_TRUE(fs::remove(verloren));
-  run.join();
-  EXPECT_EQ(r.code, 3) << r.uit << r.fout;
-  EXPECT_NE(r.fout.find("tijdelijk bestand niet volledig samengevoegd: model.rst01_tmp\n"), std::string::npos)
-      << r.fout;
-  const std::size_t regels = Regels(map / "model.rst").size();
-  EXPECT_GT(regels, 0U);
-  EXPECT_LT(regels, 900U);
-  EXPECT_EQ(Regels(map / "model.wnh").back(), KopFouten.back());
-  EXPECT_EQ(Bestandsnamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 }  // namespace

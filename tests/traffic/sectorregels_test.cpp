@@ -2,7 +2,6 @@
 // from hand-filled level tables.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -11,6 +10,7 @@
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/instellingen_hulp.h"
+#include "tests/traffic/item_hulp.h"
 #include "traffic/calc/output/un_c_printRST.h"
 #include "traffic/calc/output/un_c_printwns.h"
 #include "traffic/calc/paths/un_c_seef.h"
@@ -18,7 +18,6 @@
 #include "traffic/model/objects/un_c_waarneempunt.h"
 #include "traffic/model/core/un_globaal.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,31 +36,6 @@ std::unique_ptr<Twaarneempunt> Waarneempunt() {
   wnp->NRH = 2;
   return wnp;
 }
-
-// A file of the test's own folder, its lines after it is closed.
-class Regelbestand {
- public:
-  explicit Regelbestand(platform::TekstSchrijver& bestand) : bestand_(bestand) {
-    map_ = testhulp::TijdelijkeMap("sectorregels_");
-    EXPECT_TRUE(bestand_.Open((map_ / "regels").string(), platform::SchrijfModus::Nieuw));
-  }
-  Regelbestand(const Regelbestand&) = delete;
-  Regelbestand& operator=(const Regelbestand&) = delete;
-  ~Regelbestand() {
-    bestand_.Sluit();
-    fs::remove_all(map_);
-  }
-  std::vector<std::string> Regels() {
-    bestand_.Sluit();
-    std::vector<std::string> regels;
-    EXPECT_TRUE(platform::LeesAlleRegels((map_ / "regels").string(), regels));
-    return regels;
-  }
-
- private:
-  platform::TekstSchrijver& bestand_;
-  fs::path map_;
-};
 
 const std::string Leeg = " -99.00, -99.00, -99.00,   0.00,   0.00,   0.00";
 
@@ -99,8 +73,8 @@ TEST(Sectorregels, NiveausEnVerschillen) {
   }
 }
 
-// One call writes, per sector, a line per height slot in use, into the
-// worker's own file; the number of periods switched on does not matter, none
+// One call writes, per sector, a line per height slot in use, with the
+// worker's own item; the number of periods switched on does not matter, none
 // switched on or no sectors writes nothing.
 TEST(Sectorregels, EenZijdePerAanroep) {
   verkeerstest::BewaardeInstellingen bewaard;
@@ -111,7 +85,7 @@ TEST(Sectorregels, EenZijdePerAanroep) {
   seef.sh.ianst = 2;
   seef.sh.stap = {{2, 2, -1, 0}, {4, 2, -1, 0}, {6, 2, -1, 0}};
   seef.InitSectN(2, 10, 3, 4);
-  Regelbestand bestand(WnsTmpBestanden[2]);
+  verkeerstest::NeemItemregels(2, usWns);
 
   Stuurvariabelen.Perioden = {};
   TprintWNS::SchrijfWNS(seef, 1);
@@ -120,7 +94,7 @@ TEST(Sectorregels, EenZijdePerAanroep) {
   seef.sh.ianst = 0;
   TprintWNS::SchrijfWNS(seef, 1);
 
-  EXPECT_EQ(bestand.Regels(),
+  EXPECT_EQ(verkeerstest::NeemItemregels(2, usWns),
             (std::vector<std::string>{"     0,     0,     101,     1,  1.50, 0,   0,   2.00,   2.00," + Leeg,
                                       "     0,     0,     101,     1,  4.50, 2,   0,   2.00,   2.00," + Leeg,
                                       "     0,     0,     101,     1,  1.50, 0,   1,   2.00,   4.00," + Leeg,
@@ -145,8 +119,8 @@ TEST(Rasterregels, NiveausVerschillenEnHoogten) {
             "   2.75");
 }
 
-// The grid point of the one-road model: its line goes into the temporary
-// grid file of the worker that computed it.
+// The grid point of the one-road model: its line goes with the item of the
+// worker that computed it.
 TEST(Rasterregels, InHetBestandVanDeWerker) {
   Traster rst;
   rst.Zonn_Id = 9;
@@ -157,9 +131,9 @@ TEST(Rasterregels, InHetBestandVanDeWerker) {
   seef.wp.CW = Tgkcoord(0, 20, 2, 0);
   for (int p = 1; p <= 3; ++p) seef.Toniv[0][9][p].Vul(-999);
   seef.Toniv[0][9][1][2] = seef.Toniv[0][9][1][4] = 66.7f;
-  Regelbestand bestand(RstTmpBestanden[3]);
+  verkeerstest::NeemItemregels(3, usRst);
   TprintRST::SchrijfRST(seef, 1, 1, 1);
-  EXPECT_EQ(bestand.Regels(), std::vector<std::string>{"    9,    1,    1,    1,      0.00,     20.00,  66.70,-999.00,"
+  EXPECT_EQ(verkeerstest::NeemItemregels(3, usRst), std::vector<std::string>{"    9,    1,    1,    1,      0.00,     20.00,  66.70,-999.00,"
                                                        "-999.00,   0.00,   0.00,   0.00,   0.00,   2.00"});
 }
 

@@ -55,7 +55,7 @@ class NepWerker : public TRekenWerker {
     stop_ = true;
     ++stops_;
   }
-  bool OnverwachteFout() const override { return fout_; }
+  bool ItemMislukt() const override { return fout_; }
 
  private:
   bool fout_;
@@ -240,7 +240,8 @@ TEST_F(Venster, FaseZonderWerkers) {
 // holding the progress text alone; a close request during the run is
 // refused and stops the workers, after which the run ends and the window of
 // a command-line run closes. Items were left undone, so the run did not
-// finish: exit code 3.
+// finish: exit code 3, no "gereed", and the message section says how far it
+// came (these workers hand nothing to the merge).
 TEST_F(Venster, VoortgangEnSluitverzoekTijdensRun) {
   NepFase fase;
   fase.wachtOpStop = true;
@@ -283,10 +284,15 @@ TEST_F(Venster, VoortgangEnSluitverzoekTijdensRun) {
   EXPECT_EQ(labelRaster, "rst:3 van 12.    Processen:" + tekens);
   EXPECT_TRUE(geweigerd);
   EXPECT_EQ(stopsNaVerzoek, AantalThreads);
-  EXPECT_NE(LeesStroom(uit).find("\ngereed\n"), std::string::npos);
+  const std::string tekst = LeesStroom(uit);
+  EXPECT_EQ(tekst.find("gereed"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("\nberekening gestopt: 0 van 252 rekenpunten berekend\n"), std::string::npos) << tekst;
+  std::vector<std::string> regels;
+  ASSERT_TRUE(platform::LeesAlleRegels((map / "rekenpunten.wnh").string(), regels));
+  EXPECT_EQ(regels.back(), "4,\"berekening gestopt: 0 van 252 rekenpunten berekend\",,0");
 }
 
-// A work item that ended with an unexpected error gives exit code 3.
+// A work item that failed gives exit code 3.
 TEST_F(Venster, OnverwachteFoutVanEenWerker) {
   NepFase fase;
   fase.foutwerker = 1;

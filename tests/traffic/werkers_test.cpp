@@ -1,10 +1,13 @@
 // The work cursor, the filter of grid points near driving lines, and the
-// merge of the workers' temporary files in work-item order.
+// merge of the workers' items in work-item order while the run goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -12,7 +15,11 @@
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
-#include "traffic/calc/output/un_c_bestandsnamen.h"
+#include "traffic/calc/output/un_c_itemuitvoer.h"
+#include "traffic/calc/output/un_c_printRST.h"
+#include "traffic/calc/output/un_c_printwnh.h"
+#include "traffic/calc/output/un_c_printwns.h"
+#include "traffic/calc/output/un_c_samenvoeging.h"
 #include "traffic/calc/run/un_c_rastercheck.h"
 #include "traffic/calc/run/un_c_rekenthread.h"
 #include "traffic/calc/output/un_c_werkvoorraad.h"
@@ -158,15 +165,35 @@ TEST_F(Rastercheck, OpEenRijlijnOfZonderRijlijn) {
   EXPECT_FALSE(RasterpuntNabijRijlijn(model, 0, 10, 0));
 }
 
-// The message text of a failed item names the worker; line breaks in the
-// error's text would split the message line and become blanks.
-TEST(Rekenthread, Fouttekst) {
-  const std::vector<std::tuple<int, std::string, std::string>> gevallen = {
-      {1, "Rhoek: coordinaten gelijk", "RekenThread1 :Rhoek: coordinaten gelijk"},
-      {12, "twee\r\nregels\nen\rmeer", "RekenThread12 :twee  regels en meer"},
-      {3, "", "RekenThread3 :"},
+// A point on a driving line: on a vertex or between two, or within 0.01 m
+// of a segment with its foot on it; a line that takes no part counts for
+// nothing.
+TEST_F(Rastercheck, PuntOpRijlijn) {
+  Rijlijn({{0, 0}, {100, 0}, {200, 50}});
+  Rijlijn({{0, 500}, {100, 500}}, false);
+  const std::vector<std::tuple<double, double, bool>> gevallen = {
+      {100, 0, true},        // a vertex
+      {50, 0, true},         // between two
+      {150, 25, true},       // on the sloping segment
+      {50, 0.01, true},      // 0.01 m off
+      {50, -0.0101, false},  // just beyond that
+      {-0.005, 0, true},     // before the first point, within 0.01 m
+      {-0.02, 0, false},
+      {50, 500, false},      // on the line that takes no part
+      {50, 20, false},
   };
-  for (const auto& [nummer, tekst, verwacht] : gevallen) EXPECT_EQ(TRekenThread::Fouttekst(nummer, tekst), verwacht);
+  for (const auto& [x, y, op] : gevallen) EXPECT_EQ(PuntOpRijlijn(model, x, y), op) << x << " " << y;
+}
+
+// The message text of a failed item: line breaks in the error's text would
+// split the message line and become blanks; a grid point adds its column
+// and row from 1.
+TEST(Rekenthread, Fouttekst) {
+  EXPECT_EQ(TRekenThread::Fouttekst("Rhoek: coordinaten gelijk", std::nullopt),
+            "onverwachte fout:Rhoek: coordinaten gelijk");
+  EXPECT_EQ(TRekenThread::Fouttekst("twee\r\nregels\nen\rmeer", std::nullopt),
+            "onverwachte fout:twee  regels en meer");
+  EXPECT_EQ(TRekenThread::Fouttekst("", TRasterplek{2, 0}), "onverwachte fout: (rasterpunt 3,1)");
 }
 
 class Samenvoegen : public ::testing::Test {
@@ -174,76 +201,135 @@ class Samenvoegen : public ::testing::Test {
   void SetUp() override {
     map = testhulp::TijdelijkeMap("samenvoegen_");
     invoer = (map / "model.inv").string();
+    Versietekst = "versie";
+    Titelregel1 = Titelregel2 = Titelregel3 = "titel";
+    TprintWNH::OpenHoofdbestanden(invoer);
+    TprintWNS::OpenWNS(invoer);
+    TprintRST::OpenRST(invoer);
   }
   void TearDown() override {
-    for (auto& items : Itemregels) items.clear();
+    Versietekst.clear();
+    Titelregel1.clear();
+    Titelregel2.clear();
+    Titelregel3.clear();
     fs::remove_all(map);
   }
 
-  // Worker k's temporary file with its lines, and its items.
-  void Werker(int k, const std::vector<std::string>& regels, std::vector<TItemregels> items) {
-    ASSERT_TRUE(tijdelijk[k].Open(TBestandsnamen::Tijdelijk(invoer, ".rst", k, "_tmp"), platform::SchrijfModus::Nieuw));
-    for (const std::string& r : regels) tijdelijk[k].SchrijfRegel(r);
-    Itemregels[k] = std::move(items);
-  }
-
-  std::vector<std::string> Voegsamen() {
-    const std::string doelnaam = (map / "model.rst").string();
-    platform::TekstSchrijver doel;
-    EXPECT_TRUE(doel.Open(doelnaam, platform::SchrijfModus::Nieuw));
-    verloren = TBestandsnamen::KopieerInItemvolgorde(tijdelijk, invoer, ".rst", "_tmp", tsRst, doel);
-    doel.Sluit();
-    std::vector<std::string> regels;
-    platform::LeesAlleRegels(doelnaam, regels);
-    return regels;
-  }
-
-  static TItemregels Item(int fase, int teller, long regels) {
-    TItemregels item{fase, teller, {}};
-    item.regels[tsRst] = regels;
+  // Item n: a receiver (phase 0) or a grid point (phase 1) with a line per
+  // section and file (per-road lines with two roads), a message, and the
+  // once-only warning of a screen.
+  static TItemuitvoer Item(long n, int fase, bool& eenmalig, bool perweg = true) {
+    TItemuitvoer item;
+    item.volgnummer = n;
+    item.fase = fase;
+    const std::string naam = std::to_string(n);
+    if (fase == 0) {
+      item.SchrijfRegel(usWnp, "wnp " + naam);
+      if (perweg) {
+        item.SchrijfRegel(usWeg, "weg " + naam + "a");
+        item.SchrijfRegel(usWeg, "weg " + naam + "b");
+      }
+      item.SchrijfRegel(usWns, "wns " + naam);
+    } else {
+      item.SchrijfRegel(usRst, "rst " + naam);
+    }
+    item.meldingen.push_back({"melding " + naam});
+    item.meldingen.push_back({"eenmalig " + naam, &eenmalig});
     return item;
+  }
+
+  // Ends the merge and closes the files; the lines of the three files.
+  std::vector<std::vector<std::string>> Einde(const Tgkmodel& model) {
+    Samenvoeging.Einde(model, invoer);
+    TprintWNH::SluitBestanden(invoer);
+    TprintWNS::SluitWNS(invoer);
+    TprintRST::SluitRST(invoer);
+    std::vector<std::vector<std::string>> bestanden(3);
+    const char* namen[] = {"model.wnh", "model.wns", "model.rst"};
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(platform::LeesAlleRegels((map / namen[i]).string(), bestanden[i]));
+    EXPECT_EQ(testhulp::Bestandsnamen(map), (std::set<std::string>{"model.wnh", "model.wns", "model.rst"}));
+    return bestanden;
   }
 
   verkeerstest::BewaardeInstellingen bewaard;
   fs::path map;
   std::string invoer;
-  TReeks<platform::TekstSchrijver, 1, 99> tijdelijk;
-  std::vector<std::string> verloren;  // files the last merge could not take whole
 };
 
-// Three workers took the items in an order of their own; the merge gives the
-// order of the hand-out, an item's lines together, items without lines
-// skipped, and the lines a file holds beyond its items at the end.
-TEST_F(Samenvoegen, InItemvolgorde) {
-  AantalThreads = 3;
-  Werker(1, {"0-2", "1-1a", "1-1b"}, {Item(0, 2, 1), Item(1, 1, 2)});
-  Werker(2, {"0-1", "1-3", "los"}, {Item(0, 1, 1), Item(0, 3, 0), Item(1, 3, 1)});
-  Werker(3, {"1-2"}, {Item(1, 2, 1), Item(1, 4, 0)});
-  EXPECT_EQ(Voegsamen(), (std::vector<std::string>{"0-1", "0-2", "1-1a", "1-1b", "1-2", "1-3", "los"}));
-  EXPECT_TRUE(verloren.empty());
+// Items done in any order, by three workers at once, are written in the
+// order of the hand-out: with two roads the per-road lines first and the
+// receiver lines after them, the grid lines, the sector lines, and the
+// messages in item order, the once-only warning at its first item only.
+TEST_F(Samenvoegen, InItemvolgordeTerwijlDeRunLoopt) {
+  Tgkmodel model;
+  model.Wegen.Add(std::make_unique<Tweg>(1));
+  model.Wegen.Add(std::make_unique<Tweg>(2));
+  constexpr long Ontvangers = 40;
+  constexpr long Items = 100;
+  bool eenmalig = false;
+  Samenvoeging.Begin(model, invoer);
+  // Worker k delivers items k, k + 3, ... from the last one down, so that
+  // nearly every item waits for another worker's.
+  std::vector<std::thread> werkers;
+  for (long k = 0; k < 3; ++k) {
+    werkers.emplace_back([&, k] {
+      for (long n = Items - 1 - (Items - 1 - k) % 3; n >= 0; n -= 3) {
+        Samenvoeging.Lever(Item(n, n < Ontvangers ? 0 : 1, eenmalig));
+      }
+    });
+  }
+  for (std::thread& w : werkers) w.join();
+  EXPECT_EQ(Samenvoeging.Geschreven(), Items);
+  const auto bestanden = Einde(model);
+
+  std::vector<std::string> wnh = {"versie", bestanden[0].at(1), "titel", "titel", "titel"};
+  wnh.insert(wnh.end(), {"[ZONNEDAL]", "[KOP]   WAARNEEMPUNTEN BIJDRAGEN PER WEG"});
+  wnh.push_back(bestanden[0].at(7));
+  for (long n = 0; n < Ontvangers; ++n) {
+    wnh.push_back("weg " + std::to_string(n) + "a");
+    wnh.push_back("weg " + std::to_string(n) + "b");
+  }
+  wnh.insert(wnh.end(), {"[ZONNEDAL]", "[KOP]   WAARNEEMPUNTEN"});
+  wnh.push_back(bestanden[0].at(wnh.size()));
+  for (long n = 0; n < Ontvangers; ++n) wnh.push_back("wnp " + std::to_string(n));
+  wnh.insert(wnh.end(), {"[ZONNEDAL]", "[KOP]   FOUTMELDINGEN", "\"type\",\"foutmelding\",\"bloknaam\",\"Zonnedal_ID\""});
+  for (long n = 0; n < Items; ++n) {
+    wnh.push_back("melding " + std::to_string(n));
+    if (n == 0) wnh.push_back("eenmalig 0");
+  }
+  EXPECT_EQ(bestanden[0], wnh);
+
+  std::vector<std::string> wns(bestanden[1].begin(), bestanden[1].begin() + 3);
+  for (long n = 0; n < Ontvangers; ++n) wns.push_back("wns " + std::to_string(n));
+  EXPECT_EQ(bestanden[1], wns);
+  std::vector<std::string> rst;
+  for (long n = Ontvangers; n < Items; ++n) rst.push_back("rst " + std::to_string(n));
+  EXPECT_EQ(bestanden[2], rst);
 }
 
-// A worker file that cannot be read is left out; the others keep their
-// order.
-TEST_F(Samenvoegen, OnleesbaarBestandOvergeslagen) {
-  AantalThreads = 2;
-  Werker(1, {"0-1", "0-3"}, {Item(0, 1, 1), Item(0, 3, 1)});
-  Werker(2, {"0-2"}, {Item(0, 2, 1)});
-  tijdelijk[2].Sluit();
-  fs::remove(TBestandsnamen::Tijdelijk(invoer, ".rst", 2, "_tmp"));
-  EXPECT_EQ(Voegsamen(), (std::vector<std::string>{"0-1", "0-3"}));
-  EXPECT_EQ(verloren, std::vector<std::string>{TBestandsnamen::Tijdelijk(invoer, ".rst", 2, "_tmp")});
-}
-
-// A file that ends before the lines its items wrote has lost lines: what it
-// holds is merged, and it is named. Worker 3, whose file this run never
-// opened and which took no item, lost nothing.
-TEST_F(Samenvoegen, AfgebrokenBestandGenoemd) {
-  AantalThreads = 3;
-  Werker(1, {"0-1", "0-3a"}, {Item(0, 1, 1), Item(0, 3, 2), Item(0, 4, 1)});
-  Werker(2, {"0-2"}, {Item(0, 2, 1)});
-  EXPECT_EQ(Voegsamen(), (std::vector<std::string>{"0-1", "0-2", "0-3a"}));
-  EXPECT_EQ(verloren, std::vector<std::string>{TBestandsnamen::Tijdelijk(invoer, ".rst", 1, "_tmp")});
+// With one road the receiver lines go straight into their section; a run
+// that ends without items (a model error) has the heads of the sections.
+TEST_F(Samenvoegen, EenWegEnZonderItems) {
+  Tgkmodel model;
+  model.Wegen.Add(std::make_unique<Tweg>(1));
+  bool eenmalig = false;
+  Samenvoeging.Begin(model, invoer);
+  Samenvoeging.Lever(Item(1, 0, eenmalig, false));
+  Samenvoeging.Lever(Item(0, 0, eenmalig, false));
+  const auto bestanden = Einde(model);
+  ASSERT_EQ(bestanden[0].size(), 16U) << testhulp::Aaneen(bestanden[0], "\n");
+  EXPECT_EQ(std::vector<std::string>(bestanden[0].begin() + 5, bestanden[0].end()),
+            (std::vector<std::string>{"[ZONNEDAL]", "[KOP]   WAARNEEMPUNTEN", bestanden[0][7], "wnp 0", "wnp 1",
+                                      "[ZONNEDAL]", "[KOP]   FOUTMELDINGEN",
+                                      "\"type\",\"foutmelding\",\"bloknaam\",\"Zonnedal_ID\"", "melding 0",
+                                      "eenmalig 0", "melding 1"}));
+  TprintWNH::OpenHoofdbestanden(invoer);
+  TprintWNS::OpenWNS(invoer);
+  TprintRST::OpenRST(invoer);
+  const auto leeg = Einde(model);
+  EXPECT_EQ(leeg[0].size(), 11U);
+  EXPECT_EQ(leeg[0].back(), "\"type\",\"foutmelding\",\"bloknaam\",\"Zonnedal_ID\"");
+  EXPECT_EQ(leeg[2], std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
+#include "traffic/calc/output/un_c_itemuitvoer.h"
 #include "traffic/calc/output/un_c_printwnh.h"
+#include "traffic/calc/output/un_c_samenvoeging.h"
 #include "traffic/model/core/un_c_fout.h"
 #include "traffic/model/objects/un_c_gkmodel.h"
 #include "traffic/model/objects/un_c_waarneempunt.h"
@@ -117,8 +120,10 @@ TEST_F(WnhRegels, RegelPerWeg) {
 }
 
 // The merge of a run with two workers: the header, the per-road section only
-// with two roads or more, the receiver lines in worker order whoever computed
-// first, and the messages.
+// with two roads or more, the receiver lines in work-item order whichever
+// worker computed the item and whichever item was done first, and the
+// messages. With two roads the receiver lines wait in a file without a
+// name: only the result file is left.
 class WnhSamenvoegen : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
@@ -145,7 +150,7 @@ class WnhSamenvoegen : public ::testing::TestWithParam<int> {
   std::string invoer;
 };
 
-TEST_P(WnhSamenvoegen, KopSectiesEnMeldingenInWerkervolgorde) {
+TEST_P(WnhSamenvoegen, KopSectiesEnMeldingenInItemvolgorde) {
   const int wegen = GetParam();
   Tgkmodel model;
   for (int w = 0; w < wegen; ++w) model.Wegen.Add(std::make_unique<Tweg>(11 + w));
@@ -161,16 +166,22 @@ TEST_P(WnhSamenvoegen, KopSectiesEnMeldingenInWerkervolgorde) {
   weg.Maak(wegen - 1, 3, 0, 4, -999);
 
   TprintWNH::OpenHoofdbestanden(invoer);
-  TprintWNH::OpenTijdelijkeThreadbestanden(invoer);
-  // Worker 2 computes the first receiver.
+  SchrijfAlgemeneFout("een melding", ft_waarschuwing, 0);
+  Samenvoeging.Begin(model, invoer);
+  // Worker 2 computes the first receiver, worker 1 the second, which is
+  // done first.
+  Itemuitvoer[1] = TItemuitvoer{};
+  Itemuitvoer[2] = TItemuitvoer{};
+  Itemuitvoer[1].volgnummer = 1;
   TprintWNH::WNP(*wnp, toniv, 1, 2);
   TprintWNH::WNP(*tweede, toniv, 1, 1);
   if (wegen > 1) {
     TprintWNH::WEG(model, *wnp, weg, 1, 2);
     TprintWNH::WEG(model, *tweede, weg, 1, 1);
   }
-  SchrijfAlgemeneFout("een melding", ft_waarschuwing, 0);
-  TprintWNH::SAMENVOEGEN(model, invoer);
+  Samenvoeging.Lever(std::move(Itemuitvoer[1]));
+  Samenvoeging.Lever(std::move(Itemuitvoer[2]));
+  Samenvoeging.Einde(model, invoer);
   TprintWNH::SluitBestanden(invoer);
 
   std::vector<std::string> regels;
@@ -189,10 +200,10 @@ TEST_P(WnhSamenvoegen, KopSectiesEnMeldingenInWerkervolgorde) {
                      "\"Laeq_io_ep_p1\",\"Laeq_eo_ip_p1\",\"Laeq_io_ip_p1\",\"Laeq_eo_ep_p2\",\"Laeq_io_ep_p2\","
                      "\"Laeq_eo_ip_p2\",\"Laeq_io_ip_p2\",\"Laeq_eo_ep_p3\",\"Laeq_io_ep_p3\",\"Laeq_eo_ip_p3\","
                      "\"Laeq_io_ip_p3\"",
-                     "     0,     0,   102,     1,  1.50,     1,  2.25,   11, 0," + leeg,
-                     "     0,     0,   102,     1,  1.50,     1,  2.25,   12, 0," + leeg,
                      "     0,     0,   101,     1,  1.50,     1,  2.25,   11, 0," + leeg,
-                     "     0,     0,   101,     1,  1.50,     1,  2.25,   12, 0," + leeg});
+                     "     0,     0,   101,     1,  1.50,     1,  2.25,   12, 0," + leeg,
+                     "     0,     0,   102,     1,  1.50,     1,  2.25,   11, 0," + leeg,
+                     "     0,     0,   102,     1,  1.50,     1,  2.25,   12, 0," + leeg});
   }
   verwacht.insert(verwacht.end(),
                   {"[ZONNEDAL]", "[KOP]   WAARNEEMPUNTEN",
@@ -200,8 +211,8 @@ TEST_P(WnhSamenvoegen, KopSectiesEnMeldingenInWerkervolgorde) {
                    "\"waarneemhoogtenr\",\"maaiveldhoogte\",\"vrepcode\",\"Laeq_eo_ep_p1\",\"Laeq_io_ep_p1\","
                    "\"Laeq_eo_ip_p1\",\"Laeq_io_ip_p1\",\"Laeq_eo_ep_p2\",\"Laeq_io_ep_p2\",\"Laeq_eo_ip_p2\","
                    "\"Laeq_io_ip_p2\",\"Laeq_eo_ep_p3\",\"Laeq_io_ep_p3\",\"Laeq_eo_ip_p3\",\"Laeq_io_ip_p3\",",
-                   "     0,     0,   102,     1,  1.50,     1,  2.25, 0," + Totalen0,
-                   "     0,     0,   101,     1,  1.50,     1,  2.25, 0," + Totalen0, "[ZONNEDAL]",
+                   "     0,     0,   101,     1,  1.50,     1,  2.25, 0," + Totalen0,
+                   "     0,     0,   102,     1,  1.50,     1,  2.25, 0," + Totalen0, "[ZONNEDAL]",
                    "[KOP]   FOUTMELDINGEN", "\"type\",\"foutmelding\",\"bloknaam\",\"Zonnedal_ID\"",
                    "3,\"een melding\",,0"});
   EXPECT_EQ(regels, verwacht);

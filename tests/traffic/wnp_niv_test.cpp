@@ -12,6 +12,7 @@
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
 #include "tests/traffic/instellingen_hulp.h"
+#include "tests/traffic/item_hulp.h"
 #include "tests/traffic/punten_hulp.h"
 #include "tests/traffic/sectoren_hulp.h"
 #include "tests/traffic/voorbereiding_hulp.h"
@@ -241,9 +242,7 @@ class Rasterpunten : public voorbereidingtest::Voorbereiding {
 TEST_F(Rasterpunten, DummyWaarneempuntEnBebouwing) {
   Traster& rst = *model->rasters[0];
   Twaarneempunt& dummy = *model->DummyWNP[1];
-  const std::filesystem::path map = testhulp::TijdelijkeMap("rasterpunten_");
-  const std::string rstnaam = (map / "model.rst01_tmp").string();
-  ASSERT_TRUE(RstTmpBestanden[1].Open(rstnaam, platform::SchrijfModus::Nieuw));
+  verkeerstest::NeemItemregels(1, usRst);
   struct Geval {
     double x, y;
     bool doetmee;
@@ -264,13 +263,10 @@ TEST_F(Rasterpunten, DummyWaarneempuntEnBebouwing) {
     EXPECT_EQ(dummy.reltab[0], 0);
     EXPECT_EQ(dummy.maxreltab, 0);
   }
-  RstTmpBestanden[1].Sluit();
-  std::vector<std::string> regels;
-  ASSERT_TRUE(platform::LeesAlleRegels(rstnaam, regels));
+  const std::vector<std::string> regels = verkeerstest::NeemItemregels(1, usRst);
   ASSERT_EQ(regels.size(), 2U);
   EXPECT_EQ(regels[0].substr(0, 46), "  301,    1,    1,    1,     -5.00,     -5.00,");
   EXPECT_EQ(regels[1].substr(0, 46), "  301,    1,    1,    1,     45.00,     20.00,");
-  std::filesystem::remove_all(map);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 #include "traffic/calc/output/un_c_bestandsnamen.h"
+#include "traffic/calc/output/un_c_itemuitvoer.h"
 #include "traffic/calc/paths/un_c_seef.h"
 #include "traffic/calc/emission/un_toniv.h"
 #include "traffic/model/objects/un_c_raster.h"
@@ -20,28 +21,13 @@ constexpr int Met = 4;
 
 std::string Naam(const std::string& bestandnaam) { return TBestandsnamen::Resultaat(bestandnaam, ".rst"); }
 
-std::string TijdelijkeNaam(const std::string& bestandnaam, int k) {
-  return TBestandsnamen::Tijdelijk(bestandnaam, ".rst", k, "_tmp");
-}
-
 }  // namespace
 
 void TprintRST::VerwijderRST(const std::string& bestandnaam) { platform::VerwijderBestand(Naam(bestandnaam)); }
 
-void TprintRST::VerwijderTijdelijkeRSTbestanden(const std::string& bestandnaam) {
-  TBestandsnamen::VerwijderTijdelijke(bestandnaam, ".rst", "_tmp");
-}
-
 void TprintRST::OpenRST(const std::string& bestandnaam) {
   VerwijderRST(bestandnaam);
-  VerwijderTijdelijkeRSTbestanden(bestandnaam);
   TBestandsnamen::Maak(RstBestand, Naam(bestandnaam));
-}
-
-void TprintRST::OpenTijdelijkeRSTbestanden(const std::string& bestandnaam) {
-  for (int k = 1; k <= AantalThreads; ++k) {
-    TBestandsnamen::Maak(RstTmpBestanden[k], TijdelijkeNaam(bestandnaam, k));
-  }
 }
 
 std::string TprintRST::RstRegel(const Traster& rst, const Tgkcoord& CW, const TToniv& toniv, int L, int K,
@@ -54,21 +40,9 @@ std::string TprintRST::RstRegel(const Traster& rst, const Tgkcoord& CW, const TT
 }
 
 void TprintRST::SchrijfRST(const Tseef& seef, int L, int K, int isvr) {
-  RstTmpBestanden[seef.threadnummer].SchrijfRegel(RstRegel(*seef.wp.RST, seef.wp.CW, seef.Toniv, L, K, isvr));
-}
-
-std::vector<std::string> TprintRST::SamenvoegenRST(const std::string& bestandnaam) {
-  RstBestand.Sluit();
-  TBestandsnamen::Maak(RstBestand, Naam(bestandnaam));
-  std::vector<std::string> verloren =
-      TBestandsnamen::KopieerInItemvolgorde(RstTmpBestanden, bestandnaam, ".rst", "_tmp", tsRst, RstBestand);
-  TBestandsnamen::Geschreven(RstBestand.Flush(), Naam(bestandnaam));
-  return verloren;
+  Itemuitvoer[seef.threadnummer].SchrijfRegel(usRst, RstRegel(*seef.wp.RST, seef.wp.CW, seef.Toniv, L, K, isvr));
 }
 
 void TprintRST::SluitRST(const std::string& bestandnaam) {
-  const bool gelukt = RstBestand.Sluit();
-  for (auto& tijdelijk : RstTmpBestanden) tijdelijk.Sluit();
-  VerwijderTijdelijkeRSTbestanden(bestandnaam);
-  TBestandsnamen::Geschreven(gelukt, Naam(bestandnaam));
+  TBestandsnamen::Geschreven(RstBestand.Sluit(), Naam(bestandnaam));
 }

@@ -6,6 +6,7 @@
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 #include "traffic/calc/output/un_c_bestandsnamen.h"
+#include "traffic/calc/output/un_c_itemuitvoer.h"
 #include "traffic/calc/emission/un_toniv.h"
 #include "traffic/model/objects/un_c_gkmodel.h"
 #include "traffic/model/objects/un_c_waarneempunt.h"
@@ -87,12 +88,6 @@ std::string KorteDatum() {
 
 void TprintWNH::VerwijderWNH(const std::string& bestandnaam) {
   platform::VerwijderBestand(TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
-  VerwijderTijdelijkeWNHbestanden(bestandnaam);
-}
-
-void TprintWNH::VerwijderTijdelijkeWNHbestanden(const std::string& bestandnaam) {
-  TBestandsnamen::VerwijderTijdelijke(bestandnaam, ".wnh", "_wnp");
-  TBestandsnamen::VerwijderTijdelijke(bestandnaam, ".wnh", "_weg");
   platform::VerwijderBestand(TBestandsnamen::Zonder(bestandnaam, ".wnh_fout"));
 }
 
@@ -100,13 +95,6 @@ void TprintWNH::OpenHoofdbestanden(const std::string& bestandnaam) {
   VerwijderWNH(bestandnaam);
   TBestandsnamen::Maak(WnhBestand, TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
   TBestandsnamen::Maak(FoutBestand, TBestandsnamen::Zonder(bestandnaam, ".wnh_fout"));
-}
-
-void TprintWNH::OpenTijdelijkeThreadbestanden(const std::string& bestandnaam) {
-  for (int k = 1; k <= AantalThreads; ++k) {
-    TBestandsnamen::Maak(WnpBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_wnp"));
-    TBestandsnamen::Maak(WegBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, ".wnh", k, "_weg"));
-  }
 }
 
 std::string TprintWNH::WnpRegel(const Twaarneempunt& wnp, const TToniv& toniv, int isvr, int s, bool spectra) {
@@ -134,7 +122,7 @@ void TprintWNH::WNP(const Twaarneempunt& wnp, const TToniv& toniv, int isvr, int
   if (!wnp.doetmee) return;
   for (int s = 0; s <= wnp.maxreltab; ++s) {
     if (wnp.reltab[s] == -1) continue;
-    WnpBestanden[threadnummer].SchrijfRegel(WnpRegel(wnp, toniv, isvr, s, Stuurvariabelen.UitvoerSpectra));
+    Itemuitvoer[threadnummer].SchrijfRegel(usWnp, WnpRegel(wnp, toniv, isvr, s, Stuurvariabelen.UitvoerSpectra));
   }
 }
 
@@ -144,29 +132,24 @@ void TprintWNH::WEG(const Tgkmodel& model, const Twaarneempunt& wnp, const Tweg_
   for (int s = 0; s <= wnp.maxreltab; ++s) {
     if (wnp.reltab[s] == -1) continue;
     for (int w = 0; w < model.Wegen.Count(); ++w) {
-      WegBestanden[threadnummer].SchrijfRegel(WegRegel(wnp, weg_toniv, isvr, s, w, model.Wegen[w]->ID));
+      Itemuitvoer[threadnummer].SchrijfRegel(usWeg, WegRegel(wnp, weg_toniv, isvr, s, w, model.Wegen[w]->ID));
     }
   }
 }
 
-std::vector<std::string> TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaam) {
-  const std::string naam = TBestandsnamen::Resultaat(bestandnaam, ".wnh");
-  WnhBestand.Sluit();
-  TBestandsnamen::Maak(WnhBestand, naam);
+void TprintWNH::Kop() {
   for (const std::string& regel : {Versietekst, KorteDatum(), Titelregel1, Titelregel2, Titelregel3}) {
     WnhBestand.SchrijfRegel(regel);
   }
-  std::vector<std::string> verloren;
-  if (model.Wegen.Count() > 1) {
-    Sectie(KopWegen, KolommenWegen);
-    verloren = TBestandsnamen::KopieerInItemvolgorde(WegBestanden, bestandnaam, ".wnh", "_weg", tsWeg, WnhBestand);
-  }
-  Sectie(KopWaarneempunten, Stuurvariabelen.UitvoerSpectra ? KolommenMetSpectra : KolommenZonderSpectra);
-  for (std::string& naam :
-       TBestandsnamen::KopieerInItemvolgorde(WnpBestanden, bestandnaam, ".wnh", "_wnp", tsWnp, WnhBestand)) {
-    verloren.push_back(std::move(naam));
-  }
+}
 
+void TprintWNH::SectieWegen() { Sectie(KopWegen, KolommenWegen); }
+
+void TprintWNH::SectieWaarneempunten() {
+  Sectie(KopWaarneempunten, Stuurvariabelen.UitvoerSpectra ? KolommenMetSpectra : KolommenZonderSpectra);
+}
+
+void TprintWNH::Meldingen(const std::string& bestandnaam) {
   const std::string foutnaam = TBestandsnamen::Zonder(bestandnaam, ".wnh_fout");
   TBestandsnamen::Geschreven(FoutBestand.Sluit(), foutnaam);
   platform::TekstLezer fouten;
@@ -174,17 +157,12 @@ std::vector<std::string> TprintWNH::SAMENVOEGEN(const Tgkmodel& model, const std
   Sectie(KopFouten, KolommenFouten);
   std::string regel;
   while (fouten.VolgendeRegel(regel)) WnhBestand.SchrijfRegel(regel);
-  TBestandsnamen::Geschreven(WnhBestand.Flush(), naam);
-  return verloren;
+  TBestandsnamen::Geschreven(WnhBestand.Flush(), TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
 }
 
 void TprintWNH::SluitBestanden(const std::string& bestandnaam) {
   const bool wnh = WnhBestand.Sluit();
   FoutBestand.Sluit();
-  for (int k = WnpBestanden.Laag(); k <= WnpBestanden.Hoog(); ++k) {
-    WnpBestanden[k].Sluit();
-    WegBestanden[k].Sluit();
-  }
-  VerwijderTijdelijkeWNHbestanden(bestandnaam);
+  platform::VerwijderBestand(TBestandsnamen::Zonder(bestandnaam, ".wnh_fout"));
   TBestandsnamen::Geschreven(wnh, TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The receiver result file ".wnh". During the calculation each worker writes
-// its receiver lines and per-road lines into its own two temporary files; at
-// the end of the run the main thread writes the header and merges, section
-// by section, the temporary files in work-item order and the message file.
+// The receiver result file ".wnh": its head, the per-road section (with two
+// roads or more), the receiver section and the message section. Each worker
+// writes the receiver lines and per-road lines of an item with the item;
+// the merge (un_c_samenvoeging) writes them into their sections, and the
+// message file at the end.
 #include <string>
-#include <vector>
 
 #include "traffic/calc/emission/un_toniv.h"
 #include "traffic/model/core/un_globaal.h"
@@ -14,17 +14,12 @@ class Twaarneempunt;
 
 class TprintWNH {
  public:
-  // Deletes the old result file and every temporary ".wnh" file, then
-  // creates the result file and the message file empty. Raises an
-  // input-output error when one cannot be created.
+  // Deletes the old result file and message file, then creates both
+  // empty. Raises an input-output error when one cannot be created.
   static void OpenHoofdbestanden(const std::string& bestandnaam);
   static void VerwijderWNH(const std::string& bestandnaam);
-  // The temporary files of workers 00 to 99 and the message file.
-  static void VerwijderTijdelijkeWNHbestanden(const std::string& bestandnaam);
-  // Creates the two files of every worker 1 to AantalThreads empty.
-  static void OpenTijdelijkeThreadbestanden(const std::string& bestandnaam);
 
-  // The receiver lines of one work item into the worker's file: one per
+  // The receiver lines of one work item with the worker's item: one per
   // height slot in use, with spectra when the output options ask for them.
   static void WNP(const Twaarneempunt& wnp, const TToniv& toniv, int isvr, int threadnummer);
   // The per-road lines of one work item: per height slot in use one line
@@ -38,10 +33,14 @@ class TprintWNH {
   static std::string WegRegel(const Twaarneempunt& wnp, const Tweg_toniv& weg_toniv, int isvr, int s, int weg,
                               int wegnummer);
 
-  // Writes the merged result file of bestandnaam; the model tells whether
-  // the per-road section is there. Returns the temporary files that could
-  // not be merged whole.
-  static std::vector<std::string> SAMENVOEGEN(const Tgkmodel& model, const std::string& bestandnaam);
-  // Closes every ".wnh" file of the run and deletes the temporary ones.
+  // The head: the banner, the date and the three title lines.
+  static void Kop();
+  // The heads of the per-road and the receiver section.
+  static void SectieWegen();
+  static void SectieWaarneempunten();
+  // The message section: closes the message file and copies it in. Raises
+  // an input-output error when it cannot be written or read.
+  static void Meldingen(const std::string& bestandnaam);
+  // Closes the result file and the message file and deletes the latter.
   static void SluitBestanden(const std::string& bestandnaam);
 };

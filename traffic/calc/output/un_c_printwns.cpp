@@ -6,6 +6,7 @@
 #include "platform/proces.h"
 #include "platform/tekstbestand.h"
 #include "traffic/calc/output/un_c_bestandsnamen.h"
+#include "traffic/calc/output/un_c_itemuitvoer.h"
 #include "traffic/calc/paths/un_c_seef.h"
 #include "traffic/calc/emission/un_toniv.h"
 #include "traffic/model/objects/un_c_waarneempunt.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char* Extensie = ".wns";
-constexpr const char* Staart = "_tmp";
 constexpr const char* Regelformaat =
     "%6D,%6D,%8D,%6D,%6.2F,%2D,%4D,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F,%7.2F";
 
@@ -38,21 +38,10 @@ void TprintWNS::VerwijderWNS(const std::string& bestandnaam) {
   platform::VerwijderBestand(TBestandsnamen::Resultaat(bestandnaam, Extensie));
 }
 
-void TprintWNS::VerwijderTijdelijkeWNSbestanden(const std::string& bestandnaam) {
-  TBestandsnamen::VerwijderTijdelijke(bestandnaam, Extensie, Staart);
-}
-
 void TprintWNS::OpenWNS(const std::string& bestandnaam) {
   VerwijderWNS(bestandnaam);
-  VerwijderTijdelijkeWNSbestanden(bestandnaam);
   TBestandsnamen::Maak(WnsBestand, TBestandsnamen::Resultaat(bestandnaam, Extensie));
   KopWNS();
-}
-
-void TprintWNS::OpenTijdelijkeWNSbestanden(const std::string& bestandnaam) {
-  for (int k = 1; k <= AantalThreads; ++k) {
-    TBestandsnamen::Maak(WnsTmpBestanden[k], TBestandsnamen::Tijdelijk(bestandnaam, Extensie, k, Staart));
-  }
 }
 
 void TprintWNS::KopWNS() {
@@ -80,22 +69,15 @@ std::string TprintWNS::WnsRegel(const Twaarneempunt& wnp, const Tsectn& sectn, c
 void TprintWNS::SchrijfWNS(const Tseef& seef, int isvr) {
   if (seef.sh.ianst <= 0 || !EenPeriodeAan()) return;
   const Twaarneempunt& wnp = *seef.wp.WNP;
-  platform::TekstSchrijver& bestand = WnsTmpBestanden[seef.threadnummer];
+  TItemuitvoer& item = Itemuitvoer[seef.threadnummer];
   for (int k = 0; k < seef.sh.ianst; ++k) {
     const Tsectorhoekstap& sector = seef.sh.stap[static_cast<std::size_t>(k)];
     for (int s = 0; s <= wnp.maxreltab; ++s) {
-      if (wnp.reltab[s] != -1) bestand.SchrijfRegel(WnsRegel(wnp, seef.sectn, sector, k, s, isvr));
+      if (wnp.reltab[s] != -1) item.SchrijfRegel(usWns, WnsRegel(wnp, seef.sectn, sector, k, s, isvr));
     }
   }
 }
 
-std::vector<std::string> TprintWNS::SamenvoegenWNS(const std::string& bestandnaam) {
-  return TBestandsnamen::KopieerInItemvolgorde(WnsTmpBestanden, bestandnaam, Extensie, Staart, tsWns, WnsBestand);
-}
-
 void TprintWNS::SluitWNS(const std::string& bestandnaam) {
-  const bool gelukt = WnsBestand.Sluit();
-  for (auto& tijdelijk : WnsTmpBestanden) tijdelijk.Sluit();
-  VerwijderTijdelijkeWNSbestanden(bestandnaam);
-  TBestandsnamen::Geschreven(gelukt, TBestandsnamen::Resultaat(bestandnaam, Extensie));
+  TBestandsnamen::Geschreven(WnsBestand.Sluit(), TBestandsnamen::Resultaat(bestandnaam, Extensie));
 }

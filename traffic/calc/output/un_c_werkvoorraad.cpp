@@ -1,7 +1,6 @@
 #include "traffic/calc/output/un_c_werkvoorraad.h"
 
 TWerkvoorraad Werkvoorraad;
-TReeks<std::vector<TItemregels>, 1, 99> Itemregels;
 
 namespace {
 
@@ -38,11 +37,18 @@ TrekenThreadPositie NeemWerkitem(TWerkvoorraad& voorraad) {
   positie.isvr = (voorraad.Teller - 1) / voorraad.PerVariant[voorraad.Fase] + 1;
   positie.fase = voorraad.Fase;
   positie.teller = voorraad.Teller;
+  positie.volgnummer = voorraad.Uitgegeven++;
   return positie;
 }
 
 bool WerkvoorraadOp(const TWerkvoorraad& voorraad) {
   return voorraad.Teller >= voorraad.Totaal[voorraad.Fase] && !VolgendeFaseHeeftWerk(voorraad);
+}
+
+long TotaalWerkitems(const TWerkvoorraad& voorraad) {
+  long totaal = 0;
+  for (int fase = 0; fase <= TWerkvoorraad::HoogsteFase; ++fase) totaal += voorraad.Totaal[fase];
+  return totaal;
 }
 
 TRasterplek Rasterplek(int p, int nrs_x) {

@@ -2,16 +2,9 @@
 // The work cursor of a run: which phase is being handed out (0 the
 // receivers, g the g-th grid) and how far. The run control fills it before
 // the first worker starts; afterwards it is read and advanced only under
-// VoortgangSlot.
-//
-// Also the record of which work item wrote which lines: every worker notes,
-// per item it took, the item's place in the hand-out and the number of lines
-// it wrote into each of its temporary files. The merges at the end of the run
-// interleave the workers' files by that place, so that the result files have
-// the order of a run with one worker, whatever the number of workers.
-#include <array>
-#include <vector>
-
+// VoortgangSlot. Every item handed out has its place in the hand-out, by
+// which the merge writes the items' lines in the order of a run with one
+// worker, whatever the number of workers.
 #include "traffic/model/core/un_reeks.h"
 
 struct TWerkvoorraad {
@@ -19,6 +12,7 @@ struct TWerkvoorraad {
 
   int Fase = 0;    // 0 receivers, 1 to 99 grids
   int Teller = 0;  // work items handed out in the current phase
+  long Uitgegeven = 0;  // work items handed out in every phase
   TReeks<int, 0, HoogsteFase> Totaal{};      // work items per phase: points x variants
   TReeks<int, 0, HoogsteFase> PerVariant{};  // points per phase
 };
@@ -28,7 +22,7 @@ extern TWerkvoorraad Werkvoorraad;
 enum Trekenthreadsoort { rtsWaarneempunt, rtsRasterpunt, rtsKlaar };
 
 // One work item as it is handed out. fase and teller are the item's place in
-// the hand-out.
+// its phase, volgnummer (from 0) its place in the whole hand-out.
 struct TrekenThreadPositie {
   Trekenthreadsoort Soort = rtsKlaar;
   int isvr = 0;   // screen variant, from 1
@@ -37,6 +31,7 @@ struct TrekenThreadPositie {
   int rstxy = 0;  // point of the grid, from 1
   int fase = 0;
   int teller = 0;
+  long volgnummer = 0;
 };
 
 // The next work item of the cursor, advancing it; the caller holds
@@ -45,6 +40,8 @@ struct TrekenThreadPositie {
 TrekenThreadPositie NeemWerkitem(TWerkvoorraad& voorraad);
 // No work item is left to hand out.
 bool WerkvoorraadOp(const TWerkvoorraad& voorraad);
+// The work items of every phase.
+long TotaalWerkitems(const TWerkvoorraad& voorraad);
 
 // Column c and row r (from 0) of point p (from 1) of a grid with nrs_x
 // intervals in x: rows with x fastest.
@@ -53,19 +50,3 @@ struct TRasterplek {
   int r;
 };
 TRasterplek Rasterplek(int p, int nrs_x);
-
-// The temporary files of a worker, in the order of the counts below.
-enum Ttijdelijksoort { tsWnp, tsWeg, tsRst, tsWns };
-constexpr int AantalTijdelijksoorten = 4;
-
-struct TItemregels {
-  int fase = 0;
-  int teller = 0;
-  std::array<long, AantalTijdelijksoorten> regels{};
-};
-
-// Per worker 1 to 99 the items it took, in the order it took them. Only
-// worker k appends to entry k, and only while it runs; the run control
-// empties them before the workers start and reads them after the last has
-// ended.
-extern TReeks<std::vector<TItemregels>, 1, 99> Itemregels;

@@ -1,7 +1,6 @@
 #include "traffic/calc/paths/un_mvhgt.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "traffic/calc/paths/un_sorteer.h"
 #include "traffic/model/grid/un_c_blokken.h"
@@ -124,14 +123,6 @@ void ZoekKruisingen(const Tgkmodel& model, const Tblokken& blokken, Tmvhgtdata& 
   NeemKandidatenOp(model, blokken, data, z);
 }
 
-// Sets the screen's warning flag; true for the one caller that set it.
-bool ZetWaarschuwing(Tscherm& scherm) {
-  std::unique_lock slot(FoutSchrijfSlot);
-  if (scherm.l_ft) return false;
-  scherm.l_ft = true;
-  return true;
-}
-
 // The screen's own ground height from the nearest crossings on either side.
 float SchermHoogte(const Tgkmodel& model, const Tmvhgtdata& data, const Tgkcoord& ontvanger,
                    int object) {
@@ -146,12 +137,8 @@ float SchermHoogte(const Tgkmodel& model, const Tmvhgtdata& data, const Tgkcoord
   if (links) return data.LDIST[1].HMV;
   if (rechts) return data.RDIST[1].HMV;
   Tscherm& scherm = *model.schermen[object];
-  // The message is written after the lock is released: the writer takes
-  // the same lock.
-  if (ZetWaarschuwing(scherm)) {
-    SchrijfWnpFout("Onvoldoende bodemlijnen voor bepaling gemiddelde maaiveldhoogte", ft_hint, o_SCH,
-                   scherm.Zonn_Id);
-  }
+  SchrijfEenmaligeWnpFout(scherm.l_ft, "Onvoldoende bodemlijnen voor bepaling gemiddelde maaiveldhoogte", ft_hint,
+                          o_SCH, scherm.Zonn_Id);
   return ontvanger.m;
 }
 

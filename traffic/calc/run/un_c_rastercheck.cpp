@@ -25,6 +25,8 @@ TSegmentafstand Segmentafstand(const Trijlijn& lijn, int j, double X1, double Y1
           static_cast<float>(Trekenhulp::PlanAfstand(X1, Y1, xf, yf))};
 }
 
+bool OpSegment(const TSegmentafstand& s) { return s.binnen && s.d <= OpDeLijn; }
+
 bool BinnenAfstand(const Trijlijn& lijn, int j, double X1, double Y1, float afstand, const TSegmentafstand& s) {
   if (afstand <= 0) return true;
   if (s.binnen) return s.d <= afstand;
@@ -36,6 +38,17 @@ bool BinnenAfstand(const Trijlijn& lijn, int j, double X1, double Y1, float afst
 
 }  // namespace
 
+bool PuntOpRijlijn(const Tgkmodel& model, double X1, double Y1) {
+  for (int i = 0; i < model.rijlijnen.Count(); ++i) {
+    const Trijlijn& lijn = *model.rijlijnen[i];
+    if (!lijn.doetmee) continue;
+    for (int j = 0; j + 1 < lijn.AantalPunten(); ++j) {
+      if (OpSegment(Segmentafstand(lijn, j, X1, Y1))) return true;
+    }
+  }
+  return false;
+}
+
 bool RasterpuntNabijRijlijn(const Tgkmodel& model, double X1, double Y1, float afstand) {
   bool nabij = false;
   for (int i = 0; i < model.rijlijnen.Count(); ++i) {
@@ -43,7 +56,7 @@ bool RasterpuntNabijRijlijn(const Tgkmodel& model, double X1, double Y1, float a
     if (!lijn.doetmee) continue;
     for (int j = 0; j + 1 < lijn.AantalPunten(); ++j) {
       const TSegmentafstand s = Segmentafstand(lijn, j, X1, Y1);
-      if (s.binnen && s.d <= OpDeLijn) return false;
+      if (OpSegment(s)) return false;
       if (!nabij) nabij = BinnenAfstand(lijn, j, X1, Y1, afstand, s);
     }
   }

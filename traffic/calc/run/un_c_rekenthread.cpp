@@ -5,10 +5,13 @@
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
+#include <utility>
 
 #include "platform/proces.h"
-#include "traffic/calc/run/un_c_rastercheck.h"
 #include "traffic/calc/levels/un_c_wnp_niv.h"
+#include "traffic/calc/output/un_c_itemuitvoer.h"
+#include "traffic/calc/output/un_c_samenvoeging.h"
+#include "traffic/calc/run/un_c_rastercheck.h"
 #include "traffic/model/core/un_c_fout.h"
 #include "traffic/model/objects/un_c_gkmodel.h"
 
@@ -17,6 +20,7 @@ namespace {
 constexpr const char* Draadnaam = "RekenThread";
 constexpr const char* Onverwacht = "onverwachte fout:";
 constexpr const char* OnbekendeFout = "onbekende fout";
+constexpr const char* OpRijlijn = "waarneempunt ligt op een rijlijn";
 
 }  // namespace
 
@@ -37,51 +41,59 @@ TrekenThreadPositie TRekenThread::NieuwWaarneempunt() {
   return NeemWerkitem(Werkvoorraad);
 }
 
-std::string TRekenThread::Fouttekst(int nummer, const std::string& tekst) {
-  std::string regel = std::string(Draadnaam) + std::to_string(nummer) + " :" + tekst;
+std::string TRekenThread::Fouttekst(const std::string& tekst, std::optional<TRasterplek> plek) {
+  std::string regel = Onverwacht + tekst;
+  if (plek) regel += " (rasterpunt " + std::to_string(plek->c + 1) + "," + std::to_string(plek->r + 1) + ")";
   std::replace_if(regel.begin(), regel.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   return regel;
 }
 
+// Every item taken is handed to the merge, failed or not: the merge writes
+// the items in the order they were handed out and waits for each.
 void TRekenThread::Execute() {
   platform::NoemDraad(Draadnaam + std::to_string(FThreadNummer));
   platform::VerlaagDraadprioriteit();
   while (!fstop) {
     const TrekenThreadPositie positie = NieuwWaarneempunt();
     if (positie.Soort == rtsKlaar) break;
-    const auto voor = Regelstanden();
-    const bool verder = VoerUit(positie);
-    TItemregels item{positie.fase, positie.teller, Regelstanden()};
-    bool geschreven = false;
-    for (std::size_t s = 0; s < item.regels.size(); ++s) {
-      item.regels[s] -= voor[s];
-      geschreven = geschreven || item.regels[s] > 0;
-    }
-    // An item without lines has no place to keep in the merge.
-    if (geschreven) Itemregels[FThreadNummer].push_back(item);
-    if (!verder) break;
+    TItemuitvoer& item = Itemuitvoer[FThreadNummer];
+    item = TItemuitvoer{};
+    item.volgnummer = positie.volgnummer;
+    item.fase = positie.fase;
+    VangItemmeldingen(&item.meldingen);
+    VoerUit(positie);
+    VangItemmeldingen(nullptr);
+    Samenvoeging.Lever(std::move(item));
   }
   fklaar();
 }
 
-bool TRekenThread::VoerUit(const TrekenThreadPositie& positie) {
+void TRekenThread::VoerUit(const TrekenThreadPositie& positie) {
   try {
     Bereken(positie);
-    return true;
   } catch (const std::exception& fout) {
-    return MeldFout(fout.what());
+    MeldFout(positie, fout.what());
   } catch (...) {
-    return MeldFout(OnbekendeFout);
+    MeldFout(positie, OnbekendeFout);
   }
 }
 
 void TRekenThread::Bereken(const TrekenThreadPositie& positie) {
   if (positie.Soort == rtsRasterpunt) {
     Rasterpunt(positie);
-    return;
+  } else {
+    Waarneempunt(positie);
   }
+}
+
+void TRekenThread::Waarneempunt(const TrekenThreadPositie& positie) {
   Twaarneempunt& wnp = *Fmodel.Waarneempunten[positie.wnpnr - 1];
   if (!wnp.doetmee) return;
+  if (PuntOpRijlijn(Fmodel, wnp.crd(0).x, wnp.crd(0).y)) {
+    fmislukt = true;
+    SchrijfWnpFout(OpRijlijn, ft_overgeslagen, o_WNP, wnp.Zonn_Id);
+    return;
+  }
   Twnp_niv niv;
   niv.WNPNIV(wnp, positie.isvr, FThreadNummer, Fmodel, Fblokken);
 }
@@ -100,17 +112,12 @@ void TRekenThread::Rasterpunt(const TrekenThreadPositie& positie) {
              Fblokken);
 }
 
-bool TRekenThread::MeldFout(const std::string& tekst) {
-  fonverwachtefout = true;
-  try {
-    SchrijfAlgemeneWnpFout(std::string(Onverwacht) + Fouttekst(FThreadNummer, tekst), ft_hint, 0);
-    return true;
-  } catch (...) {
-    return false;
+void TRekenThread::MeldFout(const TrekenThreadPositie& positie, const std::string& tekst) {
+  fmislukt = true;
+  if (positie.Soort == rtsRasterpunt) {
+    const Traster& rst = *Fmodel.rasters[positie.rstnr - 1];
+    SchrijfWnpFout(Fouttekst(tekst, Rasterplek(positie.rstxy, rst.nrs_x)), ft_hint, o_RST, rst.Zonn_Id);
+  } else {
+    SchrijfWnpFout(Fouttekst(tekst, std::nullopt), ft_hint, o_WNP, Fmodel.Waarneempunten[positie.wnpnr - 1]->Zonn_Id);
   }
-}
-
-std::array<long, AantalTijdelijksoorten> TRekenThread::Regelstanden() const {
-  return {WnpBestanden[FThreadNummer].Regels(), WegBestanden[FThreadNummer].Regels(),
-          RstTmpBestanden[FThreadNummer].Regels(), WnsTmpBestanden[FThreadNummer].Regels()};
 }

@@ -1,10 +1,14 @@
 #pragma once
 // A worker of a run: takes one work item after the other from the work
-// cursor, computes it with a fresh Twnp_niv and notes which lines the item
-// wrote, until the work is exhausted or it is asked to stop. A work item that
-// fails is reported as one message line and the worker takes the next.
+// cursor, computes it with a fresh Twnp_niv and hands what the item wrote to
+// the merge, until the work is exhausted or it is asked to stop. A work item
+// that fails is reported as one message line that names its receiver or grid
+// point, and the worker takes the next. A receiver on a driving line fails
+// before its sound paths are traced: the direction from it to the line has
+// no meaning.
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -25,13 +29,14 @@ class TRekenThread : public TRekenWerker {
   ~TRekenThread() override;
 
   void Stop() override;
-  bool OnverwachteFout() const override { return fonverwachtefout; }
+  bool ItemMislukt() const override { return fmislukt; }
 
   // The next work item, taken under VoortgangSlot.
   static TrekenThreadPositie NieuwWaarneempunt();
-  // The message text of a failed item of worker nummer: the thread's name,
-  // " :" and the error's text with line breaks made blanks.
-  static std::string Fouttekst(int nummer, const std::string& tekst);
+  // The message text of an item that failed with an error: "onverwachte
+  // fout:" and the error's text with line breaks made blanks; for a grid
+  // point then " (rasterpunt L,K)", its column and row from 1.
+  static std::string Fouttekst(const std::string& tekst, std::optional<TRasterplek> plek);
 
  private:
   Tgkmodel& Fmodel;
@@ -39,15 +44,14 @@ class TRekenThread : public TRekenWerker {
   const int FThreadNummer;
   std::function<void()> fklaar;
   std::atomic<bool> fstop{false};
-  std::atomic<bool> fonverwachtefout{false};
+  std::atomic<bool> fmislukt{false};
   std::thread fdraad;
 
   void Execute();
   void Bereken(const TrekenThreadPositie& positie);
+  void Waarneempunt(const TrekenThreadPositie& positie);
   void Rasterpunt(const TrekenThreadPositie& positie);
-  // False when the message could not be written: the worker then ends.
-  bool MeldFout(const std::string& tekst);
-  // Computes the item and reports its failure; false when the worker must end.
-  bool VoerUit(const TrekenThreadPositie& positie);
-  std::array<long, AantalTijdelijksoorten> Regelstanden() const;
+  void MeldFout(const TrekenThreadPositie& positie, const std::string& tekst);
+  // Computes the item and reports its failure.
+  void VoerUit(const TrekenThreadPositie& positie);
 };

@@ -8,6 +8,7 @@ class TRekenWerker {
   virtual ~TRekenWerker() = default;
   // Asks the worker to finish its current work item and take no new one.
   virtual void Stop() = 0;
-  // A work item of this worker ended with an unexpected error.
-  virtual bool OnverwachteFout() const = 0;
+  // A work item of this worker failed: its receiver or grid point has a
+  // message instead of its lines.
+  virtual bool ItemMislukt() const = 0;
 };

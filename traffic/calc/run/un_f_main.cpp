@@ -16,6 +16,7 @@
 #include "traffic/calc/output/un_c_printRST.h"
 #include "traffic/calc/output/un_c_printwnh.h"
 #include "traffic/calc/output/un_c_printwns.h"
+#include "traffic/calc/output/un_c_samenvoeging.h"
 #include "traffic/calc/output/un_c_werkvoorraad.h"
 #include "traffic/model/grid/un_c_blokken.h"
 #include "traffic/model/core/un_c_fout.h"
@@ -36,8 +37,8 @@ namespace {
 constexpr const char* Banner = "Zwerkin galmkern geluid ";
 constexpr const char* Modelfouttekst = "Fout in model. Berekening gestopt";
 constexpr const char* Gereedtekst = "gereed";
+constexpr const char* Gestopttekst = "berekening gestopt: ";
 constexpr const char* Sluittekst = "alle processen zijn gestopt. Het programma kan worden afgesloten";
-constexpr const char* Verlorentekst = "tijdelijk bestand niet volledig samengevoegd: ";
 constexpr int LogElkeTiende = 10;
 constexpr const char* Dialoogtitel = "invoerbestand";
 constexpr int BlokkenPerModel = 2000;
@@ -194,9 +195,8 @@ void TfrmMain::StartBerekening() {
   Rekensoort = 0;
   FoutGevonden = false;
   fmodelfout = false;
-  fonverwachtefout = false;
+  fitemmislukt = false;
   femissiefout = false;
-  fverloren.clear();
   fmodel = std::make_unique<Tgkmodel>();
   fblokken = std::make_unique<Tblokken>(fmodel.get());
   sbStart.Enabled = false;
@@ -234,14 +234,12 @@ void TfrmMain::LeesEnBereidVoor() {
 }
 
 void TfrmMain::StartRekenThreads() {
-  TprintWNH::OpenTijdelijkeThreadbestanden(fbestandnaam);
-  TprintRST::OpenTijdelijkeRSTbestanden(fbestandnaam);
-  TprintWNS::OpenTijdelijkeWNSbestanden(fbestandnaam);
   if (frekenfase != nullptr) frekenfase->BerekenEmissie(*fmodel);
   // The emission reports its input errors after the model's test of them;
   // the run goes on, but ends as a model error does.
   femissiefout = FoutGevonden;
   VulWerkvoorraad();
+  Samenvoeging.Begin(*fmodel, fbestandnaam);
   frekenthreadlijst.emplace();
   try {
     for (int k = 1; k <= AantalThreads && frekenfase != nullptr; ++k) {
@@ -276,7 +274,7 @@ void TfrmMain::VulWerkvoorraad() {
   Werkvoorraad.PerVariant.Vul(0);
   Werkvoorraad.Fase = 0;
   Werkvoorraad.Teller = 0;
-  for (auto& items : Itemregels) items.clear();
+  Werkvoorraad.Uitgegeven = 0;
   const int waarneempunten = fmodel->Waarneempunten.Count();
   Werkvoorraad.Totaal[0] = Werkitems(waarneempunten, "de waarneempunten");
   Werkvoorraad.PerVariant[0] = waarneempunten;
@@ -291,13 +289,17 @@ void TfrmMain::VulWerkvoorraad() {
 void TfrmMain::RekenThreadKlaar(std::size_t slot) {
   if (!frekenthreadlijst || slot >= frekenthreadlijst->size()) return;
   auto& werker = (*frekenthreadlijst)[slot];
-  if (werker && werker->OnverwachteFout()) fonverwachtefout = true;
+  if (werker && werker->ItemMislukt()) fitemmislukt = true;
   werker.reset();
   if (ThreadsActief()) return;
   EindeRun();
 }
 
 void TfrmMain::EindeRun() {
+  // A run stopped by a close request before every item was handed out is
+  // no finished run; its message section says how far it came.
+  const bool gestopt = !fmodelfout && !WerkvoorraadOp(Werkvoorraad);
+  if (gestopt) MeldGestopt();
   bool beeindigd = true;
   try {
     BeeindigBerekening();
@@ -308,7 +310,6 @@ void TfrmMain::EindeRun() {
     beeindigd = false;
   }
   finvoerslot.Sluit();
-  for (const std::string& naam : fverloren) fvenster.ToonFout(Verlorentekst + naam);
   // A result file that could not be written completely is no success and no
   // plain model error either.
   if (fmodelfout) {
@@ -316,21 +317,24 @@ void TfrmMain::EindeRun() {
     if (fstillemodus) fvenster.Sluit();
     return;
   }
-  lblvoortgang.ZetCaption(Gereedtekst);
-  if (!beeindigd) {
-    fuitkomst = Tuitkomst::OnverwachteFout;
-  } else {
-    // A run stopped by a close request before every item was handed out
-    // is no finished run.
-    const bool onvolledig = fonverwachtefout || !WerkvoorraadOp(Werkvoorraad) || !fverloren.empty();
-    fuitkomst = onvolledig ? Tuitkomst::OnverwachteFout
-                : femissiefout       ? Tuitkomst::Modelfout
-                                     : Tuitkomst::Gereed;
-  }
+  if (!gestopt) lblvoortgang.ZetCaption(Gereedtekst);
+  const bool onvolledig = !beeindigd || gestopt || fitemmislukt;
+  fuitkomst = onvolledig ? Tuitkomst::OnverwachteFout : femissiefout ? Tuitkomst::Modelfout : Tuitkomst::Gereed;
   if (!fmeldinglatenzien || fstillemodus) {
     fvenster.Sluit();
   } else {
     fvenster.ToonBericht(Sluittekst);
+  }
+}
+
+void TfrmMain::MeldGestopt() {
+  const std::string tekst = Gestopttekst + std::to_string(Samenvoeging.Geschreven()) + " van " +
+                            std::to_string(TotaalWerkitems(Werkvoorraad)) + " rekenpunten berekend";
+  lblvoortgang.ZetCaption(tekst);
+  try {
+    SchrijfAlgemeneFout(tekst, ft_overgeslagen, 0);
+  } catch (const std::exception&) {
+    // The failed write shows when the message file is closed.
   }
 }
 
@@ -345,16 +349,11 @@ void TfrmMain::BeeindigBerekening() {
       if (!eerste) eerste = std::current_exception();
     }
   };
-  const auto verloren = [this](std::vector<std::string> namen) {
-    fverloren.insert(fverloren.end(), namen.begin(), namen.end());
-  };
-  stap([&] { verloren(TprintWNH::SAMENVOEGEN(*fmodel, fbestandnaam)); });
-  stap([&] { verloren(TprintRST::SamenvoegenRST(fbestandnaam)); });
+  stap([this] { Samenvoeging.Einde(*fmodel, fbestandnaam); });
   fblokken.reset();
   fmodel.reset();
   stap([this] { TBestandsnamen::Geschreven(UitBestand.Sluit(), TBestandsnamen::Resultaat(fbestandnaam, ".uit")); });
   stap([this] { TprintWNH::SluitBestanden(fbestandnaam); });
-  stap([&] { verloren(TprintWNS::SamenvoegenWNS(fbestandnaam)); });
   stap([this] { TprintWNS::SluitWNS(fbestandnaam); });
   stap([this] { TprintRST::SluitRST(fbestandnaam); });
   sbStart.Enabled = true;

@@ -42,8 +42,8 @@ class TfrmMain {
   static std::string BepaalVersie();
 
   // 0 finished, 1 model error, 2 not started, 3 an unexpected error: a work
-  // item failed, the run was stopped before every item was handed out, or
-  // the merge lost lines of a temporary file.
+  // item failed, the run was stopped before every item was handed out, or a
+  // result file could not be written completely.
   int Exitcode() const;
 
  private:
@@ -71,12 +71,10 @@ class TfrmMain {
   TRekenfase* frekenfase;
   // The run stops on a model error once its workers, if any, have ended.
   bool fmodelfout = false;
-  bool fonverwachtefout = false;
+  // A receiver or grid point failed: its message stands in for its lines.
+  bool fitemmislukt = false;
   // The emission reported an input error: the run ends as a model error.
   bool femissiefout = false;
-  // Temporary files of the workers that the merge could not take whole:
-  // result lines were lost.
-  std::vector<std::string> fverloren;
   Tuitkomst fuitkomst = Tuitkomst::NietGestart;
 
   void FormShow();
@@ -101,6 +99,9 @@ class TfrmMain {
   // The end of a run once no worker is left: merge, close, and the closing
   // rules.
   void EindeRun();
+  // The message line and the progress text of a run stopped before its end:
+  // the points computed of the total.
+  void MeldGestopt();
   void BeeindigBerekening();
   // Closes and deletes what a run that failed to start had opened.
   void RuimOp();

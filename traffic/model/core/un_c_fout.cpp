@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "platform/opmaak.h"
 #include "platform/tekstbestand.h"
@@ -27,6 +28,9 @@ constexpr std::array<const char*, AantalObjectsoorten> soortnamen = {
 
 constexpr std::string_view wnpvoorvoegsel = "WNP melding:";
 
+// The messages of the work item the thread computes, when it keeps them.
+thread_local std::vector<TItemmelding>* itemmeldingen = nullptr;
+
 // The text is written unchanged between the quotes, without escaping.
 std::string FoutRegel(std::string_view tekst, Tfoutcode foutcode, std::string_view soortnaam,
                       int id) {
@@ -46,15 +50,27 @@ std::string FoutRegel(std::string_view tekst, Tfoutcode foutcode, std::string_vi
   std::_Exit(3);
 }
 
-void SchrijfRegel(std::string_view tekst, Tfoutcode foutcode, std::string_view soortnaam, int id) {
-  const std::string regel = FoutRegel(tekst, foutcode, soortnaam, id);
+// Flushed per line, so that a write error is seen with the message that
+// caused it and a file on disk holds every line reported so far.
+void SchrijfInBestand(const std::string& regel) {
   FoutBestand.SchrijfRegel(regel);
-  // Flushed per line, so that a write error is seen with the message that
-  // caused it and a file on disk holds every line reported so far.
-  const bool geschreven = FoutBestand.Flush();
+  if (!FoutBestand.Flush()) throw platform::Bestandsfout("schrijven in het foutbestand is mislukt");
+}
+
+void SchrijfRegel(std::string_view tekst, Tfoutcode foutcode, std::string_view soortnaam, int id,
+                  bool* eenmalig = nullptr) {
+  std::string regel = FoutRegel(tekst, foutcode, soortnaam, id);
   if (foutcode == ft_format || foutcode == ft_invoer) FoutGevonden = true;
-  if (foutcode == ft_fataal) BeeindigFataal(regel);
-  if (!geschreven) throw platform::Bestandsfout("schrijven in het foutbestand is mislukt");
+  if (itemmeldingen != nullptr && foutcode != ft_fataal) {
+    itemmeldingen->push_back({std::move(regel), eenmalig});
+    return;
+  }
+  if (eenmalig != nullptr && std::exchange(*eenmalig, true)) return;
+  if (foutcode == ft_fataal) {
+    FoutBestand.SchrijfRegel(regel);
+    BeeindigFataal(regel);
+  }
+  SchrijfInBestand(regel);
 }
 
 }  // namespace
@@ -80,4 +96,18 @@ void SchrijfWnpFout(std::string_view tekst, Tfoutcode foutcode, Tobjectsoort soo
 void SchrijfAlgemeneWnpFout(std::string_view tekst, Tfoutcode foutcode, int id) {
   std::unique_lock slot(FoutSchrijfSlot);
   SchrijfAlgemeneFout(std::string(wnpvoorvoegsel) + std::string(tekst), foutcode, id);
+}
+
+void SchrijfEenmaligeWnpFout(bool& eenmalig, std::string_view tekst, Tfoutcode foutcode, Tobjectsoort soort,
+                             int id) {
+  std::unique_lock slot(FoutSchrijfSlot);
+  SchrijfRegel(std::string(wnpvoorvoegsel) + std::string(tekst), foutcode, ObjectsoortNaam(soort), id, &eenmalig);
+}
+
+void VangItemmeldingen(std::vector<TItemmelding>* meldingen) { itemmeldingen = meldingen; }
+
+void SchrijfItemmelding(const TItemmelding& melding) {
+  if (melding.eenmalig != nullptr && std::exchange(*melding.eenmalig, true)) return;
+  FoutBestand.SchrijfRegel(melding.regel);
+  FoutBestand.Flush();
 }

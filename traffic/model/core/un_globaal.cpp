@@ -21,10 +21,6 @@ platform::TekstSchrijver WnhBestand;
 platform::TekstSchrijver FoutBestand;
 platform::TekstSchrijver WnsBestand;
 platform::TekstSchrijver RstBestand;
-TReeks<platform::TekstSchrijver, 1, 99> WnpBestanden;
-TReeks<platform::TekstSchrijver, 1, 99> WegBestanden;
-TReeks<platform::TekstSchrijver, 1, 99> RstTmpBestanden;
-TReeks<platform::TekstSchrijver, 1, 99> WnsTmpBestanden;
 
 // Defined in this order so that VoortgangSlot is made first and, as static
 // objects go in reverse, outlives the message lock.

@@ -108,11 +108,6 @@ extern platform::TekstSchrijver WnhBestand;   // receiver results ".wnh"
 extern platform::TekstSchrijver FoutBestand;  // messages ".wnh_fout"
 extern platform::TekstSchrijver WnsBestand;   // sector contributions ".wns"
 extern platform::TekstSchrijver RstBestand;   // grid results ".rst"
-// Per-worker temporary files, worker 1 to 99.
-extern TReeks<platform::TekstSchrijver, 1, 99> WnpBestanden;
-extern TReeks<platform::TekstSchrijver, 1, 99> WegBestanden;
-extern TReeks<platform::TekstSchrijver, 1, 99> RstTmpBestanden;
-extern TReeks<platform::TekstSchrijver, 1, 99> WnsTmpBestanden;
 
 // The work cursor's lock; created before FoutSchrijfSlot and never held
 // together with it.
