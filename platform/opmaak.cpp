@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -25,10 +26,19 @@ bool IsHalverweg(double x, int d) {
 }
 
 std::string ToCharsVast(double x, int d) {
-  std::string s(400 + static_cast<std::size_t>(d), '\0');
-  auto r = std::to_chars(s.data(), s.data() + s.size(), x, std::chars_format::fixed, d);
-  s.resize(static_cast<std::size_t>(r.ptr - s.data()));
-  return s;
+  // The integer digits of any double, a sign and a point fit in 400; a
+  // buffer on the stack serves the usual decimals.
+  constexpr std::size_t kVast = 400, kKort = kVast + 64;
+  const std::size_t n = kVast + static_cast<std::size_t>(std::max(d, 0));
+  char kort[kKort];
+  std::string lang;
+  char* buf = kort;
+  if (n > kKort) {
+    lang.resize(n);
+    buf = lang.data();
+  }
+  auto r = std::to_chars(buf, buf + n, x, std::chars_format::fixed, d);
+  return std::string(buf, r.ptr);
 }
 
 // Adds one unit in the last place to a decimal text of digits and a point.
@@ -51,8 +61,12 @@ void ZonderMinNul(std::string& s) {
 
 std::string Uitgelijnd(std::string s, int breedte, bool links) {
   if (breedte <= 0 || static_cast<int>(s.size()) >= breedte) return s;
-  std::string vul(static_cast<std::size_t>(breedte) - s.size(), ' ');
-  return links ? s + vul : vul + s;
+  const std::size_t vul = static_cast<std::size_t>(breedte) - s.size();
+  if (links)
+    s.append(vul, ' ');
+  else
+    s.insert(0, vul, ' ');
+  return s;
 }
 
 template <typename T>
@@ -61,9 +75,55 @@ const T& WaardeAls(const OpmaakWaarde& w, char descriptor) {
   throw std::invalid_argument(std::string("opmaak: waarde past niet bij ") + descriptor);
 }
 
+// Powers of ten up to the most decimals of the integer route.
+constexpr std::uint64_t kMachtTien[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr int kMaxSnelDecimalen = 9;
+// From 2^93 on the integer route would overflow; to_chars writes those.
+constexpr int kMaxSnelExponent = 40;
+
+// The route of VastGetal for the usual fields, in integer arithmetic: the
+// double is m * 2^e exactly, so the value times 10^d is m * 10^d * 2^e, whose
+// integer part and remainder give the rounding (a remainder of exactly half
+// rounds away from zero). False when the value or the decimals fall outside
+// that route.
+bool VastGetalExact(double x, int d, std::string& uit) {
+  if (d < 0 || d > kMaxSnelDecimalen || !std::isfinite(x)) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto exp = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t breuk = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = exp == 0 ? breuk : breuk | (std::uint64_t{1} << 52);
+  const int e = exp == 0 ? -1074 : exp - 1075;
+  if (e > kMaxSnelExponent) return false;
+  using u128 = unsigned __int128;
+  const u128 p = static_cast<u128>(m) * kMachtTien[d];  // below 2^83
+  u128 q = 0;
+  if (e >= 0) {
+    q = p << e;
+  } else if (-e < 84) {  // from 2^-84 on, p * 2^e lies below one half
+    q = p >> -e;
+    const u128 rest = p & ((u128{1} << -e) - 1);
+    if (rest >= (u128{1} << (-e - 1))) ++q;
+  }
+  // The digits from the last, at least one before the point.
+  char cijfers[48];
+  int n = 0;
+  for (; q > UINT64_MAX; q /= 10) cijfers[n++] = static_cast<char>('0' + static_cast<int>(q % 10));
+  for (auto r = static_cast<std::uint64_t>(q); r > 0 || n <= d; r /= 10)
+    cijfers[n++] = static_cast<char>('0' + static_cast<int>(r % 10));
+  uit.clear();
+  const bool nul = std::all_of(cijfers, cijfers + n, [](char c) { return c == '0'; });
+  if (x < 0 && !nul) uit.push_back('-');
+  for (int i = n - 1; i >= 0; --i) {
+    uit.push_back(cijfers[i]);
+    if (i == d && d > 0) uit.push_back('.');
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string VastGetal(double waarde, int decimalen) {
+  if (std::string s; VastGetalExact(waarde, decimalen, s)) return s;
   if (std::isnan(waarde)) return "NaN";
   if (std::isinf(waarde)) return waarde < 0 ? "-Inf" : "Inf";
   std::string s;
@@ -315,10 +375,15 @@ class FortranSchrijver {
     regel_.clear();
     pos_ = 0;
   }
-  std::string Resultaat() { return uit_ + regel_; }
+  std::string Resultaat() { return uit_.empty() ? std::move(regel_) : uit_ + regel_; }
 
  private:
   void Plaats(const std::string& s) {
+    if (pos_ == regel_.size()) {  // the usual case: the record grows
+      regel_ += s;
+      pos_ += s.size();
+      return;
+    }
     if (regel_.size() < pos_ + s.size()) regel_.resize(pos_ + s.size(), ' ');
     regel_.replace(pos_, s.size(), s);
     pos_ += s.size();
@@ -369,27 +434,48 @@ bool HeeftDataDescriptor(const std::vector<Descriptor>& lijst) {
 
 }  // namespace
 
-std::string FortranOpmaak(std::string_view formaat, std::initializer_list<OpmaakWaarde> waarden) {
-  return FortranOpmaak(formaat, std::span<const OpmaakWaarde>(waarden.begin(), waarden.size()));
-}
+// The descriptors of a format and those that a record after the first
+// starts from (format reversion: from the last top-level group).
+struct FortranFormaat::Descriptoren {
+  std::vector<Descriptor> lijst;
+  std::vector<Descriptor> herhaal;
+  bool data = false;
+};
 
-std::string FortranOpmaak(std::string_view formaat, std::span<const OpmaakWaarde> waarden) {
+FortranFormaat::FortranFormaat(std::string_view formaat) {
   std::string_view f = formaat;
   while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
   while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
   if (f.size() >= 2 && f.front() == '(' && f.back() == ')') f = f.substr(1, f.size() - 2);
-  std::vector<Descriptor> lijst = FortranParser(f).Lijst();
+  auto d = std::make_shared<Descriptoren>();
+  d->lijst = FortranParser(f).Lijst();
+  d->data = HeeftDataDescriptor(d->lijst);
+  auto groep = std::find_if(d->lijst.rbegin(), d->lijst.rend(), [](const Descriptor& e) { return e.soort == '('; });
+  d->herhaal = groep == d->lijst.rend() ? d->lijst : std::vector<Descriptor>(groep.base() - 1, d->lijst.end());
+  lijst_ = std::move(d);
+}
+
+std::string FortranFormaat::operator()(std::initializer_list<OpmaakWaarde> waarden) const {
+  return (*this)(std::span<const OpmaakWaarde>(waarden.begin(), waarden.size()));
+}
+
+std::string FortranFormaat::operator()(std::span<const OpmaakWaarde> waarden) const {
   FortranSchrijver schrijver(waarden.data(), waarden.data() + waarden.size());
-  if (!schrijver.Voer(lijst) || !schrijver.WaardenOver()) return schrijver.Resultaat();
-  if (!HeeftDataDescriptor(lijst)) throw std::invalid_argument("opmaak: waarden zonder descriptor");
-  // Format reversion: a new record from the last top-level group.
-  auto groep = std::find_if(lijst.rbegin(), lijst.rend(), [](const Descriptor& d) { return d.soort == '('; });
-  std::vector<Descriptor> herhaal = groep == lijst.rend() ? lijst : std::vector<Descriptor>(groep.base() - 1, lijst.end());
+  if (!schrijver.Voer(lijst_->lijst) || !schrijver.WaardenOver()) return schrijver.Resultaat();
+  if (!lijst_->data) throw std::invalid_argument("opmaak: waarden zonder descriptor");
   while (schrijver.WaardenOver()) {
     schrijver.NieuwRecord();
-    if (!schrijver.Voer(herhaal)) break;
+    if (!schrijver.Voer(lijst_->herhaal)) break;
   }
   return schrijver.Resultaat();
+}
+
+std::string FortranOpmaak(std::string_view formaat, std::initializer_list<OpmaakWaarde> waarden) {
+  return FortranFormaat(formaat)(waarden);
+}
+
+std::string FortranOpmaak(std::string_view formaat, std::span<const OpmaakWaarde> waarden) {
+  return FortranFormaat(formaat)(waarden);
 }
 
 std::string KleineLetters(std::string tekst) {

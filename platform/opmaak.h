@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,20 @@ std::string Formatteer(std::string_view formaat, std::initializer_list<OpmaakWaa
 std::string FortranOpmaak(std::string_view formaat, std::initializer_list<OpmaakWaarde> waarden);
 // The same for values gathered at run time.
 std::string FortranOpmaak(std::string_view formaat, std::span<const OpmaakWaarde> waarden);
+
+// A format of FortranOpmaak read once, for rows that are written many times:
+// each use writes exactly what FortranOpmaak writes with the same text. Only
+// read after construction, so one object may serve every thread.
+class FortranFormaat {
+ public:
+  explicit FortranFormaat(std::string_view formaat);
+  std::string operator()(std::initializer_list<OpmaakWaarde> waarden) const;
+  std::string operator()(std::span<const OpmaakWaarde> waarden) const;
+
+ private:
+  struct Descriptoren;
+  std::shared_ptr<const Descriptoren> lijst_;
+};
 
 // The text with A to Z as a to z; other bytes as they are, whatever the
 // locale.

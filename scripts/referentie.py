@@ -8,9 +8,11 @@ files, listing, message files and the exit code; the progress file ".log"
 does not (whether it appears depends on the machine's speed), nor dates and
 times (masked before the comparison).
 
-The worker count of a traffic model is its STUURVARIABELEN value; the copy
-that is run gets the count asked for. The industrial core takes the smaller
-of its model's thread limit and OMP_NUM_THREADS, which is set to the count.
+The worker count of a traffic model and the thread limit of an industrial
+model are values of their STUURVARIABELEN; the copy that is run gets the
+count asked for, or a fixed limit above it (and OMP_NUM_THREADS the count).
+A multi-threaded industrial run that stops at an error may stop its other threads at points
+that depend on the timing; the models that do are run with one thread only.
 
 usage: referentie.py [--build DIR] [--werkers N] [--maak | --tegen DIR2]
   --build DIR   the build whose programs run (default: build)
@@ -38,6 +40,9 @@ PROGRAMMA = {".inv": os.path.join("traffic", "calc", "GalmkernKt1"),
              ".inp": os.path.join("industrial", "engine", "GalmkernRiredudir")}
 # Models that exist to be interrupted: they run far longer than a test may.
 OVERGESLAGEN = {"lange_run.inv"}
+# Models whose error at one receiver stops the other threads wherever they
+# are: with several threads their results depend on the timing.
+EEN_DRAAD = {"dakrand_waarneempunten.inp"}
 # The progress file of a long traffic run.
 GENEGEERD = (".log",)
 TIJDSLIMIET = 300
@@ -54,16 +59,40 @@ def modellen():
     return sorted(gevonden)
 
 
-def met_werkers(tekst, werkers):
-    """The traffic model with its worker count (field 6 of the record after
-    STUURVARIABELEN) set to `werkers`."""
+def verkeer_werkers(regel, werkers):
+    """A traffic control record with its worker count (field 6) set."""
+    velden = regel.split(b",")
+    if len(velden) > 6:
+        velden[6] = str(werkers).encode()
+    return b",".join(velden)
+
+
+# The thread limit of an industrial model run with several threads: the
+# input's checksum in ".rst" covers the limit, so it is the same whatever
+# the count (OMP_NUM_THREADS sets that).
+INDUSTRIE_LIMIET = 64
+
+
+def industrie_draden(regel, werkers):
+    """An industrial control record with its thread limit (columns 73-76)
+    set."""
+    eind = b"\r" if regel.endswith(b"\r") else b""
+    regel = regel.rstrip(b"\r").ljust(76)
+    limiet = 1 if werkers == 1 else INDUSTRIE_LIMIET
+    return regel[:72] + b"%4d" % limiet + regel[76:] + eind
+
+
+STUURREGEL = {".inv": verkeer_werkers, ".inp": industrie_draden}
+
+
+def met_werkers(tekst, ext, werkers):
+    """The model with the worker count or thread limit of the record after
+    STUURVARIABELEN set to `werkers`."""
     regels = tekst.split(b"\n")
     for i, regel in enumerate(regels[:-1]):
         if regel.strip().upper() == b"STUURVARIABELEN":
-            velden = regels[i + 1].split(b",")
-            if len(velden) > 6:
-                velden[6] = str(werkers).encode()
-                regels[i + 1] = b",".join(velden)
+            regels[i + 1] = STUURREGEL[ext](regels[i + 1], werkers)
+            break
     return b"\n".join(regels)
 
 
@@ -76,8 +105,7 @@ def draai(build, model, werkers):
     with tempfile.TemporaryDirectory() as map_:
         with open(os.path.join(PROJECT, model), "rb") as f:
             tekst = f.read()
-        if ext == ".inv":
-            tekst = met_werkers(tekst, werkers)
+        tekst = met_werkers(tekst, ext, werkers)
         with open(os.path.join(map_, naam), "wb") as f:
             f.write(tekst)
         omgeving = dict(os.environ, GALMKERN_GEEN_PAUZE="1", OMP_NUM_THREADS=str(werkers))
@@ -104,7 +132,8 @@ def vingerafdruk(inhoud):
 
 def alle_runs(build, werkers):
     """{(model, workers): files} for every model and both worker counts."""
-    taken = [(m, w) for m in modellen() for w in (1, werkers)]
+    taken = [(m, w) for m in modellen() for w in (1, werkers)
+             if w == 1 or os.path.basename(m) not in EEN_DRAAD]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, (os.cpu_count() or 2) // 2)) as pool:
         uitkomsten = pool.map(lambda t: draai(build, *t), taken)
         return dict(zip(taken, uitkomsten))

@@ -7,13 +7,16 @@ evening and night) and R free receivers with two heights (1.5 and 4 m,
 every other one a row point) stand at random spots in the open part of the
 cells (seeded, so every call gives the same site). One grid of N x N points
 at 1.5 m covers the site. Reflections and the meteo term on, rows per
-source in the receiver result file, T threads.
+source in the receiver result file, T threads. With --draai D every
+building turns about its centre by its own angle of at most D degrees either
+way (seeded apart from the spots, so the sources and receivers stay where
+they are): sides that are nearly, not exactly, parallel to the axes.
 
-usage: rekenmodel.py S B R N T model.inp
+usage: rekenmodel.py [--draai D] S B R N T model.inp
 """
+import argparse
 import math
 import random
-import sys
 
 from industriemodel import Model, record
 
@@ -29,12 +32,20 @@ def plek(rnd, k):
     return i * CEL + rnd.uniform(*VRIJ), j * CEL + rnd.uniform(*VRIJ)
 
 
-def gebouwen(m, b, k):
+def gebouwen(m, b, k, draai):
+    rnd = random.Random(2)
     for n in range(b):
         x0, y0 = (n % k) * CEL, (n // k) * CEL
         a, e = GEBOUW
+        draaihoek = math.radians(rnd.uniform(-draai, draai)) if draai else 0.0
+        c, s = math.cos(draaihoek), math.sin(draaihoek)
+        xm, ym = x0 + 0.5 * (a + e), y0 + 0.5 * (a + e)
+
+        def knoop(x, y):
+            return m.knoop(xm + c * (x - xm) - s * (y - ym), ym + s * (x - xm) + c * (y - ym))
+
         # clockwise: south-west, north-west, north-east, south-east
-        hoek = [m.knoop(x0 + a, y0 + a), m.knoop(x0 + a, y0 + e), m.knoop(x0 + e, y0 + e), m.knoop(x0 + e, y0 + a)]
+        hoek = [knoop(x0 + a, y0 + a), knoop(x0 + a, y0 + e), knoop(x0 + e, y0 + e), knoop(x0 + e, y0 + a)]
         veld = "".join(f"{h:6d}" for h in hoek).ljust(36) + "  80  80  80  80   0".ljust(24)
         veld += "".join(f"{HOOGTE:6.1f}" for _ in hoek)
         m.blok("GEBOUWEN", record(veld, f"GEB{n + 1:07d}"))
@@ -77,17 +88,21 @@ def schrijf(m, draden, pad):
 
 
 def main():
-    if len(sys.argv) != 7:
-        sys.exit(__doc__)
-    s, b, r, n, draden = (int(a) for a in sys.argv[1:6])
+    ap = argparse.ArgumentParser(usage=__doc__)
+    ap.add_argument("--draai", type=float, default=0.0)
+    for naam in ("S", "B", "R", "N", "T"):
+        ap.add_argument(naam, type=int)
+    ap.add_argument("pad")
+    a = ap.parse_args()
+    s, b, r, n, draden = a.S, a.B, a.R, a.N, a.T
     k = max(1, math.ceil(math.sqrt(max(b, 1))))
     rnd = random.Random(1)
     m = Model()
-    gebouwen(m, b, k)
+    gebouwen(m, b, k, a.draai)
     bronnen(m, s, k, rnd)
     waarneempunten(m, r, k, rnd)
     raster(m, n, k)
-    schrijf(m, draden, sys.argv[6])
+    schrijf(m, draden, a.pad)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <stdexcept>
+#include <string>
 
 using platform::Formatteer;
 using platform::FortranOpmaak;
@@ -32,6 +37,45 @@ TEST(VastGetal, RondtExacteWaardeAfMetHalveVanNulAf) {
       {-999.0, 2, "-999.00"},
   };
   for (const Geval& g : gevallen) EXPECT_EQ(VastGetal(g.waarde, g.decimalen), g.verwacht) << g.waarde;
+}
+
+// The C library writes the exact binary value correctly rounded to nearest;
+// where that is unique (no exact tie, which the table above covers) both
+// must agree, but for the minus sign of a value that rounds to zero. Random
+// bit patterns, values in the range of levels and distances, and singles
+// widened, as the cores hand them over, with 0 to 12 decimals.
+TEST(VastGetal, ZoalsDeCBibliotheek) {
+  std::mt19937_64 toeval(20261218);
+  std::uniform_real_distribution<double> bereik(-2000.0, 2000.0);
+  char verwacht[1200], lang[1200];
+  for (int k = 0; k < 300000; ++k) {
+    double x = 0.0;
+    switch (k % 3) {
+      case 0: x = std::bit_cast<double>(toeval()); break;
+      case 1: x = bereik(toeval); break;
+      default: x = static_cast<float>(bereik(toeval)); break;
+    }
+    if (!std::isfinite(x) || std::fabs(x) > 1e40) continue;
+    const int d = static_cast<int>(toeval() % 13);
+    std::snprintf(lang, sizeof lang, "%.*f", d + 60, x);
+    const std::string staart = std::string(lang).substr(std::string(lang).find('.') + 1 + static_cast<std::size_t>(d));
+    if (staart == "5" + std::string(59, '0')) continue;
+    std::snprintf(verwacht, sizeof verwacht, "%.*f", d, x);
+    std::string v = verwacht;
+    if (v[0] == '-' && v.find_first_of("123456789") == std::string::npos) v.erase(0, 1);
+    ASSERT_EQ(VastGetal(x, d), v) << x << " " << d;
+  }
+}
+
+// The largest values and many decimals: every digit of the exact value.
+TEST(VastGetal, LangeGetallen) {
+  // 2^1023 has 308 digits.
+  const std::string grootste = VastGetal(std::ldexp(1.0, 1023), 2);
+  EXPECT_EQ(grootste.size(), 308u + 3u);
+  EXPECT_EQ(grootste.substr(0, 8), "89884656");
+  EXPECT_EQ(grootste.substr(300), "12068608.00");
+  // 0.1 is 0.1000000000000000055511151231257827021181583404541015625 exactly.
+  EXPECT_EQ(VastGetal(0.1, 80), "0.1000000000000000055511151231257827021181583404541015625" + std::string(25, '0'));
 }
 
 TEST(Formatteer, VeldenRechtsUitgelijndEnNooitAfgekapt) {
@@ -92,6 +136,11 @@ TEST(FortranOpmaak, Descriptoren) {
   };
   for (const Geval& g : gevallen) {
     EXPECT_EQ(FortranOpmaak(g.formaat, g.waarden), g.verwacht) << g.formaat;
+    // A format read once writes the same at every use: nothing of one
+    // record stays for the next.
+    const platform::FortranFormaat formaat(g.formaat);
+    EXPECT_EQ(formaat(g.waarden), g.verwacht) << g.formaat;
+    EXPECT_EQ(formaat(g.waarden), g.verwacht) << g.formaat;
   }
 }
 

@@ -35,8 +35,8 @@ void Regel(std::string_view tekst) { LijstRegel(tekst); }
 
 }  // namespace
 
-std::string Veld(bool aanwezig, float v, const char* getal, int breedte) {
-  return aanwezig ? platform::FortranOpmaak(getal, {v}) : std::string(static_cast<std::size_t>(breedte), ' ');
+std::string Veld(bool aanwezig, float v, const Getalveld& veld) {
+  return aanwezig ? veld.formaat({v}) : std::string(static_cast<std::size_t>(veld.breedte), ' ');
 }
 
 Bronlijst::Bronlijst(bool per_macro) : per_macro_(per_macro) { npreg = 99; }
@@ -77,16 +77,16 @@ void Bronlijst::Kop() {
   lu_uit.SchrijfRegel(kStreep);
 }
 
-void BronlijstTotalen(const char* formaat, const char* getal, int breedte) {
+void BronlijstTotalen(const char* formaat, const Getalveld& getalveld) {
   std::string veld[4];
   float etm = kGeenWaarde;
   for (int p = 1; p <= 3; ++p) {
     const float L = indus_mod::qsniv[kVolleRij + p][kTotaal];
     const bool aanwezig = var.isw[p] && L > kGeenWaarde;
-    veld[p - 1] = Veld(aanwezig, L, getal, breedte);
+    veld[p - 1] = Veld(aanwezig, L, getalveld);
     if (aanwezig) etm = std::max(etm, L + 5.0f * static_cast<float>(p - 1));
   }
-  veld[3] = Veld(etm > kGeenWaarde, etm, getal, breedte);
+  veld[3] = Veld(etm > kGeenWaarde, etm, getalveld);
   lu_uit.SchrijfRegel("");
   lu_uit.SchrijfRegel(platform::FortranOpmaak(formaat, {"Totaal ", veld[0], veld[1], veld[2], veld[3]}));
   lu_uit.SchrijfRegel(kStreep);

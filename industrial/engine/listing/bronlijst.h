@@ -3,6 +3,8 @@
 // their page handling with the table heading, and the closing totals.
 #include <string>
 
+#include "platform/opmaak.h"
+
 // The page machinery of one table.
 class Bronlijst {
  public:
@@ -19,11 +21,20 @@ class Bronlijst {
   bool vervolg_ = false;
 };
 
-// The closing lines: an empty line, the totals line of the given format with
-// "Totaal " and the point's level per period and the etm level, each in a
-// field of `breedte` characters written with `getal` (blanks when absent),
-// then a rule.
-void BronlijstTotalen(const char* formaat, const char* getal, int breedte);
+// A number field of the tables: its format, read once for every row, and
+// its width.
+struct Getalveld {
+  platform::FortranFormaat formaat;
+  int breedte;
+};
+inline const Getalveld kVeldF41{platform::FortranFormaat("(F4.1)"), 4};
+inline const Getalveld kVeldF51{platform::FortranFormaat("(F5.1)"), 5};
+inline const Getalveld kVeldF61{platform::FortranFormaat("(F6.1)"), 6};
 
-// A value in a field: written with `getal`, or blanks of `breedte` when absent.
-std::string Veld(bool aanwezig, float v, const char* getal, int breedte);
+// The closing lines: an empty line, the totals line of the given format with
+// "Totaal " and the point's level per period and the etm level, each in the
+// number field `getalveld` (blanks when absent), then a rule.
+void BronlijstTotalen(const char* formaat, const Getalveld& getalveld);
+
+// A value in a number field, or blanks of its width when absent.
+std::string Veld(bool aanwezig, float v, const Getalveld& veld);

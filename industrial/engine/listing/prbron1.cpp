@@ -13,6 +13,7 @@ namespace {
 using namespace gkn_wri_mod;
 
 constexpr int kNaamKolommen = 12;
+const platform::FortranFormaat kRijbegin("(1X,I5,1X,I5,1X,A)");
 
 // The row of source i: numbers, name, Li, meteo term, operating time per
 // period, the state's surcharge and the level per period with it.
@@ -21,14 +22,14 @@ std::string Rij(std::int32_t i) {
   const auto& br = indus_mod::br[static_cast<std::size_t>(i)];
   const bool toestand = b.ibt > 0;
   const float toeslag = btst[b.ibt].toeslag;
-  std::string r = platform::FortranOpmaak("(1X,I5,1X,I5,1X,A)", {i, b.knp, b.naam.sv().substr(0, kNaamKolommen)});
-  r += Veld(br.li > kGeenWaarde, br.li, "(F5.1)", 5);
-  r += Veld(br.cmgem > kGeenWaarde, br.cmgem, "(F4.1)", 4);
-  for (int p = 1; p <= 3; ++p) r += " " + Veld(b.bduur[p] > kGeenWaarde, b.bduur[p], "(F4.1)", 4);
-  r += " " + Veld(toestand, toeslag, "(F5.1)", 5);
+  std::string r = kRijbegin({i, b.knp, b.naam.sv().substr(0, kNaamKolommen)});
+  r += Veld(br.li > kGeenWaarde, br.li, kVeldF51);
+  r += Veld(br.cmgem > kGeenWaarde, br.cmgem, kVeldF41);
+  for (int p = 1; p <= 3; ++p) r += " " + Veld(b.bduur[p] > kGeenWaarde, b.bduur[p], kVeldF41);
+  r += " " + Veld(toestand, toeslag, kVeldF51);
   for (int p = 1; p <= 3; ++p) {
     const bool telt = var.isw[p] && indus_mod::lprb[static_cast<std::size_t>(i)][p] != 0;
-    r += " " + Veld(telt, toeslag + indus_mod::rbniv[static_cast<std::size_t>(i)][p], "(F5.1)", 5);
+    r += " " + Veld(telt, toeslag + indus_mod::rbniv[static_cast<std::size_t>(i)][p], kVeldF51);
   }
   return r;
 }
@@ -45,5 +46,5 @@ void prbron1() {
     lijst.NaRij();
     rijen = true;
   }
-  if (rijen) BronlijstTotalen("(1X,A,48X,A,1X,A,1X,A,1X,A)", "(F5.1)", 5);
+  if (rijen) BronlijstTotalen("(1X,A,48X,A,1X,A,1X,A,1X,A)", kVeldF51);
 }

@@ -51,12 +51,12 @@ std::string Rij(std::string_view code, std::string_view naam, const Groep& g) {
   for (int p = 1; p <= 3; ++p) {
     const bool telt = var.isw[p] && g.E[p] > 0.0f;
     const float L = telt ? NiveauVan(g.E[p]) : kGeenWaarde;
-    overig += Veld(telt, std::fabs(LC - L), "(F4.1)", 4);
-    niveau += Veld(telt, L, "(F6.1)", 6);
+    overig += Veld(telt, std::fabs(LC - L), kVeldF41);
+    niveau += Veld(telt, L, kVeldF61);
   }
   return platform::FortranOpmaak("(1X,A,1X,A,6X,A,A,1X,7A)",
-                                 {code, naam, Veld(g.SLi > 0.0f, Li, "(F6.1)", 6),
-                                  Veld(g.SLC > 0.0f, Li - LC, "(F4.1)", 4), overig, niveau});
+                                 {code, naam, Veld(g.SLi > 0.0f, Li, kVeldF61),
+                                  Veld(g.SLC > 0.0f, Li - LC, kVeldF41), overig, niveau});
 }
 
 void Groepsrij(Bronlijst& lijst, std::string_view code, std::string_view naam) {
@@ -75,5 +75,5 @@ void prmac() {
   for (std::int32_t m = 1; m <= ntalm; ++m)
     if (lmac[m]) Groepsrij(lijst, mac[m].code.sv(), mac[m].naam.sv());
   Groepsrij(lijst, kGeenCode, kOverige);
-  BronlijstTotalen("(1X,A,47X,4A)", "(F6.1)", 6);
+  BronlijstTotalen("(1X,A,47X,4A)", kVeldF61);
 }

@@ -1,5 +1,7 @@
 #include "industrial/engine/paths/blokvraag.h"
 
+#include <algorithm>
+
 namespace {
 
 // Entries at the head of the list that lie in the first m blocks of it.
@@ -19,6 +21,18 @@ int Vooraan(std::span<const industrie::ObjInBlok> lijst, int ilst, int nblk, int
 int blokken_langs_lijn(int ilst, double a, int b, double c) {
   int nblk = 0;
   blokken_op_lijn(blok.xmin, blok.ymin, blok.xmax, blok.ymax, a, b, c, ilst, nblk);
+  return nblk;
+}
+
+int blokken_langs_stuk(int ilst, double a, int b, double c, double x1, double y1, double x2, double y2,
+                       double marge) {
+  // The walk runs between the blocks of its two points: the corners of the
+  // widened box, held within the frame.
+  const auto x = [](double v) { return std::clamp(v, blok.xmin, blok.xmax); };
+  const auto y = [](double v) { return std::clamp(v, blok.ymin, blok.ymax); };
+  int nblk = 0;
+  blokken_op_lijn(x(std::min(x1, x2) - marge), y(std::min(y1, y2) - marge), x(std::max(x1, x2) + marge),
+                  y(std::max(y1, y2) + marge), a, b, c, ilst, nblk);
   return nblk;
 }
 

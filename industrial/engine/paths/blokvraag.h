@@ -14,6 +14,13 @@
 // line walk the grid once.
 int blokken_langs_lijn(int ilst, double a, int b, double c);
 
+// The part of that walk that can hold a point of the segment (x1, y1)-(x2, y2)
+// on the line: the columns (or rows) the walk takes that overlap the
+// segment's box widened by `marge` on every side, in the same order. An
+// object entry of a block left out has no point of the segment in its block.
+int blokken_langs_stuk(int ilst, double a, int b, double c, double x1, double y1, double x2, double y2,
+                       double marge);
+
 // The objects of kind soort filed in the nblk blocks of list ilst, in block
 // order.
 std::span<const industrie::ObjInBlok> objecten_in_blokken(int ilst, int nblk, int soort);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "industrial/engine/paths/geluidspaden.h"
 #include "industrial/engine/paths/gevellijn.h"
@@ -96,32 +98,208 @@ bool Spiegel(const Spiegelvlak& v, int& n) {
   return Voeg(n, p);
 }
 
-// Both the point and the source lie in front of the side (opposite to its
-// side flag).
-bool BeideVoor(const industrie::Lijnvg& l) {
-  auto voor = [&l](double x, double y) {
-    const int kant = KantVan(x, y, l);
-    return kant != 0 && kant != l.dif;
-  };
-  return voor(wpi.x, wpi.y) && voor(wpi.xb, wpi.yb);
+// The reflecting sides of the active buildings in the order of the search
+// (building, then side), with their end points and the norm of their line
+// as the distance to it takes it. They depend on the checked model only: a
+// thread makes the table at its first point of a model.
+struct Gebouwzijde {
+  int gebouw = 0;
+  int zijde = 0;
+  int spec = 0;
+  Gevellijn gevel;
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  double norm = 0.0;
+  bool ontaard = false;  // a line the distance function refuses
+  double bereik = 0.0;   // see kBereikPerMeter
+};
+
+// A side seen under less than kMinZichthoek from both the point and the
+// source gives no path. Who sees a side of length L under an angle h lies on
+// a circle through its ends of diameter L / sin(h), so within that of the
+// side; with 5 degrees less the error of the two directions (each under 0.17
+// degrees from 5 m on, where rhoek takes a nearly vertical direction as
+// vertical) that is within 12.3 L. Beyond 15 L + 5 m from both ends of the
+// pair the side cannot reflect between them: it is left out of the search.
+constexpr double kBereikPerMeter = 15.0;
+constexpr double kBereikVast = 5.0;
+// Above this many sources times sides the per-source lists of near sides
+// would take too much memory: every side in front of the point is tried.
+constexpr std::size_t kMaxBronZijden = std::size_t{1} << 22;
+
+// The distance from (x, y) to the side between its nodes; true when that is
+// within the side's reach (or not a number), and for a degenerate line, which
+// the exact construction reports whatever the distance.
+bool Nabij(const Gebouwzijde& z, double x, double y) {
+  if (z.ontaard) return true;
+  const double dx = z.x2 - z.x1, dy = z.y2 - z.y1;
+  const double ll = dx * dx + dy * dy;
+  const double t = ll > 0.0 ? std::clamp(((x - z.x1) * dx + (y - z.y1) * dy) / ll, 0.0, 1.0) : 0.0;
+  return !(std::hypot(x - (z.x1 + t * dx), y - (z.y1 + t * dy)) > z.bereik);
+}
+
+// The sides near a source, ascending, for the source at (x, y).
+struct Bronzijden {
+  bool klaar = false;
+  double x = 0.0, y = 0.0;
+  std::vector<int> nabij;
+};
+
+// The sides in front of which the current point lies, with its distance to
+// each: the same for every source of the point; and per source the sides
+// near it.
+struct Zijdetabel {
+  std::int32_t model = -1;
+  std::vector<Gebouwzijde> zijden;
+  bool punt = false;  // the lists below are of the point (x, y)
+  double x = 0.0, y = 0.0;
+  std::vector<char> voor;          // per side: the point lies in front
+  std::vector<double> dp;          // per side: the point's distance, when in front
+  std::vector<int> voorPunt;       // the sides in front of the point
+  std::vector<int> nabijPunt;      // of those the ones near the point
+  bool perBron = false;            // the lists per source are kept
+  std::vector<Bronzijden> bronnen;
+
+  void Maak() {
+    using namespace gkn_wri_mod;
+    zijden.clear();
+    for (int i = 1; i <= ntalg; ++i) {
+      if (!lgeb[i]) continue;
+      for (int k = 1; k <= 4; ++k) {
+        const int m = geb[i].irfl[k];
+        if (!SpectrumReflecteert(m)) continue;
+        const Gevellijn g = GevelVan(kGevelsoortGebouw, i, k);
+        const auto& l = g.lijn;
+        Gebouwzijde z{i, k, m, g, knoop_x(g.n1), knoop_y(g.n1), knoop_x(g.n2), knoop_y(g.n2),
+                      std::sqrt(l.a * l.a + static_cast<double>(l.b) * l.b),
+                      ind_eps >= std::abs(l.a) && l.b == 0};
+        z.bereik = kBereikPerMeter * std::hypot(z.x2 - z.x1, z.y2 - z.y1) + kBereikVast;
+        zijden.push_back(z);
+      }
+    }
+    model = nmodel;
+    punt = false;
+    const auto nb = static_cast<std::size_t>(std::max(ianbr, 0)) + 1;
+    perBron = nb * zijden.size() <= kMaxBronZijden;
+    bronnen.assign(perBron ? nb : 0, {});
+  }
+
+  // Trekenhulp::DLL with the norm worked out once.
+  static double Afstand(const Gebouwzijde& z, double x, double y) {
+    const auto& l = z.gevel.lijn;
+    if (z.ontaard) return Trekenhulp::DLL(x, y, l.a, l.b, l.c, ind_eps);
+    return (l.a * x + l.b * y + l.c) / z.norm;
+  }
+
+  // In front of the side: beyond the tolerance, opposite to its side flag
+  // (the side as Trekenhulp::IVGLG tells it, written out for the hot loop).
+  static bool Voor(const Gebouwzijde& z, double d) {
+    if (ind_eps >= std::fabs(d)) return false;
+    return (d < 0.0 ? -1 : 1) != z.gevel.lijn.dif;
+  }
+
+  void ZetPunt() {
+    if (model != gkn_wri_mod::nmodel) Maak();
+    if (punt && x == wpi.x && y == wpi.y) return;
+    punt = true, x = wpi.x, y = wpi.y;
+    voor.assign(zijden.size(), 0);
+    dp.resize(zijden.size());
+    voorPunt.clear();
+    nabijPunt.clear();
+    for (std::size_t i = 0; i < zijden.size(); ++i) {
+      const double d = Afstand(zijden[i], x, y);
+      if (!Voor(zijden[i], d)) continue;
+      voor[i] = 1, dp[i] = d;
+      voorPunt.push_back(static_cast<int>(i));
+      if (Nabij(zijden[i], x, y)) nabijPunt.push_back(static_cast<int>(i));
+    }
+  }
+
+  const std::vector<int>& NabijBron(int k) {
+    auto& b = bronnen[static_cast<std::size_t>(k)];
+    if (b.klaar && b.x == wpi.xb && b.y == wpi.yb) return b.nabij;
+    b.klaar = true, b.x = wpi.xb, b.y = wpi.yb;
+    b.nabij.clear();
+    for (std::size_t i = 0; i < zijden.size(); ++i)
+      if (Nabij(zijden[i], b.x, b.y)) b.nabij.push_back(static_cast<int>(i));
+    return b.nabij;
+  }
+
+  // Calls f(side) for every side in front of the point that may reflect
+  // toward the current source, in ascending order: those near the point or
+  // near the source.
+  template <class F>
+  bool Kandidaten(F f) {
+    if (!perBron || wpi.ibron < 1 || static_cast<std::size_t>(wpi.ibron) >= bronnen.size()) {
+      for (int i : voorPunt)
+        if (!f(i)) return false;
+      return true;
+    }
+    const std::vector<int>& a = nabijPunt;
+    const std::vector<int>& b = NabijBron(wpi.ibron);
+    std::size_t ia = 0, ib = 0;
+    while (ia < a.size() || ib < b.size()) {
+      int i = 0;
+      if (ib == b.size() || (ia < a.size() && a[ia] < b[ib])) {
+        i = a[ia++];
+      } else {
+        i = b[ib++];
+        if (ia < a.size() && a[ia] == i) ++ia;
+        if (!voor[static_cast<std::size_t>(i)]) continue;
+      }
+      if (!f(i)) return false;
+    }
+    return true;
+  }
+};
+thread_local Zijdetabel zijdetabel;
+
+// Beyond the tolerance of the segment test, this much more around the side's
+// box: far above the rounding of the exact construction.
+constexpr double kMargeVoortoets = 0.1;
+// A leg whose ends lie closer than this in x or y may have its line laid on
+// an axis by the exact construction (at ind_eps): the pre-test lets it pass.
+constexpr double kAsLeg = 1.5 * ind_eps;
+
+// A cheap test before the exact mirror construction: false only when the
+// reflection point lies outside the side's box with the segment test's
+// tolerance and a margin (a degenerate line passes to the construction,
+// which reports it). The source is mirrored as spiegb mirrors it (on a
+// nearly horizontal side along the vertical, not the perpendicular: that
+// moves the point far on a long leg); the leg from the point to the image
+// crosses the side's line at the fraction dp / (dp + ds) of its length, as
+// the image lies as far behind the line as the source before it.
+bool Voortoets(const Gebouwzijde& z, double dp, double ds) {
+  if (z.ontaard) return true;
+  const auto& l = z.gevel.lijn;
+  double xm = wpi.xb, ym = wpi.yb;
+  if (std::abs(l.a) > ind_eps) {
+    xm -= 2.0 * ds * l.a / z.norm;
+    ym -= 2.0 * ds * l.b / z.norm;
+  } else {
+    ym = 2.0 * (-(l.a * wpi.xb + l.c) / l.b) - wpi.yb;
+  }
+  if (std::abs(xm - wpi.x) < kAsLeg || std::abs(ym - wpi.y) < kAsLeg) return true;
+  const double t = dp / (dp + ds);
+  const double xr = wpi.x + t * (xm - wpi.x), yr = wpi.y + t * (ym - wpi.y);
+  constexpr double m = ind_eps + kMargeVoortoets;
+  return xr >= std::min(z.x1, z.x2) - m && xr <= std::max(z.x1, z.x2) + m && yr >= std::min(z.y1, z.y2) - m &&
+         yr <= std::max(z.y1, z.y2) + m;
 }
 
 bool GebouwZijden(int& n) {
   using namespace gkn_wri_mod;
   const auto& bron = bronn[wpi.ibron];
-  for (int i = 1; i <= ntalg; ++i) {
-    if (!lgeb[i]) continue;
-    if ((wpi.isoort == kGevelsoortGebouw && wpi.iobj == i) || (bron.isoort == kGevelsoortGebouw && bron.igeb == i))
-      continue;
-    for (int k = 1; k <= 4; ++k) {
-      const int m = geb[i].irfl[k];
-      if (!SpectrumReflecteert(m)) continue;
-      const Gevellijn g = GevelVan(kGevelsoortGebouw, i, k);
-      if (!BeideVoor(g.lijn)) continue;
-      if (!Spiegel({kRflGebouw, i, k, m, g, 11, 0.0f}, n)) return false;
-    }
-  }
-  return true;
+  const int puntGebouw = wpi.isoort == kGevelsoortGebouw ? wpi.iobj : 0;
+  const int bronGebouw = bron.isoort == kGevelsoortGebouw ? bron.igeb : 0;
+  zijdetabel.ZetPunt();
+  return zijdetabel.Kandidaten([&](int i) {
+    const auto u = static_cast<std::size_t>(i);
+    const Gebouwzijde& z = zijdetabel.zijden[u];
+    if (z.gebouw == puntGebouw || z.gebouw == bronGebouw) return true;
+    const double ds = Zijdetabel::Afstand(z, wpi.xb, wpi.yb);
+    if (!Zijdetabel::Voor(z, ds) || !Voortoets(z, zijdetabel.dp[u], ds)) return true;
+    return Spiegel({kRflGebouw, z.gebouw, z.zijde, z.spec, z.gevel, 11, 0.0f}, n);
+  });
 }
 
 // The spectrum of the side that the point and the source share, 0 when they

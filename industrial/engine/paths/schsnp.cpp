@@ -26,7 +26,8 @@ constexpr int kTeVeelSnijpunten = 2526;
 constexpr int kModelfout = 2;
 // A crossing that counts lies within ind_eps of the leg's box and of the
 // side's; a building whose nodes all lie this far beyond one edge of the
-// leg's box has none (far above twice ind_eps and any rounding).
+// leg's box has none (far above twice ind_eps and any rounding), and neither
+// has a block that lies this far beyond it.
 constexpr double kBuitenBeen = 1.0;
 
 // One leg of the path: from (x1, y1), the point or the reflection point, to
@@ -83,18 +84,25 @@ struct Zoeker {
   }
 
   // All nodes of the building that its crossings use lie well beyond one
-  // edge of the leg's box: a quick test before the exact crossings.
+  // edge of the leg's box, or well to one side of the leg's line: a quick
+  // test before the exact crossings. A crossing lies on the leg's line and,
+  // within the tolerances, on a side between its nodes, so a side whose nodes
+  // lie this far to one side of the line has none.
   bool BuitenBeen(const industrie::Gebouwen& g) const {
     const int n = g.knp[5] >= 1 && g.knp[6] >= 1 ? 6 : 4;
-    bool links = true, rechts = true, onder = true, boven = true;
+    bool links = true, rechts = true, onder = true, boven = true, voor = true, achter = true;
+    const double marge = kBuitenBeen * std::sqrt(been.a * been.a + static_cast<double>(been.b) * been.b);
     for (int k = 1; k <= n; ++k) {
       const double x = knoop_x(g.knp[k]), y = knoop_y(g.knp[k]);
       links = links && x < std::min(been.x1, been.x2) - kBuitenBeen;
       rechts = rechts && x > std::max(been.x1, been.x2) + kBuitenBeen;
       onder = onder && y < std::min(been.y1, been.y2) - kBuitenBeen;
       boven = boven && y > std::max(been.y1, been.y2) + kBuitenBeen;
+      const double d = been.a * x + been.b * y + been.c;
+      voor = voor && d > marge;
+      achter = achter && d < -marge;
     }
-    return links || rechts || onder || boven;
+    return links || rechts || onder || boven || voor || achter;
   }
 
   // The crossing of the segment k1-k2 on line l with the leg; blok 0 for an
@@ -184,7 +192,7 @@ struct Zoeker {
   }
 
   void Zoek() {
-    const int nblk = blokken_langs_lijn(1, been.a, been.b, been.c);
+    const int nblk = blokken_langs_stuk(1, been.a, been.b, been.c, been.x1, been.y1, been.x2, been.y2, kBuitenBeen);
     for (const auto& e : objecten_in_blokken(1, nblk, industrie::kSoortGebouw)) {
       if (vol) return;
       if (lgeb[e.nr] && !Uitgesloten(kObstGebouw, e.nr)) Gebouw(e.nr, e.iblk);

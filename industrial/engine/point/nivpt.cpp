@@ -205,13 +205,39 @@ void TelOp(int k, int g, const industrie::Spectrum9& L, float h, Bronsom& S, int
   }
 }
 
+// The transfer terms of a path as the first pass worked them out: the second
+// pass takes them instead of working them out again from the same inputs.
+// Not kept when the detail listing shows the working, nor when working them
+// out reported anything (the second pass reports it again, as it always did).
+struct Padtermen {
+  indus_mod::Overdr_bp ovd;
+  std::int32_t fout = 0;
+  bool bewaard = false;
+};
+thread_local std::vector<Padtermen> padtermen;
+
+void Termen(int i, bool tweede) {
+  auto& t = padtermen[static_cast<std::size_t>(i)];
+  if (tweede && t.bewaard) {
+    const auto bduur = ovd.bduur;
+    ovd = t.ovd;
+    ovd.bduur = bduur;
+    gkn_wri_mod::swits_wnp_err = t.fout;
+    return;
+  }
+  const long meldingen = meldingen_op_draad();
+  percz(i);
+  overdr(i);
+  t.bewaard = !tweede && !Detail() && meldingen_op_draad() == meldingen;
+  if (t.bewaard) t.ovd = ovd, t.fout = gkn_wri_mod::swits_wnp_err;
+}
+
 // One path of one pass: its terms, then every sub-source of the owner.
 void Pad(int k, int i, int g, float Q, Bronsom& S) {
   const auto& pad = indus_mod::padi[i];
   wpi.dhor = pad.d1 + pad.d2;
   wpi.dwerk = std::sqrt((wpi.z - wpi.zb) * (wpi.z - wpi.zb) + wpi.dhor * wpi.dhor);
-  percz(i);
-  overdr(i);
+  Termen(i, g != kGroepMetMaatregel);
   if (gkn_wri_mod::swits_wnp_err != 0) indus_mod::lpad_afgebroken = true;
   ovd.cmeteo = Meteo();
   Reflectieterm(i);
@@ -301,6 +327,7 @@ bool Bron(int k) {
   int n = 1;
   glijn(n);
   glijnn(n);
+  if (padtermen.size() <= static_cast<std::size_t>(n)) padtermen.resize(static_cast<std::size_t>(n) + 1);
   Bronsom S;
   for (const auto& [g, Q] : {std::pair{kGroepMetMaatregel, bronn[k].r74}, std::pair{kGroepZonderMaatregel, 0.0f}}) {
     br.liband.Vul(0.0f);

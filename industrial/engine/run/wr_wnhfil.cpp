@@ -74,9 +74,9 @@ constexpr std::size_t kNiveausPerRij = 3 * kTotaal + 3 * (kTotaal + 1);
 }  // namespace
 
 std::string RijBegin(std::int32_t i, std::int32_t q, std::int32_t k) {
+  static const platform::FortranFormaat formaat("(I6,',',I6,',',A,',',I2,',',F5.2,',',I2,',',F6.2)");
   const Waarnp& w = wnp[i];
-  return platform::FortranOpmaak("(I6,',',I6,',',A,',',I2,',',F5.2,',',I2,',',F6.2)",
-                                 {i, w.knp, w.kenmerk.sv(), isvr, w.hgt[k], q, w.mv});
+  return formaat({i, w.knp, w.kenmerk.sv(), isvr, w.hgt[k], q, w.mv});
 }
 
 namespace {
@@ -100,8 +100,8 @@ std::string Waarneempuntrij(std::int32_t i, std::int32_t q, std::int32_t k) {
     for (int b = 1; b <= 9; ++b) v.emplace_back(w.niv(kSetD, b, isvr, k, p));
   }
   // One format for the whole row: it is written for every receiver height.
-  static const std::string formaat = "(" + std::to_string(kNiveausPerRij) + "(',',F7.2))";
-  return RijBegin(i, q, k) + platform::FortranOpmaak(formaat, v);
+  static const platform::FortranFormaat formaat("(" + std::to_string(kNiveausPerRij) + "(',',F7.2))");
+  return RijBegin(i, q, k) + formaat(v);
 }
 
 // Sources that have rows per source: the first active source of every
@@ -116,12 +116,12 @@ constexpr int kBron = 0, kMobieleBron = 1;
 // the nine bands.
 void Bronrij(const std::string& begin, std::int32_t j, std::int32_t nummer, int soort, const Tekst<10>& kenmerk,
              const Reeks<float, 1, 3>& lper, float li, float cmgem, const Spectrum9& banden) {
-  // One format for the whole row: it is written for every source at every
-  // receiver height.
-  SchrijfBronrij(begin + platform::FortranOpmaak("(',',I6,',',I6,',',I6,',',A,14(',',F10.5))",
-                                         {j, nummer, soort, kenmerk.sv(), lper[1], lper[2], lper[3], li, cmgem,
-                                          banden[1], banden[2], banden[3], banden[4], banden[5], banden[6],
-                                          banden[7], banden[8], banden[9]}));
+  // One format for the whole row, read once: it is written for every source
+  // at every receiver height.
+  static const platform::FortranFormaat formaat("(',',I6,',',I6,',',I6,',',A,14(',',F10.5))");
+  SchrijfBronrij(begin + formaat({j, nummer, soort, kenmerk.sv(), lper[1], lper[2], lper[3], li, cmgem, banden[1],
+                                  banden[2], banden[3], banden[4], banden[5], banden[6], banden[7], banden[8],
+                                  banden[9]}));
 }
 
 // The height position whose compact height is the current one.

@@ -23,6 +23,8 @@ constexpr int kOnbekend = 9999;
 // scratch file. Never held while waiting for anything else.
 std::mutex meldSlot;
 
+thread_local long meldingenDraad = 0;
+
 // The filled entry of the number, nullptr when the table lacks it.
 Err_messages* Zoek(int nr) {
   for (int i = 1; i <= kAantalMeldingen; ++i) {
@@ -126,7 +128,10 @@ int Nummer(const std::string& regel) {
 
 }  // namespace
 
+long meldingen_op_draad() { return meldingenDraad; }
+
 void process_err(int itype, int nr, std::optional<int> i1, std::optional<int> i2) {
+  ++meldingenDraad;
   int type = std::clamp(itype, 1, 6);
   Err_messages* m = Zoek(nr);
   if (m == nullptr) {

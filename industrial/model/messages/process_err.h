@@ -29,6 +29,11 @@ inline constexpr int kMeldGeenGeheugenKetens = 5012;
 
 void process_err(int itype, int nr, std::optional<int> i1 = std::nullopt, std::optional<int> i2 = std::nullopt);
 
+// The number of reports made on the calling thread so far: a step whose
+// outcome is kept for reuse is repeated instead when it reported anything,
+// so that its reports come as often as before.
+long meldingen_op_draad();
+
 // Appends the message lines a part of a parallel region collected in its
 // buffer (`lu_scratch_draad`) to the shared scratch file, in their order,
 // keeping only the first line of a once-only message over the whole run.
