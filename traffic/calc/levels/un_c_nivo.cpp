@@ -242,9 +242,20 @@ void GemeenschappelijkeTermen(const Tgkmodel& model, Tseef& seef, int l, float h
   ControleerEindig(seef.ovd);
 }
 
+// Band levels up to this many dB keep the energy sum of the eight bands
+// within single precision.
+constexpr float EindigeEnergiesom = 370;
+
+// The screen effect per band. Its energy sum (element 9) is read by no one
+// here: the details listing forms its own summary. It is formed only where
+// it could overflow, as such a term ends the work item in ControleerEindig.
 void Schermeffect(Tseef& seef) {
   const Tbron_wp& brw = seef.brw;
-  TdivOverdracht::schwer(brw.omw, brw.htt, brw.cp, brw.ct, brw.Csdiff, brw.cmbs, 1, AantalBanden, seef.ovd.DSCH);
+  Toktaaf& DSCH = seef.ovd.DSCH;
+  TdivOverdracht::schwerBanden(brw.omw, brw.htt, brw.cp, brw.ct, brw.Csdiff, brw.cmbs, 1, AantalBanden, DSCH);
+  const bool kanOverlopen =
+      std::any_of(DSCH.begin(), DSCH.end(), [](float w) { return !(w <= EindigeEnergiesom); });
+  if (kanOverlopen) DSCH[Totaalband] = TdivOverdracht::Energiesom(DSCH, 1, AantalBanden);
 }
 
 }  // namespace

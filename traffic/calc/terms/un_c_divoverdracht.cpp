@@ -308,17 +308,29 @@ void TdivOverdracht::omw(float& OM, float ZT, float R, float RWAAR, float HWG, f
 
 void TdivOverdracht::schwer(float OMWG, float HT, float CP, float CT, const Toktaaf& csdiff, const Toktaaf& Cmbs,
                             int M1, int M2, Toktaaf& DSCH) {
+  schwerBanden(OMWG, HT, CP, CT, csdiff, Cmbs, M1, M2, DSCH);
+  if (OMWG <= GeenObstakel || M2 < M1) return;
+  DSCH[Totaalband] = Energiesom(DSCH, M1, M2);
+}
+
+void TdivOverdracht::schwerBanden(float OMWG, float HT, float CP, float CT, const Toktaaf& csdiff,
+                                  const Toktaaf& Cmbs, int M1, int M2, Toktaaf& DSCH) {
   DSCH = Toktaaf{};
   if (OMWG <= GeenObstakel || M2 < M1) return;
   const double H = HT >= 0.5F ? HT : 0.5;
-  double som = 0;
   for (int i = M1; i <= M2; ++i) {
     const double f = std::min(1.0, 0.25 * H * Bandfactor(i));
     const double dz = Dz(Fresnelgetal(i, OMWG));
     DSCH[i] = static_cast<float>(std::max(0.0, f * dz - CP + CT + csdiff[i] + Cmbs[i]));
-    if (DSCH[i] > 0) som += EnergieVanNiveau(DSCH[i]);
   }
-  DSCH[Totaalband] = static_cast<float>(som);
+}
+
+float TdivOverdracht::Energiesom(const Toktaaf& T, int M1, int M2) {
+  double som = 0;
+  for (int i = M1; i <= M2; ++i) {
+    if (T[i] > 0) som += EnergieVanNiveau(T[i]);
+  }
+  return static_cast<float>(som);
 }
 
 void TdivOverdracht::schwer_wk(float OMWG, float HT, float CP, float CT, const Toktaaf& Cmbs, int DH, int M1, int M2,

@@ -76,6 +76,11 @@ class TdivOverdracht {
   // positive bands.
   static void schwer(float OMWG, float HT, float CP, float CT, const Toktaaf& csdiff, const Toktaaf& Cmbs,
                      int M1, int M2, Toktaaf& DSCH);
+  // The same without DSCH[9], which stays 0.
+  static void schwerBanden(float OMWG, float HT, float CP, float CT, const Toktaaf& csdiff, const Toktaaf& Cmbs,
+                           int M1, int M2, Toktaaf& DSCH);
+  // The linear sum of the positive bands M1..M2 of T.
+  static float Energiesom(const Toktaaf& T, int M1, int M2);
   // Screen effect of a residential area built up to DH percent.
   static void schwer_wk(float OMWG, float HT, float CP, float CT, const Toktaaf& Cmbs, int DH, int M1, int M2,
                         Toktaaf& DSCW);
