@@ -246,13 +246,24 @@ void GemeenschappelijkeTermen(const Tgkmodel& model, Tseef& seef, int l, float h
 // within single precision.
 constexpr float EindigeEnergiesom = 370;
 
-// The screen effect per band. Its energy sum (element 9) is read by no one
-// here: the details listing forms its own summary. It is formed only where
-// it could overflow, as such a term ends the work item in ControleerEindig.
+// Bands M1..M2 of the screen effect of the terms in brw into DSCH.
+void Schermbanden(const Tbron_wp& brw, int M1, int M2, Toktaaf& DSCH) {
+  Toktaaf T;
+  TdivOverdracht::schwerBanden(brw.omw, brw.htt, brw.cp, brw.ct, brw.Csdiff, brw.cmbs, M1, M2, T);
+  for (int b = M1; b <= M2; ++b) DSCH[b] = T[b];
+}
+
+// The screen effect per band: the compared bands as the screen comparison
+// computed them from the same terms, the others here. Its energy sum
+// (element 9) is read by no one here: the details listing forms its own
+// summary. It is formed only where it could overflow, as such a term ends
+// the work item in ControleerEindig.
 void Schermeffect(Tseef& seef) {
   const Tbron_wp& brw = seef.brw;
   Toktaaf& DSCH = seef.ovd.DSCH;
-  TdivOverdracht::schwerBanden(brw.omw, brw.htt, brw.cp, brw.ct, brw.Csdiff, brw.cmbs, 1, AantalBanden, DSCH);
+  DSCH = brw.vergelekenBanden;
+  Schermbanden(brw, 1, EersteVergelekenBand - 1, DSCH);
+  Schermbanden(brw, LaatsteVergelekenBand + 1, AantalBanden, DSCH);
   const bool kanOverlopen =
       std::any_of(DSCH.begin(), DSCH.end(), [](float w) { return !(w <= EindigeEnergiesom); });
   if (kanOverlopen) DSCH[Totaalband] = TdivOverdracht::Energiesom(DSCH, 1, AantalBanden);

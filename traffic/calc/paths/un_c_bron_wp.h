@@ -17,6 +17,9 @@ class Tbron_wp {
   float ct = 0;
   Toktaaf cmbs;
   Toktaaf Csdiff;
+  // The screen effect of these terms in the bands the screens are compared
+  // in, as the comparison computed it; the other bands are left 0.
+  Toktaaf vergelekenBanden;
   float dwnp = 0;
   float omww = 0;
   float httw = 0;

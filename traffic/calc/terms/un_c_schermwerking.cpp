@@ -16,8 +16,8 @@ namespace {
 
 constexpr float BodemCP = 2;         // CP of a raised ground-profile point
 constexpr double Tolerantie = 0.01;
-constexpr int EersteBand = 3;        // bands of the screen comparison: 250 Hz ..
-constexpr int LaatsteBand = 6;       // .. 2 kHz
+constexpr int EersteBand = EersteVergelekenBand;
+constexpr int LaatsteBand = LaatsteVergelekenBand;
 constexpr float TopVerhoging = 0.65F;  // the diffractor on a screen top, road traffic
 
 // A screen candidate and what it adds to the screen effect.
@@ -33,6 +33,7 @@ struct TKandidaat {
   Toktaaf Cmbs{};
   Toktaaf csdiff{};
   float Di = 0;
+  Toktaaf banden{};  // the screen effect in bands 3 to 6
 };
 
 // CP of the screen types 0 to 5; other types count as type 0.
@@ -56,6 +57,8 @@ struct TWandeling {
     Toktaaf& DSCH = seef.ovd.DSCH;
     TdivOverdracht::schwer(k.OM, k.ht, k.CP, k.CT, k.csdiff, k.Cmbs, EersteBand, LaatsteBand, DSCH);
     k.S = DSCH[Totaalband];
+    k.banden = DSCH;
+    k.banden[Totaalband] = 0;
     if (k.S > beste.S) beste = k;
     if (k.S > zijde[static_cast<std::size_t>(s)].S) zijde[static_cast<std::size_t>(s)] = k;
   }
@@ -150,6 +153,7 @@ void BewaarScherm(Tbron_wp& brw, const TWandeling& w) {
   brw.cmbs[Totaalband] = 0;
   brw.Csdiff = b.csdiff;
   brw.Csdiff[Totaalband] = 0;
+  brw.vergelekenBanden = b.banden;
   for (int s = 1; s <= 2; ++s) {
     const TKandidaat& z = w.zijde[static_cast<std::size_t>(s - 1)];
     brw.omw_dfr[s] = z.OM;

@@ -9,6 +9,11 @@
 class Tgkmodel;
 class Tseef;
 
+// The bands the screens are compared in: 250 Hz to 2 kHz. Schermwerking
+// leaves the decisive screen's effect in them in seef.brw.vergelekenBanden.
+constexpr int EersteVergelekenBand = 3;
+constexpr int LaatsteVergelekenBand = 6;
+
 // Fills seef.brw, apart from the residential-area fields, for sector source
 // IB at source height hbb above its driving line, screen variant isvr.
 void Schermwerking(const Tgkmodel& model, Tseef& seef, int IB, float hbb, int isvr);
