@@ -20,12 +20,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sanitizers keep shadow memory and freed blocks besides the program's
-// own: the bound of the memory test is theirs there.
+// The sanitizers keep shadow memory besides the program's own, and hold
+// freed blocks back for reuse up to a quarantine of their own size: the
+// memory test runs the program with a small quarantine, so that its peak
+// follows the program's memory and not how often it frees a block, and the
+// bound there allows for the shadow.
 #ifdef GALMKERN_SANITIZE_BUILD
-constexpr long kPiekGrensMB = 900;
+constexpr long kPiekGrensMB = 450;
+constexpr const char* kKleineQuarantaine = "quarantine_size_mb=16";
 #else
 constexpr long kPiekGrensMB = 300;
+constexpr const char* kKleineQuarantaine = nullptr;
 #endif
 using testhulp::LeesBytes;
 using testhulp::SchrijfBytes;
@@ -852,6 +857,12 @@ TEST_F(Programma, GeheugenVoorVeelOntvangers) {
   SchrijfBytes(map_ / "model.inp", model);
   // Read and checked only: the memory of the receivers is what counts here,
   // not 160,000 levels (minutes in the sanitizer build).
+  if (kKleineQuarantaine != nullptr) {
+    const char* eerder = std::getenv("ASAN_OPTIONS");
+    const std::string opties = eerder != nullptr && *eerder != '\0' ? std::string(eerder) + ":" + kKleineQuarantaine
+                                                                       : std::string(kKleineQuarantaine);
+    ::setenv("ASAN_OPTIONS", opties.c_str(), 1);
+  }
   const Uitkomst u = Draai("model.inp --calc=no");
   EXPECT_EQ(u.code, 0) << u.fout;
   struct rusage gebruik {};
