@@ -21,15 +21,10 @@ import argparse
 import concurrent.futures
 import os
 import re
-import subprocess
 import sys
-import tempfile
 
-HIER = os.path.dirname(os.path.abspath(__file__))
-PROJECT = os.path.dirname(HIER)
-MAPPEN = ("examples", os.path.join("tests", "fixtures"))
-PROGRAMMA = {".inv": os.path.join("traffic", "calc", "GalmkernKt1"),
-             ".inp": os.path.join("industrial", "engine", "GalmkernRiredudir")}
+from referentie import MAPPEN, PROGRAMMA, PROJECT, draai_tekst
+
 # The generated sites and the long runs take too long for a run per number.
 OVERGESLAGEN = ("lange_run.inv", os.path.join("fixtures", "referentie"))
 TIJDSLIMIET = 60
@@ -86,28 +81,9 @@ def verkeer_varianten(regels):
 
 
 def draai(build, model, tekst):
-    """{file name: contents} of one run, with "exit" for the exit code."""
-    ext = os.path.splitext(model)[1]
-    programma = os.path.join(os.path.abspath(build), PROGRAMMA[ext])
-    naam = os.path.basename(model)
-    with tempfile.TemporaryDirectory() as map_:
-        with open(os.path.join(map_, naam), "wb") as f:
-            f.write(tekst.encode("latin-1"))
-        omgeving = dict(os.environ, GALMKERN_GEEN_PAUZE="1", OMP_NUM_THREADS="1")
-        argumenten = [programma, naam] + (["/s"] if ext == ".inv" else [])
-        try:
-            code = subprocess.run(argumenten, cwd=map_, env=omgeving, stdin=subprocess.DEVNULL,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                  timeout=TIJDSLIMIET).returncode
-        except subprocess.TimeoutExpired:
-            code = "tijdslimiet"
-        bestanden = {"exit": str(code).encode()}
-        for bestand in sorted(os.listdir(map_)):
-            pad = os.path.join(map_, bestand)
-            if bestand != naam and os.path.isfile(pad):
-                with open(pad, "rb") as f:
-                    bestanden[bestand] = f.read()
-        return bestanden
+    """{file name: contents} of one run with one worker or thread, with
+    "exit" for the exit code."""
+    return draai_tekst(build, model, tekst.encode("latin-1"), 1, TIJDSLIMIET)
 
 
 def verdacht(bestanden):

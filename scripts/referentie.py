@@ -96,16 +96,14 @@ def met_werkers(tekst, ext, werkers):
     return b"\n".join(regels)
 
 
-def draai(build, model, werkers):
-    """Runs one model; gives {file name: masked contents} with "exit" for the
-    exit code."""
+def draai_tekst(build, model, tekst, werkers, tijdslimiet):
+    """Runs the text `tekst` as the model named `model` in a folder of its
+    own; gives {file name: contents} of every file the run leaves beside it,
+    with "exit" for the exit code ("tijdslimiet" when it ran out of time)."""
     ext = os.path.splitext(model)[1]
     programma = os.path.join(os.path.abspath(build), PROGRAMMA[ext])
     naam = os.path.basename(model)
     with tempfile.TemporaryDirectory() as map_:
-        with open(os.path.join(PROJECT, model), "rb") as f:
-            tekst = f.read()
-        tekst = met_werkers(tekst, ext, werkers)
         with open(os.path.join(map_, naam), "wb") as f:
             f.write(tekst)
         omgeving = dict(os.environ, GALMKERN_GEEN_PAUZE="1", OMP_NUM_THREADS=str(werkers))
@@ -113,17 +111,26 @@ def draai(build, model, werkers):
         try:
             code = subprocess.run(argumenten, cwd=map_, env=omgeving, stdin=subprocess.DEVNULL,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                  timeout=TIJDSLIMIET).returncode
+                                  timeout=tijdslimiet).returncode
         except subprocess.TimeoutExpired:
             code = "tijdslimiet"
         bestanden = {"exit": str(code).encode()}
         for bestand in sorted(os.listdir(map_)):
             pad = os.path.join(map_, bestand)
-            if bestand == naam or bestand.endswith(GENEGEERD) or not os.path.isfile(pad):
-                continue
-            with open(pad, "rb") as f:
-                bestanden[bestand] = DATUM_TIJD.sub(b"#", f.read())
+            if bestand != naam and os.path.isfile(pad):
+                with open(pad, "rb") as f:
+                    bestanden[bestand] = f.read()
         return bestanden
+
+
+def draai(build, model, werkers):
+    """Runs one model with its worker count or thread limit set; gives
+    {file name: masked contents} with "exit" for the exit code."""
+    with open(os.path.join(PROJECT, model), "rb") as f:
+        tekst = met_werkers(f.read(), os.path.splitext(model)[1], werkers)
+    bestanden = draai_tekst(build, model, tekst, werkers, TIJDSLIMIET)
+    return {naam: inhoud if naam == "exit" else DATUM_TIJD.sub(b"#", inhoud)
+            for naam, inhoud in bestanden.items() if not naam.endswith(GENEGEERD)}
 
 
 def vingerafdruk(inhoud):
