@@ -349,6 +349,14 @@ std::string FortranReeel(double v, int breedte, int decimalen) {
   return Uitgelijnd(s, breedte, false);
 }
 
+}  // namespace
+
+bool PastInFVeld(double waarde, int breedte, int decimalen) {
+  return std::isfinite(waarde) && FortranReeel(waarde, breedte, decimalen).find('*') == std::string::npos;
+}
+
+namespace {
+
 std::string FortranTekst(std::string_view t, int breedte) {
   if (breedte < 0) return std::string(t);
   auto w = static_cast<std::size_t>(breedte);

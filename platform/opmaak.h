@@ -44,6 +44,10 @@ std::string FortranOpmaak(std::string_view formaat, std::initializer_list<Opmaak
 // The same for values gathered at run time.
 std::string FortranOpmaak(std::string_view formaat, std::span<const OpmaakWaarde> waarden);
 
+// The finite value prints in an Fw.d field (w = breedte, d = decimalen) as
+// FortranOpmaak writes it: rounded to its decimals, not as asterisks.
+bool PastInFVeld(double waarde, int breedte, int decimalen);
+
 // A format of FortranOpmaak read once, for rows that are written many times:
 // each use writes exactly what FortranOpmaak writes with the same text. Only
 // read after construction, so one object may serve every thread.

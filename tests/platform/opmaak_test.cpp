@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -153,4 +154,29 @@ TEST(FortranOpmaak, OngeldigFormaatOfWaardeIsEenFout) {
 TEST(KleineLetters, AlleenAtotZ) {
   EXPECT_EQ(KleineLetters("/S --CALC=No"), "/s --calc=no");
   EXPECT_EQ(KleineLetters("\xC9\xE9[@Z]"), "\xC9\xE9[@z]");  // bytes beyond ASCII stay
+}
+
+// Whether a value prints in an Fw.d field, as FortranOpmaak writes it.
+TEST(Opmaak, PastInFVeld) {
+  struct Geval {
+    double waarde;
+    int breedte, decimalen;
+    bool past;
+  };
+  const Geval gevallen[] = {
+      {9999999.99, 10, 2, true},     // "9999999.99"
+      {10000000.0, 10, 2, false},    // "10000000.00" takes 11
+      {-999999.99, 10, 2, true},     // "-999999.99"
+      {-1000000.0, 10, 2, false},    // "-1000000.00" takes 11
+      {99.99, 5, 2, true},           // "99.99"
+      {99.996, 5, 2, false},         // rounds to "100.00"
+      {0.5, 3, 2, true},             // ".50": the zero before the point goes
+      {-0.5, 3, 2, false},           // "-.50" takes 4
+      {std::numeric_limits<double>::infinity(), 10, 2, false},
+      {std::numeric_limits<double>::quiet_NaN(), 10, 2, false},
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(platform::PastInFVeld(g.waarde, g.breedte, g.decimalen), g.past)
+        << g.waarde << " F" << g.breedte << "." << g.decimalen;
+  }
 }

@@ -68,8 +68,12 @@ TEST(Sectorregels, NiveausEnVerschillen) {
       {mini, 1, 0, 2, "     0,     0,     101,     2,  1.50, 0,   1,   1.50,  10.95, -99.00, -98.99, -99.00,   0.00,   "
                       "1.00,   0.00"},
   };
+  // One buffer for every line, as the writer keeps it: nothing of a longer
+  // line before may stay behind.
+  std::string regel = std::string(200, '#');
   for (const auto& [sector, k, s, isvr, verwacht] : gevallen) {
-    EXPECT_EQ(TprintWNS::WnsRegel(*wnp, sectn, sector, k, s, isvr), verwacht) << k << " " << s;
+    TprintWNS::WnsRegel(regel, *wnp, sectn, sector, k, s, isvr);
+    EXPECT_EQ(regel, verwacht) << k << " " << s;
   }
 }
 

@@ -1,25 +1,21 @@
-#include <algorithm>
 #include <cstdint>
 
 #include "industrial/model/messages/process_err.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/leeshulp.h"
 
 namespace {
 
-// The grid result file prints a point's x and y in ten columns with two
-// decimals (F10.2).
-constexpr double kKleinsteXY = -999999.995;
-constexpr double kGrootsteXY = 9999999.995;
 constexpr int kMeldBuitenKolommen = 2848;
 
-// Both ends of the grid along one axis print; the origin in whole
-// centimetres.
-bool Afdrukbaar(std::int32_t van_cm, std::int32_t stappen, float stap) {
+// Both ends of the grid along one axis print in the grid result file; the
+// origin in whole centimetres.
+bool RasterAfdrukbaar(std::int32_t van_cm, std::int32_t stappen, float stap) {
   const double van = van_cm * 0.01;
   const double tot = van + static_cast<double>(stappen) * static_cast<double>(stap);
-  return std::min(van, tot) > kKleinsteXY && std::max(van, tot) < kGrootsteXY;
+  return industrie::Afdrukbaar(van, industrie::kVeldXY) && industrie::Afdrukbaar(tot, industrie::kVeldXY);
 }
 
 }  // namespace
@@ -47,7 +43,7 @@ void leesrs() {
     istop = (nx + 1) * (ny + 1);
   }
   if (!industrie::EnkeleKnoop(knoop, 2881, 2882)) return;
-  if (!Afdrukbaar(cord[knoop].ix, nx, dx) || !Afdrukbaar(cord[knoop].iy, ny, dy)) {
+  if (!RasterAfdrukbaar(cord[knoop].ix, nx, dx) || !RasterAfdrukbaar(cord[knoop].iy, ny, dy)) {
     process_err(1, kMeldBuitenKolommen, icc);
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/reader/invoer.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/leeshulp.h"
 #include "industrial/model/messages/process_err.h"
 #include "platform/afronding.h"
@@ -27,19 +28,14 @@ bool Centimeters(double meters, std::int32_t& cm) {
   return true;
 }
 
-// The result files print a node's x and y in ten columns with two decimals
-// (F10.2) and heights in eight (F8.2): a node beyond them would print as
-// asterisks. Whole centimetres for x and y, metres for z and zmv.
-constexpr std::int32_t kKleinsteCm = -99999999;
-constexpr std::int32_t kGrootsteCm = 999999999;
-constexpr float kLaagsteHoogte = -9999.99f;
-constexpr float kHoogsteHoogte = 99999.99f;
 constexpr int kMeldNietAfdrukbaar = 2846;
 
-bool Afdrukbaar(const Coordn& k) {
-  auto cm = [](std::int32_t v) { return v >= kKleinsteCm && v <= kGrootsteCm; };
-  auto hoogte = [](float v) { return v >= kLaagsteHoogte && v <= kHoogsteHoogte; };
-  return cm(k.ix) && cm(k.iy) && hoogte(k.z) && hoogte(k.zmv);
+// The result files print a node's x and y, held in whole centimetres, and
+// its heights in fixed columns: a node beyond them would print as asterisks.
+bool KnoopAfdrukbaar(const Coordn& k) {
+  using industrie::Afdrukbaar, industrie::kVeldXY, industrie::kVeldHoogte;
+  return Afdrukbaar(k.ix * 0.01, kVeldXY) && Afdrukbaar(k.iy * 0.01, kVeldXY) && Afdrukbaar(k.z, kVeldHoogte) &&
+         Afdrukbaar(k.zmv, kVeldHoogte);
 }
 
 }  // namespace
@@ -66,7 +62,7 @@ void leesx() {
   knoop.itype = 0;
   knoop.z = z;
   knoop.zmv = zmv;
-  if (!Afdrukbaar(knoop)) {
+  if (!KnoopAfdrukbaar(knoop)) {
     process_err(1, kMeldNietAfdrukbaar, m);
     return;
   }

@@ -103,13 +103,6 @@ void TprintWNS::WnsRegel(std::string& regel, const Twaarneempunt& wnp, const Tse
                         Lp(1), Lp(2), Lp(3), corr(1), corr(2), corr(3)});
 }
 
-std::string TprintWNS::WnsRegel(const Twaarneempunt& wnp, const Tsectn& sectn, const Tsectorhoekstap& sector, int k,
-                                int s, int isvr) {
-  std::string regel;
-  WnsRegel(regel, wnp, sectn, sector, k, s, isvr);
-  return regel;
-}
-
 void TprintWNS::SchrijfWNS(const Tseef& seef, int isvr) {
   if (seef.sh.ianst <= 0 || !EenPeriodeAan()) return;
   const Twaarneempunt& wnp = *seef.wp.WNP;

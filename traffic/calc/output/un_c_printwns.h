@@ -24,9 +24,6 @@ class TprintWNS {
   // regel (its storage is kept for the next line).
   static void WnsRegel(std::string& regel, const Twaarneempunt& wnp, const Tsectn& sectn,
                        const Tsectorhoekstap& sector, int k, int s, int isvr);
-  // The same line as a new text.
-  static std::string WnsRegel(const Twaarneempunt& wnp, const Tsectn& sectn, const Tsectorhoekstap& sector, int k,
-                              int s, int isvr);
   // Closes the file; raises
   // "schrijven mislukt: <name>" when a write of the file failed.
   static void SluitWNS(const std::string& bestandnaam);
