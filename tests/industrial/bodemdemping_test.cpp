@@ -89,8 +89,8 @@ struct PadGeval {
 TEST(Bodemdemping, PadTerm) {
   auto pad = [](float hs, float hr, float d) {
     BodemPad p;
-    p.hs = p.hb_bod = p.zb = hs;
-    p.hr = p.hw_bod = p.z = hr;
+    p.hs = p.hb_bod = hs;
+    p.hr = p.hw_bod = hr;
     p.d = d;
     p.r = std::sqrt(d * d + (hr - hs) * (hr - hs));
     return p;
@@ -134,8 +134,6 @@ TEST(Bodemdemping, OnafhankelijkeToets) {
   BodemPad pad;
   pad.hs = pad.hb_bod = 1;
   pad.hr = pad.hw_bod = 4;
-  pad.zb = 1;
-  pad.z = 4;
   pad.d = dp;
   pad.r = std::sqrt(dp * dp + 9.0f);
   const float lmd = dp - 150.0f;

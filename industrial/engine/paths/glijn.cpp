@@ -200,7 +200,9 @@ struct Zijdetabel {
   void ZetPunt() {
     if (model != gkn_wri_mod::nmodel) Maak();
     if (punt && x == wpi.x && y == wpi.y) return;
-    punt = true, x = wpi.x, y = wpi.y;
+    punt = true;
+    x = wpi.x;
+    y = wpi.y;
     voor.assign(zijden.size(), 0);
     dp.resize(zijden.size());
     voorPunt.clear();
@@ -208,7 +210,8 @@ struct Zijdetabel {
     for (std::size_t i = 0; i < zijden.size(); ++i) {
       const double d = Afstand(zijden[i], x, y);
       if (!Voor(zijden[i], d)) continue;
-      voor[i] = 1, dp[i] = d;
+      voor[i] = 1;
+      dp[i] = d;
       voorPunt.push_back(static_cast<int>(i));
       if (Nabij(zijden[i], x, y)) nabijPunt.push_back(static_cast<int>(i));
     }
@@ -217,7 +220,9 @@ struct Zijdetabel {
   const std::vector<int>& NabijBron(int k) {
     auto& b = bronnen[static_cast<std::size_t>(k)];
     if (b.klaar && b.x == wpi.xb && b.y == wpi.yb) return b.nabij;
-    b.klaar = true, b.x = wpi.xb, b.y = wpi.yb;
+    b.klaar = true;
+    b.x = wpi.xb;
+    b.y = wpi.yb;
     b.nabij.clear();
     for (std::size_t i = 0; i < zijden.size(); ++i)
       if (Nabij(zijden[i], b.x, b.y)) b.nabij.push_back(static_cast<int>(i));

@@ -229,7 +229,10 @@ void Termen(int i, bool tweede) {
   percz(i);
   overdr(i);
   t.bewaard = !tweede && !Detail() && meldingen_op_draad() == meldingen;
-  if (t.bewaard) t.ovd = ovd, t.fout = gkn_wri_mod::swits_wnp_err;
+  if (t.bewaard) {
+    t.ovd = ovd;
+    t.fout = gkn_wri_mod::swits_wnp_err;
+  }
 }
 
 // One path of one pass: its terms, then every sub-source of the owner.

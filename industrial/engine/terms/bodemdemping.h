@@ -17,9 +17,7 @@ void dbmd(float hs, float hr, float dp, float dm, float gm, industrie::Spectrum9
 
 // The heights and lengths of one path that the ground term reads.
 struct BodemPad {
-  float z = 0.0f;   // height of the point above the ground that mirrors the path
-  float zb = 0.0f;  // the same of the source
-  float hr = 0.0f;  // heights above ground
+  float hr = 0.0f;  // heights above ground: the ground mirrors the path
   float hs = 0.0f;
   float hw_bod = 0.0f;  // the heights for the region terms, raised by screens
   float hb_bod = 0.0f;

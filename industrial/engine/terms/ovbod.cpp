@@ -6,7 +6,7 @@
 // The path mirrored in the ground: the heights above ground, so that the
 // ratio does not depend on where the height datum lies.
 float BodemVerhouding(const BodemPad& pad) {
-  const float h = pad.z + pad.zb;
+  const float h = pad.hr + pad.hs;
   return std::sqrt(h * h + pad.d * pad.d) / pad.r;
 }
 
@@ -27,7 +27,8 @@ void ovbod() {
   const auto& w = indus_mod::wpi;
   gkn_wri_mod::swits_wnp_err = 0;
   BodemPad pad;
-  pad.z = w.hgt, pad.zb = w.hb, pad.hr = w.hgt, pad.hs = w.hb;
+  pad.hr = w.hgt;
+  pad.hs = w.hb;
   pad.hw_bod = ovd.hw_bod, pad.hb_bod = ovd.hb_bod;
   pad.d = w.dhor, pad.r = w.dwerk;
   BodemDemping(pad, indus_mod::bodem, ovd.dbod);
