@@ -1,8 +1,10 @@
 #include "industrial/model/geometry/tstgbx.h"
 
+#include <algorithm>
 #include <array>
 
 #include "industrial/model/geometry/afst.h"
+#include "industrial/model/geometry/doos.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/geometry/ind_tolerantie.h"
 #include "industrial/model/geometry/knoop_xy.h"
@@ -51,9 +53,22 @@ std::array<Lijnstukken, 4> Zijden(const industrie::Gebouwen& g) {
 
 }  // namespace
 
+// A corner answers only within max(DMIN, 0.02) of it in x and in y; a side
+// only when the foot of the perpendicular lies within 0.02 of the side's box
+// and P within DMIN of the foot (P itself where no foot is found); the
+// polygon test only within 0.02 of the box of the corners. All lie within
+// max(DMIN, 0.02) + 0.02 of that box.
+bool BuitenGebouwBereik(const Doos& hoeken, double XP, double YP, double DMIN) {
+  return hoeken.Buiten(XP, YP, std::max(DMIN, ind_eps) + ind_eps + kDoosSpeling);
+}
+
 void tstgbx(double XP, double YP, double DMIN, int IGEB, int& NLL, int& IPT) {
   NLL = 0;
   const industrie::Gebouwen& g = geb[IGEB];
+  if (BuitenGebouwBereik(GebouwDoos(g), XP, YP, DMIN)) {
+    IPT = 0;
+    return;
+  }
   if (BijHoek(XP, YP, DMIN, g, NLL, IPT)) return;
   int nzijden = 0;
   for (int k = 1; k <= 4; ++k) {

@@ -142,6 +142,7 @@ int Wandbron(Bron_gg1& b, const Plek& p) {
   Gevel best;
   int melding = 0;
   VoorElkeGevel([&](const Gevel& g) {
+    if (GevelBuitenBereik(g, p.x, p.y, grens)) return true;
     double xf = 0.0, yf = 0.0, d = 0.0;
     GevelVoet(g, p.x, p.y, xf, yf);
     if (int hoek = GevelHoek(g, p.x, p.y, xf, yf, grens); hoek != 0) {

@@ -17,9 +17,10 @@ using namespace industrie;
 
 namespace {
 
-Gevel GebouwZijde(int i, int k) {
+Gevel GebouwZijde(int i, int k, const Doos& hoeken) {
   const Gebouwen& b = gkn_wri_mod::geb[i];
   Gevel g{kGevelGebouw, i, k, b.knp[k], b.knp[VolgendeHoek(k)], b.zlvg[k]};
+  g.doos = hoeken;
   if (b.lgevel[k] && (b.nokp[k] == 5 || b.nokp[k] == 6)) {
     const Lijnvg& n = b.noklvg;
     g.nok = Trekenhulp::ISNPNT(g.lijn.a, g.lijn.b, g.lijn.c, n.a, n.b, n.c, g.sx, g.sy, ind_eps);
@@ -30,7 +31,9 @@ Gevel GebouwZijde(int i, int k) {
 
 template <class Seg>
 Gevel Segment(int soort, int object, int s, const Seg& seg) {
-  return {soort, object, s, seg.knp[1], seg.knp[2], seg};
+  Gevel g{soort, object, s, seg.knp[1], seg.knp[2], seg};
+  g.doos = LijnstukDoos(g.k1, g.k2);
+  return g;
 }
 
 }  // namespace
@@ -41,8 +44,9 @@ void VoorElkeGevel(const std::function<bool(const Gevel&)>& doe) {
   using dynar_mod::wyk;
   for (int i = 1; i <= ntalg; ++i) {
     if (!lgeb[i]) continue;
+    const Doos hoeken = GebouwDoos(geb[i]);
     for (int k = 1; k <= 4; ++k) {
-      if (!doe(GebouwZijde(i, k))) return;
+      if (!doe(GebouwZijde(i, k, hoeken))) return;
     }
   }
   if (ntalbb > 0 && polygon_beb.Bestaat()) {
@@ -105,4 +109,14 @@ bool GevelBereik(const Gevel& g, double xp, double yp, double xf, double yf, flo
   if (!Trekenhulp::KNOTSS(xf, yf, knoop_x(g.k1), knoop_y(g.k1), knoop_x(g.k2), knoop_y(g.k2), ind_eps)) return false;
   D = std::fabs(Trekenhulp::DLL(xp, yp, g.lijn.a, g.lijn.b, g.lijn.c, ind_eps));
   return D < grens;
+}
+
+// GevelHoek needs P within `grens` of an end. GevelBereik needs the foot
+// within 0.02 of the box of the ends and P less than `grens` from the line;
+// the foot lies that far from P, or at most 0.02 % further where the line is
+// within 0.02 of horizontal and the foot is taken straight below P (without a
+// foot, P itself is tested), which the slack covers for a reach below
+// 50 m. Both lie within grens + 0.02 of the box.
+bool GevelBuitenBereik(const Gevel& g, double xp, double yp, float grens) {
+  return g.doos.Buiten(xp, yp, static_cast<double>(grens) + ind_eps + kDoosSpeling);
 }

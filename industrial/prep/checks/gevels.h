@@ -5,6 +5,7 @@
 // active facade segments of every district in table order (kind 3).
 #include <functional>
 
+#include "industrial/model/geometry/doos.h"
 #include "industrial/model/tables/objectrecords.h"
 
 inline constexpr int kGevelGebouw = 1;
@@ -22,6 +23,7 @@ struct Gevel {
   bool nok = false;
   double sx = 0.0, sy = 0.0;
   int knok = 0;
+  Doos doos = {};  // holds the facade: its building's corners, or its own ends
 };
 
 // Visits the facades in order until `doe` returns false.
@@ -42,3 +44,7 @@ int GevelHoek(const Gevel& g, double xp, double yp, double xf, double yf, float 
 // The foot lies within the facade's extent and P less than `grens` from its
 // line; D the distance.
 bool GevelBereik(const Gevel& g, double xp, double yp, double xf, double yf, float grens, double& D);
+
+// P lies so far from the facade that GevelHoek and GevelBereik with this
+// `grens` cannot find it, whatever its foot.
+bool GevelBuitenBereik(const Gevel& g, double xp, double yp, float grens);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/geometry/hgtsnp.h"
 #include "industrial/model/geometry/hptgeb.h"
@@ -49,10 +51,10 @@ int Top(int ig, int loc, int nll, double x, double y, float& zt) {
   }
 }
 
-int Vrijpunt(const Waarnp& w) {
+int Vrijpunt(const Waarnp& w, const std::vector<Doos>& dozen) {
   const double x = knoop_x(w.knp), y = knoop_y(w.knp);
   for (int ig = 1; ig <= ntalg; ++ig) {
-    if (!lgeb[ig]) continue;
+    if (!lgeb[ig] || BuitenGebouwBereik(dozen[static_cast<std::size_t>(ig)], x, y, kNabij)) continue;
     int nll = 0, loc = 0;
     tstgbx(x, y, kNabij, ig, nll, loc);
     if (loc == kBuiten) continue;
@@ -66,9 +68,10 @@ int Vrijpunt(const Waarnp& w) {
 }  // namespace
 
 void tst_vwnp_geb() {
+  const std::vector<Doos> dozen = GebouwDozen();
   for (int i = 1; i <= ntalw; ++i) {
     if (!lwnp[i] || wnp[i].isoort != kVrijPunt || !Gedefinieerd(wnp[i].knp)) continue;
-    if (int nr = Vrijpunt(wnp[i]); nr != 0) {
+    if (int nr = Vrijpunt(wnp[i], dozen); nr != 0) {
       MeldObject(2, nr, wnp[i].kenmerk, i);
       lwnp[i] = false;
     }

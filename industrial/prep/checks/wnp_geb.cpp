@@ -47,6 +47,7 @@ int Gevelpunt(Waarnp& w) {
   int melding = 0;
   VoorElkeGevel([&](const Gevel& g) {
     onderzocht = true;
+    if (GevelBuitenBereik(g, x, y, kGrens)) return true;
     for (int k : {g.k1, g.k2}) nabij = nabij || afst(x, y, 0.0f, knoop_x(k), knoop_y(k), 0.0f) <= kGrens;
     double xf = 0.0, yf = 0.0, d = 0.0;
     GevelVoet(g, x, y, xf, yf);

@@ -12,18 +12,6 @@ constexpr double kCellenPerDoos = 2.0;
 
 }  // namespace
 
-void Doos::Neem(double x, double y) {
-  if (Leeg()) {
-    xmin = xmax = x;
-    ymin = ymax = y;
-    return;
-  }
-  xmin = std::min(xmin, x);
-  xmax = std::max(xmax, x);
-  ymin = std::min(ymin, y);
-  ymax = std::max(ymax, y);
-}
-
 Buren::Buren(std::vector<Doos> dozen, double marge, bool alle)
     : dozen_(std::move(dozen)), marge_(marge), alle_(alle), stempel_(dozen_.size(), 0) {
   if (alle_) return;

@@ -6,14 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-struct Doos {
-  double xmin = 0.0;
-  double xmax = -1.0;
-  double ymin = 0.0;
-  double ymax = -1.0;
-  bool Leeg() const { return !(xmin <= xmax && ymin <= ymax); }
-  void Neem(double x, double y);
-};
+#include "industrial/model/geometry/doos.h"
 
 class Buren {
  public:

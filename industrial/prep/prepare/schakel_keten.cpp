@@ -89,20 +89,10 @@ Stuk GebZijde(int i, int k) { return StukVan(geb[i].knp[k], geb[i].knp[VolgendeH
 Stuk SchStuk(int s) { return StukVan(sch[s].knp[1], sch[s].knp[2], sch[s]); }
 Stuk BebStuk(int s) { return StukVan(beb[s].knp[1], beb[s].knp[2], beb[s]); }
 
-Doos GebDoos(int i) {
-  Doos d;
-  if (!geb[i].lakt) return d;
-  for (int k = 1; k <= 4; ++k) d.Neem(knoop_x(geb[i].knp[k]), knoop_y(geb[i].knp[k]));
-  return d;
-}
+Doos GebDoos(int i) { return geb[i].lakt ? GebouwDoos(geb[i]) : Doos{}; }
 
 template <class Seg>
-Doos SegDoos(const Seg& s) {
-  Doos d;
-  d.Neem(knoop_x(s.knp[1]), knoop_y(s.knp[1]));
-  d.Neem(knoop_x(s.knp[2]), knoop_y(s.knp[2]));
-  return d;
-}
+Doos SegDoos(const Seg& s) { return LijnstukDoos(s.knp[1], s.knp[2]); }
 
 Model Lees() {
   using namespace gkn_wri_mod;
@@ -308,7 +298,10 @@ void schkl_beb_sch(const Model& m, const Zoekers& z) {
   for (int c = 1; c <= m.nbeb; ++c) {
     const auto& omtrek = m.bebOmtrek[static_cast<std::size_t>(c)];
     Doos d;
-    for (const auto& l : omtrek) d.Neem(knoop_x(l.k1), knoop_y(l.k1)), d.Neem(knoop_x(l.k2), knoop_y(l.k2));
+    for (const auto& l : omtrek) {
+      d.NeemKnoop(l.k1);
+      d.NeemKnoop(l.k2);
+    }
     z.schermen.Zoek(d, kand);
     for (int k : kand) {
       int s = m.schermen[static_cast<std::size_t>(k)];
