@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "industrial/prep/checks/c_dat2.h"
+#include "industrial/prep/checks/gevels.h"
 #include "industrial/prep/prepare/omtrek.h"
 #include "prep_model.h"
 
@@ -81,6 +82,36 @@ TEST_F(Bronnen, CornersAndTheNearestWall) {
   EXPECT_EQ(Band(2), (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(Band(3), (std::vector<int>{1, 3, 1}));
   EXPECT_EQ(Band(4), (std::vector<int>{2, 1, 1}));
+}
+
+// A free source is drawn onto a wall within 0.45 m of it; the box test in
+// front of the facade tests rules the wall out only beyond 0.45 + 0.02 +
+// 0.01 m of the building's box.
+TEST_F(Bronnen, WallReachAndItsBoxTest) {
+  Huis(1, 1, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 6.0f);
+  Bron(1, 0, -0.44, 5, 1.0f);       // 0.44 m in front of the west wall: drawn onto it
+  Bron(2, 0, -0.46, 5, 1.0f);       // past the reach: stays
+  Bron(3, 0, 10.44, 5, 1.0f);       // in front of the east wall
+  Bron(4, 2, -0.44, 10.015, 1.0f);  // foot 0.015 m past the wall's end: the corner, above the source
+  Klaar();
+  EXPECT_EQ(Band(1), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(bronn[1].x, 0.0);
+  EXPECT_EQ(bronn[1].y, 5.0);
+  EXPECT_EQ(Band(2), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(bronn[2].x, -0.46);
+  EXPECT_EQ(Band(3), (std::vector<int>{1, 3, 1}));
+  EXPECT_EQ(bronn[3].x, 10.0);
+  EXPECT_EQ(Meldnummers(), std::vector<int>{2821});
+  EXPECT_FALSE(lbrr[4]);
+  Gevel west;
+  VoorElkeGevel([&](const Gevel& g) {
+    west = g;
+    return false;
+  });
+  EXPECT_FALSE(GevelBuitenBereik(west, -0.479, 5, 0.45f));
+  EXPECT_TRUE(GevelBuitenBereik(west, -0.481, 5, 0.45f));
+  EXPECT_FALSE(GevelBuitenBereik(west, 5, 10.479, 0.45f));
+  EXPECT_TRUE(GevelBuitenBereik(west, 5, 10.481, 0.45f));
 }
 
 TEST_F(Bronnen, BuildingAndRoofSources) {

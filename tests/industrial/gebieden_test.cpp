@@ -203,6 +203,41 @@ TEST_F(IndGebieden, TstgbxCornersSidesAndInside) {
   EXPECT_EQ(nll, 2);
 }
 
+// The box test in front of tstgbx rules a point out only beyond
+// max(DMIN, 0.02) + 0.02 + 0.01 of the box of the corners: 0.13 for the
+// checks' DMIN of 0.1 (single precision), 0.05 for a DMIN below 0.02. Up to
+// there the exact tests decide; the corner and the side at DMIN still count.
+TEST_F(IndGebieden, TstgbxBoxTestAtItsBound) {
+  Gebouw(1, Knopen(1, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 8));
+  const double nabij = static_cast<double>(0.1f), klein = 0.001;
+  struct Geval {
+    double x, y, dmin;
+    int ipt, nll;
+    bool buiten;
+  } gevallen[] = {
+      {0, 0, nabij, 3, 1, false},          // on corner 1
+      {-0.1, -0.1, nabij, 4, 1, false},    // DMIN from corner 1 in x and in y
+      {5, -0.1, nabij, 2, 4, false},       // DMIN below side 4
+      {10.1, 5, nabij, 2, 3, false},       // DMIN right of side 3
+      {5, -0.12, nabij, 0, 0, false},      // past DMIN: the exact tests say outside
+      {5, -0.129, nabij, 0, 0, false},     // just inside the bound
+      {5, -0.131, nabij, 0, 0, true},      // just outside it
+      {10.129, 10.129, nabij, 0, 0, false},
+      {10.131, 5, nabij, 0, 0, true},
+      {-0.131, 10.131, nabij, 0, 0, true},
+      {5, 10.019, klein, 2, 2, false},     // the polygon test's edge tolerance
+      {5, 10.049, klein, 0, 0, false},
+      {5, 10.051, klein, 0, 0, true},
+  };
+  for (const auto& g : gevallen) {
+    int nll = -1, ipt = -1;
+    tstgbx(g.x, g.y, g.dmin, 1, nll, ipt);
+    EXPECT_EQ(ipt, g.ipt) << g.x << "," << g.y;
+    EXPECT_EQ(nll, g.nll) << g.x << "," << g.y;
+    EXPECT_EQ(BuitenGebouwBereik(GebouwDoos(geb[1]), g.x, g.y, g.dmin), g.buiten) << g.x << "," << g.y;
+  }
+}
+
 TEST_F(IndGebieden, TstgbxNearTwoSidesOfANarrowBuilding) {
   Gebouw(1, Knopen(1, {{0, 0.15}, {10, 0.15}, {10, 0}, {0, 0}}, 8));
   int nll = -1, ipt = -1;
