@@ -103,11 +103,7 @@ TEST_F(Bronnen, WallReachAndItsBoxTest) {
   EXPECT_EQ(bronn[3].x, 10.0);
   EXPECT_EQ(Meldnummers(), std::vector<int>{2821});
   EXPECT_FALSE(lbrr[4]);
-  Gevel west;
-  VoorElkeGevel([&](const Gevel& g) {
-    west = g;
-    return false;
-  });
+  const Gevel west = AlleGevels().front();
   EXPECT_FALSE(GevelBuitenBereik(west, -0.479, 5, 0.45f));
   EXPECT_TRUE(GevelBuitenBereik(west, -0.481, 5, 0.45f));
   EXPECT_FALSE(GevelBuitenBereik(west, 5, 10.479, 0.45f));

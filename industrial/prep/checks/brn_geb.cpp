@@ -135,39 +135,36 @@ int Dakbron(Bron_gg1& b, const Plek& p) {
 
 // The nearest facade within reach whose top at the foot is above the
 // source; a corner higher than the source ends the search.
-int Wandbron(Bron_gg1& b, const Plek& p) {
+int Wandbron(Bron_gg1& b, const Plek& p, const std::vector<Gevel>& gevels) {
   const float grens = b.itype == kVrijAfstralend ? static_cast<float>(ind_eps) : kWandAfstand;
   const int hoekmelding[] = {0, 2821, 2822, 2823};
   double dbest = kGeenAfstand, xbest = 0.0, ybest = 0.0;
-  Gevel best;
-  int melding = 0;
-  VoorElkeGevel([&](const Gevel& g) {
-    if (GevelBuitenBereik(g, p.x, p.y, grens)) return true;
+  const Gevel* best = nullptr;
+  for (const Gevel& g : gevels) {
+    if (GevelBuitenBereik(g, p.x, p.y, grens)) continue;
     double xf = 0.0, yf = 0.0, d = 0.0;
     GevelVoet(g, p.x, p.y, xf, yf);
     if (int hoek = GevelHoek(g, p.x, p.y, xf, yf, grens); hoek != 0) {
-      if (knoop_z(hoek) > p.hs) melding = hoekmelding[g.soort];
-      return melding == 0;
+      if (knoop_z(hoek) > p.hs) return hoekmelding[g.soort];
+      continue;
     }
-    if (!GevelBereik(g, p.x, p.y, xf, yf, grens, d)) return true;
+    if (!GevelBereik(g, p.x, p.y, xf, yf, grens, d)) continue;
     float zt = GevelWaarde(g, xf, yf, knoop_z);
     if (p.hs <= zt && p.hs >= p.zmv && d < dbest) {
       dbest = d;
-      best = g;
+      best = &g;
       xbest = xf;
       ybest = yf;
     }
-    return true;
-  });
-  if (melding != 0) return melding;
-  if (best.soort == 0) return b.itype == kWand ? 2824 : 0;
+  }
+  if (best == nullptr) return b.itype == kWand ? 2824 : 0;
   b.x = xbest;
   b.y = ybest;
-  Bind(b, best.object, best.zijde, best.soort);
+  Bind(b, best->object, best->zijde, best->soort);
   return 0;
 }
 
-int Bron(Bron_gg1& b) {
+int Bron(Bron_gg1& b, const std::vector<Gevel>& gevels) {
   const Plek p{knoop_x(b.knp), knoop_y(b.knp), cord[b.knp].zmv, b.hbron + cord[b.knp].zmv};
   b.x = p.x;
   b.y = p.y;
@@ -182,7 +179,7 @@ int Bron(Bron_gg1& b) {
     case 0:
     case kWand:
     case kVrijAfstralend:
-      return Wandbron(b, p);
+      return Wandbron(b, p, gevels);
     default:
       return 0;
   }
@@ -191,9 +188,10 @@ int Bron(Bron_gg1& b) {
 }  // namespace
 
 void brn_geb() {
+  const std::vector<Gevel> gevels = AlleGevels();
   for (int s = 1; s <= ianbr; ++s) {
     if (!dynar_mod::lbrr[s] || !Gedefinieerd(bronn[s].knp)) continue;
-    if (int nr = Bron(bronn[s]); nr != 0) {
+    if (int nr = Bron(bronn[s], gevels); nr != 0) {
       MeldObject(2, nr, bronn[s].kenmerk, s);
       dynar_mod::lbrr[s] = false;
     }

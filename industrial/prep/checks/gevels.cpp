@@ -38,22 +38,21 @@ Gevel Segment(int soort, int object, int s, const Seg& seg) {
 
 }  // namespace
 
-void VoorElkeGevel(const std::function<bool(const Gevel&)>& doe) {
+std::vector<Gevel> AlleGevels() {
   using namespace gkn_wri_mod;
   using dynar_mod::beb;
   using dynar_mod::wyk;
+  std::vector<Gevel> gevels;
   for (int i = 1; i <= ntalg; ++i) {
     if (!lgeb[i]) continue;
     const Doos hoeken = GebouwDoos(geb[i]);
-    for (int k = 1; k <= 4; ++k) {
-      if (!doe(GebouwZijde(i, k, hoeken))) return;
-    }
+    for (int k = 1; k <= 4; ++k) gevels.push_back(GebouwZijde(i, k, hoeken));
   }
   if (ntalbb > 0 && polygon_beb.Bestaat()) {
     for (int a = 1; a <= nt_beb; ++a) {
       for (int j = 1; j <= std::min<std::int64_t>(polygon_beb(a, 0), polygon_beb.Boven2()); ++j) {
         int s = polygon_beb(a, j);
-        if (dynar_mod::lbeb[s] && !doe(Segment(kGevelBebouwing, a, s, beb[s]))) return;
+        if (dynar_mod::lbeb[s]) gevels.push_back(Segment(kGevelBebouwing, a, s, beb[s]));
       }
     }
   }
@@ -64,11 +63,10 @@ void VoorElkeGevel(const std::function<bool(const Gevel&)>& doe) {
       if (dynar_mod::lwyk[s] && w >= 1 && w <= nt_wyk) leden[static_cast<std::size_t>(w)].push_back(s);
     }
     for (int w = 1; w <= nt_wyk; ++w) {
-      for (int s : leden[static_cast<std::size_t>(w)]) {
-        if (!doe(Segment(kGevelWijk, w, s, wyk[s]))) return;
-      }
+      for (int s : leden[static_cast<std::size_t>(w)]) gevels.push_back(Segment(kGevelWijk, w, s, wyk[s]));
     }
   }
+  return gevels;
 }
 
 float GevelWaarde(const Gevel& g, double xf, double yf, const std::function<float(int)>& waarde) {

@@ -1,9 +1,10 @@
 #pragma once
-// The facades that sources and receivers are tied to, visited in the fixed
+// The facades that sources and receivers are tied to, walked in the fixed
 // order of the checks: the sides of every active building (kind 1), the
 // active facade segments of every built-up area in list order (kind 2), the
 // active facade segments of every district in table order (kind 3).
 #include <functional>
+#include <vector>
 
 #include "industrial/model/geometry/doos.h"
 #include "industrial/model/tables/objectrecords.h"
@@ -26,8 +27,9 @@ struct Gevel {
   Doos doos = {};  // holds the facade: its building's corners, or its own ends
 };
 
-// Visits the facades in order until `doe` returns false.
-void VoorElkeGevel(const std::function<bool(const Gevel&)>& doe);
+// The facades in that order, gathered once for a check that walks them for
+// many points while the model stays put.
+std::vector<Gevel> AlleGevels();
 
 // The value at foot F along the facade: between its end nodes or, on a side
 // the ridge crosses, between the corner of F's half and the ridge end; the

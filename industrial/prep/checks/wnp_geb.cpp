@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "industrial/model/geometry/afst.h"
 #include "industrial/model/tables/dynar_mod.h"
@@ -37,43 +38,39 @@ bool OnderHoek(const Waarnp& w, float z) {
 
 // The facade scan of one facade receiver; the message of its finding, 0
 // when it is tied to a facade.
-int Gevelpunt(Waarnp& w) {
+int Gevelpunt(Waarnp& w, const std::vector<Gevel>& gevels) {
   const double x = knoop_x(w.knp), y = knoop_y(w.knp);
   const int hoekmelding[] = {0, 2911, 2912, 2913};
-  bool onderzocht = false, binnen = false, nabij = false;
+  bool binnen = false, nabij = false;
   double dbest = kGeenAfstand;
-  Gevel best;
+  const Gevel* best = nullptr;
   float zbest = 0.0f;
-  int melding = 0;
-  VoorElkeGevel([&](const Gevel& g) {
-    onderzocht = true;
-    if (GevelBuitenBereik(g, x, y, kGrens)) return true;
+  for (const Gevel& g : gevels) {
+    if (GevelBuitenBereik(g, x, y, kGrens)) continue;
     for (int k : {g.k1, g.k2}) nabij = nabij || afst(x, y, 0.0f, knoop_x(k), knoop_y(k), 0.0f) <= kGrens;
     double xf = 0.0, yf = 0.0, d = 0.0;
     GevelVoet(g, x, y, xf, yf);
     if (int hoek = GevelHoek(g, x, y, xf, yf, kGrens); hoek != 0) {
-      if (OnderHoek(w, knoop_z(hoek))) melding = hoekmelding[g.soort];
-      return melding == 0;
+      if (OnderHoek(w, knoop_z(hoek))) return hoekmelding[g.soort];
+      continue;
     }
-    if (!GevelBereik(g, x, y, xf, yf, kGrens, d)) return true;
+    if (!GevelBereik(g, x, y, xf, yf, kGrens, d)) continue;
     binnen = true;
     float zt = GevelWaarde(g, xf, yf, knoop_z);
     float zmv = w.lvlag ? GevelWaarde(g, xf, yf, [](int k) { return cord[k].zmv; }) : cord[w.knp].zmv;
     if (d < dbest && HoogtenPassen(w, zmv, zt)) {
       dbest = d;
-      best = g;
+      best = &g;
       zbest = zmv;
     }
-    return true;
-  });
-  if (melding != 0) return melding;
-  if (!onderzocht) return 2916;
+  }
+  if (gevels.empty()) return 2916;
   if (!binnen) return nabij ? 2911 : 2915;
-  if (best.soort == 0) return 2914;
-  w.iobjsrt = best.soort;
-  w.iobj = best.object;
-  w.izijde = best.zijde;
-  w.gknp = {best.k1, best.k2};
+  if (best == nullptr) return 2914;
+  w.iobjsrt = best->soort;
+  w.iobj = best->object;
+  w.izijde = best->zijde;
+  w.gknp = {best->k1, best->k2};
   w.mv = zbest;
   return 0;
 }
@@ -88,10 +85,10 @@ void Vrij(int i, Waarnp& w) {
 
 // The message about receiver i, 0 when it is placed: a facade receiver on
 // its facade; the ground height it then has prints in ".WNH".
-int Plaats(int i, Waarnp& w) {
+int Plaats(int i, Waarnp& w, const std::vector<Gevel>& gevels) {
   if (w.isoort != kGevelpunt) {
     Vrij(i, w);
-  } else if (int nr = Gevelpunt(w); nr != 0) {
+  } else if (int nr = Gevelpunt(w, gevels); nr != 0) {
     return nr;
   }
   return industrie::Afdrukbaar(w.mv, industrie::kVeldMaaiveldWaarneempunt) ? 0 : kMeldMaaiveldNietAfdrukbaar;
@@ -100,9 +97,10 @@ int Plaats(int i, Waarnp& w) {
 }  // namespace
 
 void wnp_geb() {
+  const std::vector<Gevel> gevels = AlleGevels();
   for (int i = 1; i <= ntalw; ++i) {
     if (!lwnp[i] || !Gedefinieerd(wnp[i].knp)) continue;
-    if (int nr = Plaats(i, wnp[i]); nr != 0) {
+    if (int nr = Plaats(i, wnp[i], gevels); nr != 0) {
       MeldObject(2, nr, wnp[i].kenmerk, i);
       lwnp[i] = false;
     }
