@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 namespace platform {
@@ -53,20 +55,29 @@ std::FILE* OpenSchrijfstroom(const std::string& naam, int vlaggen, const char* m
   return f;
 }
 
+// The storage getline reads into, kept from line to line.
+struct Regelbuffer {
+  char* tekst = nullptr;
+  std::size_t ruimte = 0;
+  Regelbuffer() = default;
+  Regelbuffer(const Regelbuffer&) = delete;
+  Regelbuffer& operator=(const Regelbuffer&) = delete;
+  ~Regelbuffer() { std::free(tekst); }
+};
+
 // The next line of a stream without its line end, a CR before the LF removed.
+// getline finds the end of the line with one search of the stream's buffer
+// and keeps every byte of it, a NUL too; like reading it byte by byte it
+// gives the part read before the end of the file or a read error, and
+// nothing only when it read nothing.
 bool LeesRegelUit(std::FILE* bestand, std::string& regel) {
   regel.clear();
   if (bestand == nullptr) return false;
-  int c;
-  bool iets = false;
-  // A stream is read by one thread at a time: the character need not take
-  // the stream's lock each time.
-  while ((c = getc_unlocked(bestand)) != EOF) {
-    iets = true;
-    if (c == '\n') break;
-    regel.push_back(static_cast<char>(c));
-  }
-  if (!iets) return false;
+  thread_local Regelbuffer buffer;
+  const ssize_t lengte = ::getline(&buffer.tekst, &buffer.ruimte, bestand);
+  if (lengte <= 0) return false;
+  regel.assign(buffer.tekst, static_cast<std::size_t>(lengte));
+  if (regel.back() == '\n') regel.pop_back();
   if (!regel.empty() && regel.back() == '\r') regel.pop_back();
   return true;
 }

@@ -63,6 +63,12 @@ TEST(Tekstbestand, SchrijftCrLfEnLeestZonderCr) {
   std::vector<std::string> regels;
   ASSERT_TRUE(LeesAlleRegels(naam, regels));
   EXPECT_EQ(regels, (std::vector<std::string>{"x", "y", "z\r", "", "laatste"}));
+  // A NUL is kept, a line longer than any before is whole, a CR before the
+  // end of the file goes like one before a LF.
+  const std::string nul("a\0b", 3), lang(300, 'q');
+  SchrijfBytes(naam, nul + "\n" + lang + "\nc\r");
+  ASSERT_TRUE(LeesAlleRegels(naam, regels));
+  EXPECT_EQ(regels, (std::vector<std::string>{nul, lang, "c"}));
   EXPECT_FALSE(LeesAlleRegels(map + "/bestaat_niet", regels));
   EXPECT_FALSE(LeesAlleRegels(map, regels));  // a directory is no text file
   // A pipe nobody writes to or reads from would block the open: it is a file
