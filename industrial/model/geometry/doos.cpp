@@ -27,7 +27,9 @@ Doos GebouwDoos(const industrie::Gebouwen& g) {
 
 std::vector<Doos> GebouwDozen() {
   std::vector<Doos> dozen(static_cast<std::size_t>(std::max(gkn_wri_mod::ntalg, 0)) + 1);
-  for (int i = 1; i <= gkn_wri_mod::ntalg; ++i) dozen[static_cast<std::size_t>(i)] = GebouwDoos(gkn_wri_mod::geb[i]);
+  for (int i = 1; i <= gkn_wri_mod::ntalg; ++i) {
+    if (gkn_wri_mod::lgeb[i]) dozen[static_cast<std::size_t>(i)] = GebouwDoos(gkn_wri_mod::geb[i]);
+  }
   return dozen;
 }
 

@@ -27,8 +27,9 @@ struct Doos {
 
 // The box of the four corners of a building.
 Doos GebouwDoos(const industrie::Gebouwen& g);
-// The boxes of every building, by number (slot 0 unused): for a check that
-// tests many points against all buildings while the nodes stay put.
+// The boxes of the active buildings by number, empty for slot 0 and for a
+// building the checks turned off (its nodes need not exist): for a check
+// that tests many points against all buildings while the model stays put.
 std::vector<Doos> GebouwDozen();
 // The box of the segment between nodes k1 and k2.
 Doos LijnstukDoos(int k1, int k2);

@@ -58,8 +58,10 @@ std::array<Lijnstukken, 4> Zijden(const industrie::Gebouwen& g) {
 // and P within DMIN of the foot (P itself where no foot is found); the
 // polygon test only within 0.02 of the box of the corners. All lie within
 // max(DMIN, 0.02) + 0.02 of that box.
+double GebouwReikwijdte(double DMIN) { return std::max(DMIN, ind_eps) + ind_eps + kDoosSpeling; }
+
 bool BuitenGebouwBereik(const Doos& hoeken, double XP, double YP, double DMIN) {
-  return hoeken.Buiten(XP, YP, std::max(DMIN, ind_eps) + ind_eps + kDoosSpeling);
+  return hoeken.Buiten(XP, YP, GebouwReikwijdte(DMIN));
 }
 
 void tstgbx(double XP, double YP, double DMIN, int IGEB, int& NLL, int& IPT) {

@@ -7,6 +7,9 @@
 // (1 to 4) that goes with 2 to 5 (with 5 the last side found), else 0.
 void tstgbx(double XP, double YP, double DMIN, int IGEB, int& NLL, int& IPT);
 
-// P lies so far outside `hoeken`, the box of the building's corners, that
-// tstgbx answers IPT 0 and NLL 0 for it; tstgbx tests this first itself.
+// How far outside the box of a building's corners tstgbx can answer other
+// than IPT 0 and NLL 0, with the slack of a box test.
+double GebouwReikwijdte(double DMIN);
+// P lies further than that outside `hoeken`, the box of the building's
+// corners; tstgbx tests this first itself.
 bool BuitenGebouwBereik(const Doos& hoeken, double XP, double YP, double DMIN);

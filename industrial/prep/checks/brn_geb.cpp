@@ -135,12 +135,13 @@ int Dakbron(Bron_gg1& b, const Plek& p) {
 
 // The nearest facade within reach whose top at the foot is above the
 // source; a corner higher than the source ends the search.
-int Wandbron(Bron_gg1& b, const Plek& p, const std::vector<Gevel>& gevels) {
+int Wandbron(Bron_gg1& b, const Plek& p, Gevelzoeker& gevels) {
   const float grens = b.itype == kVrijAfstralend ? static_cast<float>(ind_eps) : kWandAfstand;
   const int hoekmelding[] = {0, 2821, 2822, 2823};
   double dbest = kGeenAfstand, xbest = 0.0, ybest = 0.0;
   const Gevel* best = nullptr;
-  for (const Gevel& g : gevels) {
+  for (const Gevel* gevel : gevels.Nabij(p.x, p.y)) {
+    const Gevel& g = *gevel;
     if (GevelBuitenBereik(g, p.x, p.y, grens)) continue;
     double xf = 0.0, yf = 0.0, d = 0.0;
     GevelVoet(g, p.x, p.y, xf, yf);
@@ -164,7 +165,7 @@ int Wandbron(Bron_gg1& b, const Plek& p, const std::vector<Gevel>& gevels) {
   return 0;
 }
 
-int Bron(Bron_gg1& b, const std::vector<Gevel>& gevels) {
+int Bron(Bron_gg1& b, Gevelzoeker& gevels) {
   const Plek p{knoop_x(b.knp), knoop_y(b.knp), cord[b.knp].zmv, b.hbron + cord[b.knp].zmv};
   b.x = p.x;
   b.y = p.y;
@@ -188,7 +189,8 @@ int Bron(Bron_gg1& b, const std::vector<Gevel>& gevels) {
 }  // namespace
 
 void brn_geb() {
-  const std::vector<Gevel> gevels = AlleGevels();
+  // The larger of the two reaches of Wandbron.
+  Gevelzoeker gevels(kWandAfstand);
   for (int s = 1; s <= ianbr; ++s) {
     if (!dynar_mod::lbrr[s] || !Gedefinieerd(bronn[s].knp)) continue;
     if (int nr = Bron(bronn[s], gevels); nr != 0) {

@@ -115,6 +115,38 @@ bool GevelBereik(const Gevel& g, double xp, double yp, double xf, double yf, flo
 // within 0.02 of horizontal and the foot is taken straight below P (without a
 // foot, P itself is tested), which the slack covers for a reach below
 // 50 m. Both lie within grens + 0.02 of the box.
+double GevelReikwijdte(float grens) { return static_cast<double>(grens) + ind_eps + kDoosSpeling; }
+
 bool GevelBuitenBereik(const Gevel& g, double xp, double yp, float grens) {
-  return g.doos.Buiten(xp, yp, static_cast<double>(grens) + ind_eps + kDoosSpeling);
+  return g.doos.Buiten(xp, yp, GevelReikwijdte(grens));
+}
+
+namespace {
+
+std::vector<Doos> Dozen(const std::vector<Gevel>& gevels) {
+  std::vector<Doos> dozen;
+  dozen.reserve(gevels.size());
+  for (const Gevel& g : gevels) dozen.push_back(g.doos);
+  return dozen;
+}
+
+}  // namespace
+
+void Gevelzoeker::Verzamel() {
+  if (buren_) return;
+  gevels_ = AlleGevels();
+  buren_.emplace(Dozen(gevels_), GevelReikwijdte(grens_), false);
+}
+
+bool Gevelzoeker::Leeg() {
+  Verzamel();
+  return gevels_.empty();
+}
+
+const std::vector<const Gevel*>& Gevelzoeker::Nabij(double x, double y) {
+  Verzamel();
+  buren_->ZoekPunt(x, y, kandidaten_);
+  nabij_.clear();
+  for (int k : kandidaten_) nabij_.push_back(&gevels_[static_cast<std::size_t>(k)]);
+  return nabij_;
 }

@@ -4,10 +4,12 @@
 // active facade segments of every built-up area in list order (kind 2), the
 // active facade segments of every district in table order (kind 3).
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "industrial/model/geometry/doos.h"
 #include "industrial/model/tables/objectrecords.h"
+#include "industrial/prep/prepare/buren.h"
 
 inline constexpr int kGevelGebouw = 1;
 inline constexpr int kGevelBebouwing = 2;
@@ -47,6 +49,30 @@ int GevelHoek(const Gevel& g, double xp, double yp, double xf, double yf, float 
 // line; D the distance.
 bool GevelBereik(const Gevel& g, double xp, double yp, double xf, double yf, float grens, double& D);
 
-// P lies so far from the facade that GevelHoek and GevelBereik with this
-// `grens` cannot find it, whatever its foot.
+// How far outside a facade's box GevelHoek and GevelBereik with this
+// `grens` can find it, with the slack of a box test.
+double GevelReikwijdte(float grens);
+// P lies further than that outside the facade's box.
 bool GevelBuitenBereik(const Gevel& g, double xp, double yp, float grens);
+
+// The facades of the model with a search for those near a point, for a check
+// that looks for the facades of many points while the model stays put. They
+// are gathered at the first question, as a walk over them would.
+class Gevelzoeker {
+ public:
+  // Finds every facade that GevelHoek or GevelBereik can find with a reach
+  // of at most `grens`.
+  explicit Gevelzoeker(float grens) : grens_(grens) {}
+  bool Leeg();
+  // The facades whose box lies within that reach of P, in the order of the
+  // walk; valid until the next call.
+  const std::vector<const Gevel*>& Nabij(double x, double y);
+
+ private:
+  void Verzamel();
+  float grens_;
+  std::vector<Gevel> gevels_;
+  std::optional<Buren> buren_;
+  std::vector<int> kandidaten_;
+  std::vector<const Gevel*> nabij_;
+};

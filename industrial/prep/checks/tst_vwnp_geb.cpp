@@ -8,6 +8,7 @@
 #include "industrial/model/geometry/tstgbx.h"
 #include "industrial/prep/checks/c_dat2.h"
 #include "industrial/prep/common/knoopcontrole.h"
+#include "industrial/prep/prepare/buren.h"
 #include "industrial/prep/checks/wnp_hoogten.h"
 #include "traffic/model/geometry/un_c_rekenhulp.h"
 
@@ -51,10 +52,13 @@ int Top(int ig, int loc, int nll, double x, double y, float& zt) {
   }
 }
 
-int Vrijpunt(const Waarnp& w, const std::vector<Doos>& dozen) {
+// Only the buildings whose box lies within tstgbx's reach of the receiver
+// are tested, in number order: for every other one tstgbx says outside.
+int Vrijpunt(const Waarnp& w, const Buren& gebouwen, std::vector<int>& kandidaten) {
   const double x = knoop_x(w.knp), y = knoop_y(w.knp);
-  for (int ig = 1; ig <= ntalg; ++ig) {
-    if (!lgeb[ig] || BuitenGebouwBereik(dozen[static_cast<std::size_t>(ig)], x, y, kNabij)) continue;
+  gebouwen.ZoekPunt(x, y, kandidaten);
+  for (int ig : kandidaten) {
+    if (!lgeb[ig]) continue;
     int nll = 0, loc = 0;
     tstgbx(x, y, kNabij, ig, nll, loc);
     if (loc == kBuiten) continue;
@@ -68,10 +72,11 @@ int Vrijpunt(const Waarnp& w, const std::vector<Doos>& dozen) {
 }  // namespace
 
 void tst_vwnp_geb() {
-  const std::vector<Doos> dozen = GebouwDozen();
+  const Buren gebouwen(GebouwDozen(), GebouwReikwijdte(kNabij), false);
+  std::vector<int> kandidaten;
   for (int i = 1; i <= ntalw; ++i) {
     if (!lwnp[i] || wnp[i].isoort != kVrijPunt || !Gedefinieerd(wnp[i].knp)) continue;
-    if (int nr = Vrijpunt(wnp[i], dozen); nr != 0) {
+    if (int nr = Vrijpunt(wnp[i], gebouwen, kandidaten); nr != 0) {
       MeldObject(2, nr, wnp[i].kenmerk, i);
       lwnp[i] = false;
     }

@@ -38,15 +38,15 @@ bool OnderHoek(const Waarnp& w, float z) {
 
 // The facade scan of one facade receiver; the message of its finding, 0
 // when it is tied to a facade.
-int Gevelpunt(Waarnp& w, const std::vector<Gevel>& gevels) {
+int Gevelpunt(Waarnp& w, Gevelzoeker& gevels) {
   const double x = knoop_x(w.knp), y = knoop_y(w.knp);
   const int hoekmelding[] = {0, 2911, 2912, 2913};
   bool binnen = false, nabij = false;
   double dbest = kGeenAfstand;
   const Gevel* best = nullptr;
   float zbest = 0.0f;
-  for (const Gevel& g : gevels) {
-    if (GevelBuitenBereik(g, x, y, kGrens)) continue;
+  for (const Gevel* gevel : gevels.Nabij(x, y)) {
+    const Gevel& g = *gevel;
     for (int k : {g.k1, g.k2}) nabij = nabij || afst(x, y, 0.0f, knoop_x(k), knoop_y(k), 0.0f) <= kGrens;
     double xf = 0.0, yf = 0.0, d = 0.0;
     GevelVoet(g, x, y, xf, yf);
@@ -64,7 +64,7 @@ int Gevelpunt(Waarnp& w, const std::vector<Gevel>& gevels) {
       zbest = zmv;
     }
   }
-  if (gevels.empty()) return 2916;
+  if (gevels.Leeg()) return 2916;
   if (!binnen) return nabij ? 2911 : 2915;
   if (best == nullptr) return 2914;
   w.iobjsrt = best->soort;
@@ -85,7 +85,7 @@ void Vrij(int i, Waarnp& w) {
 
 // The message about receiver i, 0 when it is placed: a facade receiver on
 // its facade; the ground height it then has prints in ".WNH".
-int Plaats(int i, Waarnp& w, const std::vector<Gevel>& gevels) {
+int Plaats(int i, Waarnp& w, Gevelzoeker& gevels) {
   if (w.isoort != kGevelpunt) {
     Vrij(i, w);
   } else if (int nr = Gevelpunt(w, gevels); nr != 0) {
@@ -97,7 +97,7 @@ int Plaats(int i, Waarnp& w, const std::vector<Gevel>& gevels) {
 }  // namespace
 
 void wnp_geb() {
-  const std::vector<Gevel> gevels = AlleGevels();
+  Gevelzoeker gevels(kGrens);
   for (int i = 1; i <= ntalw; ++i) {
     if (!lwnp[i] || !Gedefinieerd(wnp[i].knp)) continue;
     if (int nr = Plaats(i, wnp[i], gevels); nr != 0) {

@@ -100,3 +100,9 @@ void Buren::Zoek(const Doos& d, std::vector<int>& uit) const {
   }
   std::sort(uit.begin(), uit.end());
 }
+
+void Buren::ZoekPunt(double x, double y, std::vector<int>& uit) const {
+  Doos punt;
+  punt.Neem(x, y);
+  Zoek(punt, uit);
+}

@@ -15,6 +15,8 @@ class Buren {
   Buren(std::vector<Doos> dozen, double marge, bool alle);
   // The indices of the neighbours of `d`, ascending.
   void Zoek(const Doos& d, std::vector<int>& uit) const;
+  // The same for the point (x, y).
+  void ZoekPunt(double x, double y, std::vector<int>& uit) const;
 
  private:
   bool Nabij(const Doos& a, const Doos& b) const;
