@@ -1,6 +1,6 @@
 #pragma once
 // Axis-parallel boxes around model objects: a cheap test that rules a point
-// out before the exact geometry, and the neighbour search of the chains.
+// out before the exact geometry, and what the neighbour search sorts.
 #include <vector>
 
 #include "industrial/model/tables/objectrecords.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Which boxes lie near a given box: a uniform grid over a set of boxes, so
-// that a pair test visits only the pairs that can touch instead of all pairs.
+// Which boxes lie near a given box or point: a uniform grid over a set of
+// boxes, so that a pair test visits only the pairs that can touch instead of
+// all pairs, and a point test only the objects within reach.
 // In `alle` mode every box is a neighbour of every box: the visiting of all
 // pairs, kept as the reference for the tests.
 #include <cstdint>
