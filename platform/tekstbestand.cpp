@@ -32,8 +32,11 @@ std::FILE* OpenStroom(const std::string& naam, int vlaggen, const char* modus, b
     return nullptr;
   }
   // Emptied only once the lock is held, so a file in use by another run is
-  // never cut short.
-  if (leegmaken && ::ftruncate(fd, 0) != 0) {
+  // never cut short. A file that is empty already is left alone: emptying
+  // it makes the file system push all that is then written to disk at the
+  // close (its guard for files rewritten in place), which holds up the end
+  // of a run with a large result file.
+  if (leegmaken && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
     ::close(fd);
     return nullptr;
   }

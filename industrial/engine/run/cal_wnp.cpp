@@ -223,11 +223,12 @@ void Rasterkop(const Rasters& g) {
 }
 
 void Rasterrecords(const Rastertabellen& t) {
+  static const platform::FortranFormaat formaat("(2F10.2,5F8.2,A)");
   std::lock_guard<std::mutex> slot(rekenslot);
   for (std::size_t k = 0; k < t.vlag.size(); ++k) {
     if (t.vlag[k] != 0) continue;
     const Rasterwaarden& w = t.waarden[k];
-    RasterRegel(platform::FortranOpmaak("(2F10.2,5F8.2,A)", {w.x, w.y, w.dag, w.avond, w.nacht, w.mv, w.z, ""}));
+    RasterRegel(formaat({w.x, w.y, w.dag, w.avond, w.nacht, w.mv, w.z, ""}));
   }
 }
 
