@@ -130,7 +130,6 @@ bool TekstSchrijver::Open(const std::string& naam, SchrijfModus modus, bool excl
       break;
   }
   fout_.Wis();
-  regels_ = 0;
   return bestand_ != nullptr;
 }
 
@@ -141,8 +140,7 @@ void TekstSchrijver::Schrijf(std::string_view tekst) {
 
 void TekstSchrijver::SchrijfRegel(std::string_view regel) {
   Schrijf(regel);
-  Schrijf("\r\n");
-  ++regels_;
+  Schrijf(kRegeleinde);
 }
 
 bool TekstSchrijver::Flush() {
@@ -189,7 +187,7 @@ bool LeesSchrijfBestand::Herschrijf() {
 
 void LeesSchrijfBestand::SchrijfRegel(std::string_view regel) {
   errno = 0;
-  if (!SchrijfNaar(bestand_, regel) || !SchrijfNaar(bestand_, "\r\n")) fout_.Meld();
+  if (!SchrijfNaar(bestand_, regel) || !SchrijfNaar(bestand_, kRegeleinde)) fout_.Meld();
 }
 
 // The failure stays readable by Reden until the next opening.
