@@ -19,9 +19,12 @@ struct Voorraad {
   std::vector<std::string> buffers;
 };
 
+// Never destroyed: the system takes back the memory of an ending run at
+// once, where freeing the buffers one by one held up the end of a run on
+// many processors by milliseconds.
 Voorraad& voorraad() {
-  static Voorraad v;
-  return v;
+  static Voorraad* v = new Voorraad;
+  return *v;
 }
 
 }  // namespace
