@@ -34,8 +34,11 @@ std::FILE* OpenStroom(const std::string& naam, int vlaggen, const char* modus, b
     return nullptr;
   }
   // Emptied only once the lock is held, so a file in use by another run is
-  // never cut short.
-  if (leegmaken && ::ftruncate(fd, 0) != 0) {
+  // never cut short. A file that is empty already is left alone: emptying
+  // it makes the file system push all that is then written to disk at the
+  // close (its guard for files rewritten in place), which holds up the end
+  // of a run with a large result file.
+  if (leegmaken && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
     ::close(fd);
     return nullptr;
   }
@@ -138,7 +141,6 @@ bool TekstSchrijver::Open(const std::string& naam, SchrijfModus modus, bool excl
       break;
   }
   fout_.Wis();
-  regels_ = 0;
   return bestand_ != nullptr;
 }
 
@@ -149,8 +151,7 @@ void TekstSchrijver::Schrijf(std::string_view tekst) {
 
 void TekstSchrijver::SchrijfRegel(std::string_view regel) {
   Schrijf(regel);
-  Schrijf("\r\n");
-  ++regels_;
+  Schrijf(kRegeleinde);
 }
 
 bool TekstSchrijver::Flush() {
@@ -197,7 +198,7 @@ bool LeesSchrijfBestand::Herschrijf() {
 
 void LeesSchrijfBestand::SchrijfRegel(std::string_view regel) {
   errno = 0;
-  if (!SchrijfNaar(bestand_, regel) || !SchrijfNaar(bestand_, "\r\n")) fout_.Meld();
+  if (!SchrijfNaar(bestand_, regel) || !SchrijfNaar(bestand_, kRegeleinde)) fout_.Meld();
 }
 
 // The failure stays readable by Reden until the next opening.

@@ -14,6 +14,9 @@
 
 namespace platform {
 
+// The line end of every text file the cores write.
+inline constexpr std::string_view kRegeleinde = "\r\n";
+
 // The input-output error of a file that cannot be opened, created or
 // written. Its text is the message given and nothing more: the standard
 // library's own words would reach the error box and the message file.
@@ -88,13 +91,10 @@ class TekstSchrijver {
   bool IsOpen() const { return bestand_ != nullptr; }
   // The system's reason of the first failed write, flush or close.
   std::string Reden() const { return fout_.Reden(); }
-  // Lines written with SchrijfRegel since the file was opened.
-  long Regels() const { return regels_; }
 
  private:
   std::FILE* bestand_ = nullptr;
   Schrijffout fout_;
-  long regels_ = 0;
 };
 
 // An existing file held for reading and writing, as a result file that is

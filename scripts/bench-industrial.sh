@@ -17,6 +17,10 @@
 # run a site of B2 buildings on one thread, and the script prints the cost
 # per pair there over that at B buildings.
 #
+# With -c the script also runs scripts/plafond.sh on the site: one
+# single-threaded run alone against T of them side by side, which gives the
+# speed-up this machine allows any program doing that work on T processors.
+#
 # With -r K each run is made K times, all runs in turn, and the fastest of
 # each counts: on a shared machine a run may lose time to other work, never
 # gain it. Fails when a run does not end with exit code 0, or when the
@@ -27,13 +31,13 @@
 # usage: scripts/bench-industrial.sh [-b build-dir] [-a reference-build-dir]
 #                                    [-S sources] [-B buildings] [-V buildings2]
 #                                    [-R receivers] [-N grid side] [-t threads]
-#                                    [-r runs]
+#                                    [-r runs] [-c]
 #        defaults: build, none, 100, 200, none, 1000, 40, all processors, 1
 set -euo pipefail
 hier="$(cd "$(dirname "$0")" && pwd)"
 build="$hier/../build"
-ref="" S=100 B=200 B2="" R=1000 N=40 T="$(nproc)" K=1
-while getopts "b:a:S:B:V:R:N:t:r:" optie; do
+ref="" S=100 B=200 B2="" R=1000 N=40 T="$(nproc)" K=1 plafond=""
+while getopts "b:a:S:B:V:R:N:t:r:c" optie; do
   case "$optie" in
     b) build="$OPTARG" ;;
     a) ref="$OPTARG" ;;
@@ -44,6 +48,7 @@ while getopts "b:a:S:B:V:R:N:t:r:" optie; do
     N) N="$OPTARG" ;;
     t) T="$OPTARG" ;;
     r) K="$OPTARG" ;;
+    c) plafond=1 ;;
     *) sed -n '2,30p' "$0" >&2; exit 2 ;;
   esac
 done
@@ -140,5 +145,8 @@ if [ -n "$B2" ]; then
     printf "%-10s 1 thread, %d buildings: %9.3f us per pair; %d buildings: %9.3f us per pair; ratio %.2f\n" "$naam" \
       "$B" "$(us "$b" 1 "$B")" "$B2" "$(us "$b" 1 "$B2")" "$(deel "$(us "$b" 1 "$B2")" "$(us "$b" 1 "$B")")"
   done
+fi
+if [ -n "$plafond" ]; then
+  "$hier/plafond.sh" -r "$K" "$T" "$map/site$B.inp" env OMP_NUM_THREADS=1 "${prog[nieuw]}"
 fi
 exit "$verschil"

@@ -2,7 +2,7 @@
 # Speed of the traffic core on a generated town, one worker against many,
 # and, with -r, against the build before a change, side by side.
 #
-#   scripts/bench-traffic.sh [-r reference] [-k runs] [-m] [N] [workers] [reflections]
+#   scripts/bench-traffic.sh [-r reference] [-k runs] [-m] [-c] [N] [workers] [reflections]
 #
 # The town has N x N blocks of 40 m at a pitch of 60 m (built-up areas that
 # reflect 80 %), a driving line with traffic on every street axis (the axes
@@ -22,6 +22,10 @@
 # -k runs       runs every case that many times, in turn, and counts the
 #               fastest: on a shared machine a run can lose time to other
 #               work, never gain it (default 1).
+# -c            also runs scripts/plafond.sh on the town with 1 worker:
+#               one run alone against `workers` of them side by side, which
+#               gives the speed-up this machine allows any program doing
+#               that work on that many processors.
 # -m            writes the town with `workers` workers on standard output and
 #               runs nothing (a model for a profiler).
 #
@@ -33,13 +37,14 @@ set -eu
 cd "$(dirname "$0")/.."
 referentie=""
 K=1
-alleenModel=""
-while getopts "r:k:m" optie; do
+alleenModel="" plafond=""
+while getopts "r:k:mc" optie; do
   case "$optie" in
     r) referentie="$OPTARG" ;;
     k) K="$OPTARG" ;;
     m) alleenModel=1 ;;
-    *) sed -n '2,30p' "$0" >&2; exit 2 ;;
+    c) plafond=1 ;;
+    *) sed -n '2,34p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -192,3 +197,7 @@ awk -v n="$N" -v w="$W" -v r="$R" -v i="$items" -v k="$K" -v a="$t1" -v b="$tw" 
   }
   printf "results identical (.wnh less its date line, .rst, .wns)\n"
 }'
+if [ -n "$plafond" ]; then
+  town 1 >"$work/plafond.inv"
+  scripts/plafond.sh -r "$K" "$W" "$work/plafond.inv" "$program" {} /s
+fi

@@ -151,6 +151,7 @@ bool Waarneempunt(std::int64_t k) {
   isw8 = Detail(wnp[r]);
   Voortgang(false, wnp[r].nhgt_act);
   gnwpnt(r);
+  maak_waarneempuntrijen(r);
   if (!swits.lmulticore) {
     std::lock_guard<std::mutex> slot(rekenslot);
     gnwnp1(3);
@@ -223,11 +224,12 @@ void Rasterkop(const Rasters& g) {
 }
 
 void Rasterrecords(const Rastertabellen& t) {
+  static const platform::FortranFormaat formaat("(2F10.2,5F8.2,A)");
   std::lock_guard<std::mutex> slot(rekenslot);
   for (std::size_t k = 0; k < t.vlag.size(); ++k) {
     if (t.vlag[k] != 0) continue;
     const Rasterwaarden& w = t.waarden[k];
-    RasterRegel(platform::FortranOpmaak("(2F10.2,5F8.2,A)", {w.x, w.y, w.dag, w.avond, w.nacht, w.mv, w.z, ""}));
+    RasterRegel(formaat({w.x, w.y, w.dag, w.avond, w.nacht, w.mv, w.z, ""}));
   }
 }
 
@@ -276,6 +278,7 @@ void cal_wnp() {
     if (var.isw[12]) wr_wnhfil(2);
     if (var.nvar > 1) VrijeRegel(stdout, "  Schermvariant " + platform::FortranOpmaak("(1X,I11,A,1X,I11)", {isvr, " van ", var.nvar}));
     if (var.lrai) wr_rai_fil(2);
+    bereid_waarneempuntrijen_voor();
     Regio(n, ntalw, Waarneempunt);
     if (var.isw[10] && !swits.lmulticore) gnwnp1(4);
     std::lock_guard<std::mutex> slot(rekenslot);

@@ -4,6 +4,7 @@
 
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/messages/process_err.h"
+#include "platform/tekstbestand.h"
 
 std::mutex rekenslot;
 
@@ -11,16 +12,12 @@ namespace {
 
 using namespace gkn_wri_mod;
 
-// The line end of the result files, written into the buffers with every
-// line, so that a part goes out in large pieces.
-constexpr std::string_view kRegeleinde = "\r\n";
-
 thread_local Regelbuffer* bronrijen_draad = nullptr;
 thread_local Regelbuffer* raai_draad = nullptr;
 
 template <class Bestand>
 void Schrijf(Regelbuffer* draad, Bestand& bestand, std::string_view regel) {
-  if (draad != nullptr) return draad->Schrijf(regel, kRegeleinde);
+  if (draad != nullptr) return draad->Schrijf(regel, platform::kRegeleinde);
   std::lock_guard<std::mutex> slot(rekenslot);
   if (bestand.IsOpen()) bestand.SchrijfRegel(regel);
 }

@@ -19,6 +19,7 @@
 #include "industrial/model/messages/process_err.h"
 #include "industrial/model/messages/programma_stop.h"
 #include "platform/opmaak.h"
+#include "platform/tekstbestand.h"
 
 namespace {
 
@@ -152,30 +153,72 @@ void Bronrijen() {
   }
 }
 
-// The rows of every active receiver height in receiver order. Formatting
-// them is the bulk of the work after the receiver loop, so it runs on the
-// run's threads, a block of rows at a time.
-void Waarneempuntrijen() {
-  struct Rij {
-    std::int32_t i, q, k;
-  };
+// The rows of a variant's receiver section, made by the worker that computed
+// each receiver right after it, so that after the loop only their writing
+// is left: per receiver its rows in height order. Kept only while a
+// variant's rows stay within kRijenInVoorraad; a larger model, and a
+// receiver the loop did not reach, get theirs made after the loop.
+constexpr std::int64_t kRijenInVoorraad = std::int64_t{1} << 16;
+std::vector<std::vector<std::string>> rijvoorraad;
+
+// A row of the receiver section: position q of receiver i with compact
+// height k, the n-th row of that receiver.
+struct Rij {
+  std::int32_t i, q, k;
+  std::size_t n;
+};
+
+std::vector<Rij> Rijen() {
   std::vector<Rij> rijen;
   for (std::int32_t i = 1; i <= ntalw; ++i) {
     if (!lwnp[i]) continue;
+    std::size_t n = 0;
     for (std::int32_t q = 1; q <= wnp[i].nhgt; ++q)
-      if (wnp[i].ipos[q] > 0) rijen.push_back({i, q, wnp[i].ipos[q]});
+      if (wnp[i].ipos[q] > 0) rijen.push_back({i, q, wnp[i].ipos[q], n++});
   }
+  return rijen;
+}
+
+// The rows of every active receiver height in receiver order. Those the
+// workers did not make during the loop are made here on the run's threads,
+// a block of rows at a time.
+void Waarneempuntrijen() {
+  const std::vector<Rij> rijen = Rijen();
   constexpr std::size_t kBlok = 4096;
   std::vector<std::string> tekst(std::min(kBlok, rijen.size()));
+  std::vector<std::size_t> ontbrekend;
+  std::string blok;
   for (std::size_t begin = 0; begin < rijen.size(); begin += kBlok) {
-    const auto m = static_cast<std::int64_t>(std::min(kBlok, rijen.size() - begin));
-#pragma omp parallel for num_threads(rekendraden()) schedule(static)
-    for (std::int64_t r = 0; r < m; ++r) {
-      const Rij& rij = rijen[begin + static_cast<std::size_t>(r)];
-      tekst[static_cast<std::size_t>(r)] = Waarneempuntrij(rij.i, rij.q, rij.k);
+    const std::size_t m = std::min(kBlok, rijen.size() - begin);
+    ontbrekend.clear();
+    for (std::size_t r = 0; r < m; ++r) {
+      const Rij& rij = rijen[begin + r];
+      std::vector<std::string>* gemaakt =
+          rijvoorraad.empty() ? nullptr : &rijvoorraad[static_cast<std::size_t>(rij.i)];
+      if (gemaakt != nullptr && rij.n < gemaakt->size())
+        tekst[r] = std::move((*gemaakt)[rij.n]);
+      else
+        ontbrekend.push_back(r);
     }
-    for (std::int64_t r = 0; r < m; ++r) Schrijf(tekst[static_cast<std::size_t>(r)]);
+    const auto n = static_cast<std::int64_t>(ontbrekend.size());
+    if (n > 0) {
+#pragma omp parallel for num_threads(rekendraden()) schedule(static)
+      for (std::int64_t o = 0; o < n; ++o) {
+        const std::size_t r = ontbrekend[static_cast<std::size_t>(o)];
+        const Rij& rij = rijen[begin + r];
+        tekst[r] = Waarneempuntrij(rij.i, rij.q, rij.k);
+      }
+    }
+    // The block goes out in one piece: written line by line it took
+    // hundreds of small writes, most of the time left after the loop.
+    blok.clear();
+    for (std::size_t r = 0; r < m; ++r) {
+      blok += tekst[r];
+      blok += platform::kRegeleinde;
+    }
+    if (lu_wnh.IsOpen()) lu_wnh.Schrijf(blok);
   }
+  std::vector<std::vector<std::string>>().swap(rijvoorraad);
 }
 
 void Kop() {
@@ -239,6 +282,24 @@ void wr_wnhfil(std::int32_t mode) {
     default:
       return;
   }
+}
+
+void bereid_waarneempuntrijen_voor() {
+  rijvoorraad.clear();
+  std::int64_t n = 0;
+  for (std::int32_t i = 1; i <= ntalw; ++i)
+    if (lwnp[i])
+      for (std::int32_t q = 1; q <= wnp[i].nhgt; ++q) n += wnp[i].ipos[q] > 0 ? 1 : 0;
+  if (n <= kRijenInVoorraad) rijvoorraad.resize(static_cast<std::size_t>(ntalw) + 1);
+}
+
+void maak_waarneempuntrijen(std::int32_t i) {
+  if (rijvoorraad.empty()) return;
+  std::vector<std::string>& rijen = rijvoorraad[static_cast<std::size_t>(i)];
+  rijen.clear();
+  const Waarnp& w = wnp[i];
+  for (std::int32_t q = 1; q <= w.nhgt; ++q)
+    if (w.ipos[q] > 0) rijen.push_back(Waarneempuntrij(i, q, w.ipos[q]));
 }
 
 void kies_bronnen() {

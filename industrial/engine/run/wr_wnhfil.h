@@ -22,6 +22,14 @@ void wr_wnhfil(std::int32_t mode);
 // and ground height.
 std::string RijBegin(std::int32_t i, std::int32_t q, std::int32_t k);
 
+// Before a variant's receiver loop: from now on the rows of the receiver
+// section are kept for every receiver that maak_waarneempuntrijen makes
+// them for, when the variant's rows are not too many to keep.
+void bereid_waarneempuntrijen_voor();
+// On the worker that has just computed receiver i for the current variant:
+// makes its rows of the receiver section, which mode 5 then only writes.
+void maak_waarneempuntrijen(std::int32_t i);
+
 // Chooses, once per run before the receiver loop, the sources that get rows
 // per source: of active sources with the same identifier (and the same mark
 // of a source generated from a mobile source) only the first; blank

@@ -2,17 +2,50 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t kLeesblok = std::size_t{1} << 16;
+// Room for the limit and the line that passes it.
+constexpr std::size_t kBufferruimte = Regelbuffer::kOpslagGrens + kLeesblok;
+// The store keeps at most this many buffers: more than the parts that are
+// written or wait for their turn at one time.
+constexpr std::size_t kVoorraadMax = 64;
+
+struct Voorraad {
+  std::mutex slot;
+  std::vector<std::string> buffers;
+};
+
+// Never destroyed: the system takes back the memory of an ending run at
+// once, where freeing the buffers one by one held up the end of a run on
+// many processors by milliseconds.
+Voorraad& voorraad() {
+  static Voorraad* v = new Voorraad;
+  return *v;
+}
 
 }  // namespace
 
 Regelbuffer::~Regelbuffer() { Leeg(); }
 
+void Regelbuffer::NeemGeheugen() {
+  Voorraad& v = voorraad();
+  {
+    std::lock_guard<std::mutex> slot(v.slot);
+    if (!v.buffers.empty()) {
+      tekst_.swap(v.buffers.back());
+      v.buffers.pop_back();
+      return;
+    }
+  }
+  tekst_.reserve(kBufferruimte);
+}
+
 void Regelbuffer::Schrijf(std::string_view regel, std::string_view einde) {
+  if (tekst_.capacity() < kBufferruimte) NeemGeheugen();
   tekst_ += regel;
   tekst_ += einde;
   if (tekst_.size() >= kOpslagGrens && !schijfKapot_) NaarSchijf();
@@ -56,7 +89,14 @@ void Regelbuffer::Lees(const std::function<void(std::string_view)>& stuk) const 
 void Regelbuffer::Leeg() {
   if (schijf_ != nullptr) std::fclose(schijf_);
   schijf_ = nullptr;
-  std::string().swap(tekst_);
+  std::string vrij;
+  vrij.swap(tekst_);
+  vrij.clear();
+  if (vrij.capacity() >= kBufferruimte && vrij.capacity() <= 2 * kBufferruimte) {
+    Voorraad& v = voorraad();
+    std::lock_guard<std::mutex> slot(v.slot);
+    if (v.buffers.size() < kVoorraadMax) v.buffers.push_back(std::move(vrij));
+  }
   opSchijf_ = 0;
   schijfKapot_ = false;
 }

@@ -5,6 +5,12 @@
 // scratch file, so that a part with very many rows costs no more memory
 // than that. Should the scratch file fail, the lines stay in memory:
 // nothing written is lost.
+//
+// The memory of an emptied buffer goes back to a shared store, and the next
+// buffer that gets its first line takes it from there: a region appends
+// many parts of about the limit's size, and memory handed back to the
+// system and asked for again costs every worker page faults, and the
+// system a pause of all of them each time it is unmapped.
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -30,6 +36,7 @@ class Regelbuffer {
 
  private:
   void NaarSchijf();
+  void NeemGeheugen();
 
   std::string tekst_;
   std::FILE* schijf_ = nullptr;
