@@ -23,7 +23,11 @@
 #
 # With -r K each run is made K times, all runs in turn, and the fastest of
 # each counts: on a shared machine a run may lose time to other work, never
-# gain it. Fails when a run does not end with exit code 0, or when the
+# gain it. A machine whose speed drifts from minute to minute (a virtual
+# machine on a busy host) can also make the fastest one-thread run and the
+# fastest run on T threads come from different minutes, so the script also
+# prints the median of each round's own speed-up: its one-thread run over
+# the run on T threads that followed it. Fails when a run does not end with exit code 0, or when the
 # receiver result file (but its second line, the date and time), the grid
 # result file (but the input checksum) or the receiver-row file of a run
 # differs from that of the first run of the same site.
@@ -73,7 +77,7 @@ vergelijk() {
 # One run: build $1 (nieuw or oud), threads $2, buildings $3. Keeps the
 # fastest wall time in tijd[$1,$2,$3] and checks the result files against
 # the first run of the site.
-declare -A tijd
+declare -A tijd laatst
 verschil=0
 draai() {
   local d="$map/run" sleutel="$1,$2,$3"
@@ -92,6 +96,7 @@ draai() {
   eind=$(date +%s.%N)
   local t
   t=$(echo "$eind - $start" | bc -l)
+  laatst[$sleutel]=$t
   if [ -z "${tijd[$sleutel]:-}" ] || (($(echo "$t < ${tijd[$sleutel]}" | bc -l))); then tijd[$sleutel]=$t; fi
   if [ ! -d "$map/eerste$3" ]; then
     mv "$d" "$map/eerste$3"
@@ -105,10 +110,12 @@ draai() {
 
 builds=(nieuw)
 [ -n "$ref" ] && builds+=(oud)
+declare -A rondes
 for ((k = 1; k <= K; k++)); do
   for b in "${builds[@]}"; do
     draai "$b" 1 "$B"
     draai "$b" "$T" "$B"
+    rondes[$b]+=" $(echo "${laatst[$b,1,$B]} / ${laatst[$b,$T,$B]}" | bc -l)"
     [ -n "$B2" ] && draai "$b" 1 "$B2"
   done
 done
@@ -132,6 +139,9 @@ for b in "${builds[@]}"; do
     printf "%-10s threads %3d: %9.3f s  %9.3f us per source-point pair\n" "$naam" "$t" "${tijd[$b,$t,$B]}" "$(us "$b" "$t" "$B")"
   done
   printf "%-10s speed-up on %d threads: %.2f\n" "$naam" "$T" "$(deel "${tijd[$b,1,$B]}" "${tijd[$b,$T,$B]}")"
+  # shellcheck disable=SC2086
+  printf "%-10s speed-up of each round: median %s\n" "$naam" \
+    "$(printf '%s\n' ${rondes[$b]} | sort -g | awk -f "$hier/mediaan.awk")"
 done
 if [ -n "$ref" ]; then
   for t in 1 "$T"; do

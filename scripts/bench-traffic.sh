@@ -21,7 +21,10 @@
 #               printed (above 1: this build is faster).
 # -k runs       runs every case that many times, in turn, and counts the
 #               fastest: on a shared machine a run can lose time to other
-#               work, never gain it (default 1).
+#               work, never gain it (default 1). As the machine's speed can
+#               drift between minutes, the median of each round's own
+#               speed-up (its 1-worker run over the run with `workers` that
+#               follows it) is printed too.
 # -c            also runs scripts/plafond.sh on the town with 1 worker:
 #               one run alone against `workers` of them side by side, which
 #               gives the speed-up this machine allows any program doing
@@ -175,14 +178,15 @@ same() {
 
 min() { [ -z "$1" ] || [ "$2" -lt "$1" ] && echo "$2" || echo "$1"; }
 
-t1="" tw="" o1="" ow="" t=""
+t1="" tw="" o1="" ow="" t="" rondes=""
 run "$program" 1 eerste >/dev/null
 k=0
 while [ "$k" -lt "$K" ]; do
   k=$((k + 1))
-  t=$(run "$program" 1 nieuw1); same nieuw1; t1=$(min "$t1" "$t")
+  t=$(run "$program" 1 nieuw1); same nieuw1; t1=$(min "$t1" "$t"); r1=$t
   if [ -n "$oud" ]; then t=$(run "$oud" 1 oud1); same oud1; o1=$(min "$o1" "$t"); fi
   t=$(run "$program" "$W" nieuwW); same nieuwW; tw=$(min "$tw" "$t")
+  rondes="$rondes $r1/$t"
   if [ -n "$oud" ]; then t=$(run "$oud" "$W" oudW); same oudW; ow=$(min "$ow" "$t"); fi
 done
 
@@ -197,6 +201,8 @@ awk -v n="$N" -v w="$W" -v r="$R" -v i="$items" -v k="$K" -v a="$t1" -v b="$tw" 
   }
   printf "results identical (.wnh less its date line, .rst, .wns)\n"
 }'
+printf "speed-up of each round, %d workers: median %s\n" "$W" \
+  "$(echo "$rondes" | tr ' ' '\n' | awk -F/ 'NF == 2 { print $1 / $2 }' | sort -g | awk -f scripts/mediaan.awk)"
 if [ -n "$plafond" ]; then
   town 1 >"$work/plafond.inv"
   scripts/plafond.sh -r "$K" "$W" "$work/plafond.inv" "$program" {} /s
