@@ -187,7 +187,6 @@ void Waarneempuntrijen() {
   constexpr std::size_t kBlok = 4096;
   std::vector<std::string> tekst(std::min(kBlok, rijen.size()));
   std::vector<std::size_t> ontbrekend;
-  std::string blok;
   for (std::size_t begin = 0; begin < rijen.size(); begin += kBlok) {
     const std::size_t m = std::min(kBlok, rijen.size() - begin);
     ontbrekend.clear();
@@ -209,14 +208,7 @@ void Waarneempuntrijen() {
         tekst[r] = Waarneempuntrij(rij.i, rij.q, rij.k);
       }
     }
-    // The block goes out in one piece: written line by line it took
-    // hundreds of small writes, most of the time left after the loop.
-    blok.clear();
-    for (std::size_t r = 0; r < m; ++r) {
-      blok += tekst[r];
-      blok += platform::kRegeleinde;
-    }
-    if (lu_wnh.IsOpen()) lu_wnh.Schrijf(blok);
+    for (std::size_t r = 0; r < m; ++r) Schrijf(tekst[r]);
   }
   std::vector<std::vector<std::string>>().swap(rijvoorraad);
 }
