@@ -6,6 +6,8 @@
 # and the host that the processors share make each copy slower, and that
 # slowdown bounds the speed-up of any program that does the same work:
 # about T divided by the mean slowdown. Prints the times and that bound.
+# The machine's own speed drifts from minute to minute, and the bound with
+# it: a run measured in another minute can land a little above it.
 #
 # With -r K the lone run and the round of T copies are made K times, in
 # turn; the fastest lone run and the round with the lowest mean count.
