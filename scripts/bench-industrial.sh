@@ -27,10 +27,11 @@
 # machine on a busy host) can also make the fastest one-thread run and the
 # fastest run on T threads come from different minutes, so the script also
 # prints the median of each round's own speed-up: its one-thread run over
-# the run on T threads that followed it. Fails when a run does not end with exit code 0, or when the
-# receiver result file (but its second line, the date and time), the grid
-# result file (but the input checksum) or the receiver-row file of a run
-# differs from that of the first run of the same site.
+# the run on T threads that followed it. Fails when a run does not end with
+# exit code 0, or when the receiver result file (but its second line, the
+# date and time), the grid result file (but the input checksum) or the
+# receiver-row file of a run differs from that of the first run of the same
+# site.
 #
 # usage: scripts/bench-industrial.sh [-b build-dir] [-a reference-build-dir]
 #                                    [-S sources] [-B buildings] [-V buildings2]
@@ -53,7 +54,7 @@ while getopts "b:a:S:B:V:R:N:t:r:c" optie; do
     t) T="$OPTARG" ;;
     r) K="$OPTARG" ;;
     c) plafond=1 ;;
-    *) sed -n '2,30p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,/^[^#]/s/^#//p' "$0" >&2; exit 2 ;;
   esac
 done
 programma() { echo "$(cd "$1" && pwd)/industrial/engine/GalmkernRiredudir"; }

@@ -47,7 +47,7 @@ while getopts "r:k:mc" optie; do
     k) K="$OPTARG" ;;
     m) alleenModel=1 ;;
     c) plafond=1 ;;
-    *) sed -n '2,34p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,/^[^#]/s/^#//p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))

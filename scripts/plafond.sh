@@ -24,11 +24,11 @@ K=1
 while getopts "r:" optie; do
   case "$optie" in
     r) K="$OPTARG" ;;
-    *) sed -n '2,23p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,/^[^#]/s/^#//p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-[ $# -ge 3 ] || { sed -n '2,23p' "$0" >&2; exit 2; }
+[ $# -ge 3 ] || { sed -n '2,/^[^#]/s/^#//p' "$0" >&2; exit 2; }
 T="$1" model="$2"
 shift 2
 naam="$(basename "$model")"
