@@ -64,6 +64,10 @@ map="$(mktemp -d)"
 trap 'rm -rf "$map"' EXIT
 export GALMKERN_GEEN_PAUZE=1
 
+# The value of an arithmetic expression, in awk: bc is not on every machine,
+# and the test suite runs this script.
+reken() { awk "BEGIN { printf \"%.9g\", $1 }"; }
+
 python3 "$hier/rekenmodel.py" "$S" "$B" "$R" "$N" "$T" "$map/site$B.inp"
 [ -n "$B2" ] && python3 "$hier/rekenmodel.py" "$S" "$B2" "$R" "$N" "$T" "$map/site$B2.inp"
 
@@ -88,17 +92,17 @@ draai() {
   local draden=""
   [ "$2" = 1 ] && draden="OMP_NUM_THREADS=1"
   local start eind
-  start=$(date +%s.%N)
+  start=$(date +%s%N)
   if ! (cd "$d" && env $draden "${prog[$1]}" site.inp > console.txt 2>&1); then
     echo "$1 build, $2 threads, $3 buildings: exit code not 0" >&2
     tail -20 "$d/console.txt" >&2
     exit 1
   fi
-  eind=$(date +%s.%N)
+  eind=$(date +%s%N)
   local t
-  t=$(echo "$eind - $start" | bc -l)
+  t=$(reken "$((eind - start)) / 1e9")
   laatst[$sleutel]=$t
-  if [ -z "${tijd[$sleutel]:-}" ] || (($(echo "$t < ${tijd[$sleutel]}" | bc -l))); then tijd[$sleutel]=$t; fi
+  if [ -z "${tijd[$sleutel]:-}" ] || [ "$(reken "$t < ${tijd[$sleutel]}")" = 1 ]; then tijd[$sleutel]=$t; fi
   if [ ! -d "$map/eerste$3" ]; then
     mv "$d" "$map/eerste$3"
     return
@@ -116,32 +120,34 @@ for ((k = 1; k <= K; k++)); do
   for b in "${builds[@]}"; do
     draai "$b" 1 "$B"
     draai "$b" "$T" "$B"
-    rondes[$b]+=" $(echo "${laatst[$b,1,$B]} / ${laatst[$b,$T,$B]}" | bc -l)"
+    rondes[$b]+=" $(reken "${laatst[$b,1,$B]} / ${laatst[$b,$T,$B]}")"
     [ -n "$B2" ] && draai "$b" 1 "$B2"
   done
 done
 
-# Source-point pairs: every source with every receiver height and every
-# computed grid point (a record of the grid result file).
-paren() {
-  local rasterpunten
-  rasterpunten=$(grep -vc '^@RASTER' "$map/eerste$1/site.rst" || true)
-  echo $((S * (2 * R + rasterpunten - 1)))
+# The computed grid points of the site of $1 buildings: the records of its
+# grid result file but the first.
+rasterpunten() {
+  local records
+  records=$(grep -vc '^@RASTER' "$map/eerste$1/site.rst" || true)
+  echo $((records - 1))
 }
-us() { echo "${tijd[$1,$2,$3]} * 1000000 / $(paren "$3")" | bc -l; }
-deel() { echo "$1 / $2" | bc -l; }
+# Source-point pairs: every source with every receiver height and every
+# computed grid point.
+paren() { echo $((S * (2 * R + $(rasterpunten "$1")))); }
+us() { reken "${tijd[$1,$2,$3]} * 1000000 / $(paren "$3")"; }
+deel() { reken "$1 / $2"; }
+declare -A naam=([nieuw]="this build" [oud]="reference")
 
-rasterpunten=$(grep -vc '^@RASTER' "$map/eerste$B/site.rst" || true)
 printf "site: %d sources, %d buildings, %d receivers x 2 heights, %d grid points computed; load %s\n" \
-  "$S" "$B" "$R" "$((rasterpunten - 1))" "$(cut -d' ' -f1-3 /proc/loadavg)"
+  "$S" "$B" "$R" "$(rasterpunten "$B")" "$(cut -d' ' -f1-3 /proc/loadavg)"
 for b in "${builds[@]}"; do
-  naam=$([ "$b" = nieuw ] && echo "this build" || echo "reference")
   for t in 1 "$T"; do
-    printf "%-10s threads %3d: %9.3f s  %9.3f us per source-point pair\n" "$naam" "$t" "${tijd[$b,$t,$B]}" "$(us "$b" "$t" "$B")"
+    printf "%-10s threads %3d: %9.3f s  %9.3f us per source-point pair\n" "${naam[$b]}" "$t" "${tijd[$b,$t,$B]}" "$(us "$b" "$t" "$B")"
   done
-  printf "%-10s speed-up on %d threads: %.2f\n" "$naam" "$T" "$(deel "${tijd[$b,1,$B]}" "${tijd[$b,$T,$B]}")"
+  printf "%-10s speed-up on %d threads: %.2f\n" "${naam[$b]}" "$T" "$(deel "${tijd[$b,1,$B]}" "${tijd[$b,$T,$B]}")"
   # shellcheck disable=SC2086
-  printf "%-10s speed-up of each round: median %s\n" "$naam" \
+  printf "%-10s speed-up of each round: median %s\n" "${naam[$b]}" \
     "$(printf '%s\n' ${rondes[$b]} | sort -g | awk -f "$hier/mediaan.awk")"
 done
 if [ -n "$ref" ]; then
@@ -152,8 +158,7 @@ if [ -n "$ref" ]; then
 fi
 if [ -n "$B2" ]; then
   for b in "${builds[@]}"; do
-    naam=$([ "$b" = nieuw ] && echo "this build" || echo "reference")
-    printf "%-10s 1 thread, %d buildings: %9.3f us per pair; %d buildings: %9.3f us per pair; ratio %.2f\n" "$naam" \
+    printf "%-10s 1 thread, %d buildings: %9.3f us per pair; %d buildings: %9.3f us per pair; ratio %.2f\n" "${naam[$b]}" \
       "$B" "$(us "$b" 1 "$B")" "$B2" "$(us "$b" 1 "$B2")" "$(deel "$(us "$b" 1 "$B2")" "$(us "$b" 1 "$B")")"
   done
 fi
