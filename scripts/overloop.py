@@ -23,26 +23,15 @@ import os
 import re
 import sys
 
-from referentie import MAPPEN, PROGRAMMA, PROJECT, draai_tekst
+from referentie import PROJECT, draai_tekst, modellen
 
-# The generated sites and the long runs take too long for a run per number.
-OVERGESLAGEN = ("lange_run.inv", os.path.join("fixtures", "referentie"))
+# The generated sites take too long for a run per number (the models that
+# exist to be interrupted referentie.py leaves out itself).
+OVERGESLAGEN = (os.path.join("fixtures", "referentie"),)
 TIJDSLIMIET = 60
 GETAL = re.compile(r"[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?")
 VERDACHT = re.compile(rb"(?<![A-Za-z])[-+]?(inf|Inf|INF|nan|NaN|NAN)(?![A-Za-z])|\*{3,}")
 VERKEER = ("1e300", "-1e300", "3.4e38", "-3.4e38", "9999999", "-999999")
-
-
-def modellen(alleen):
-    gevonden = []
-    for map_ in MAPPEN:
-        for wortel, _, namen in os.walk(os.path.join(PROJECT, map_)):
-            for naam in namen:
-                pad = os.path.relpath(os.path.join(wortel, naam), PROJECT)
-                if (os.path.splitext(naam)[1] in PROGRAMMA and not any(o in pad for o in OVERGESLAGEN)
-                        and (alleen is None or alleen in pad)):
-                    gevonden.append(pad)
-    return sorted(gevonden)
 
 
 def industriele_varianten(regels):
@@ -133,7 +122,7 @@ def main():
     a = p.parse_args()
     gevonden = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        for model in modellen(a.alleen):
+        for model in modellen(OVERGESLAGEN, a.alleen):
             for b in onderzoek(pool, a.build, model):
                 print(b, flush=True)
                 gevonden += 1

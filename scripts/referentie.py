@@ -49,13 +49,18 @@ TIJDSLIMIET = 300
 DATUM_TIJD = re.compile(rb"\d\d-\d\d-\d{4}|\d\d:\d\d:\d\d")
 
 
-def modellen():
+def modellen(ook_niet=(), alleen=None):
+    """The models of MAPPEN, as sorted paths from the project: not those of
+    OVERGESLAGEN nor those whose path holds a text of `ook_niet`; with
+    `alleen`, only those whose path holds it."""
     gevonden = []
     for map_ in MAPPEN:
         for wortel, _, namen in os.walk(os.path.join(PROJECT, map_)):
             for naam in namen:
-                if os.path.splitext(naam)[1] in PROGRAMMA and naam not in OVERGESLAGEN:
-                    gevonden.append(os.path.relpath(os.path.join(wortel, naam), PROJECT))
+                pad = os.path.relpath(os.path.join(wortel, naam), PROJECT)
+                if (os.path.splitext(naam)[1] in PROGRAMMA and naam not in OVERGESLAGEN
+                        and not any(o in pad for o in ook_niet) and (alleen is None or alleen in pad)):
+                    gevonden.append(pad)
     return sorted(gevonden)
 
 
