@@ -3,25 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/bestand_hulp.h"
 #include "traffic/calc/output/un_c_itemuitvoer.h"
 
 namespace verkeerstest {
 
-// The lines of the section without their CR LF; the section is emptied.
+// The lines of the section without their CR LF, a text after the last one
+// marked; the section is emptied.
 inline std::vector<std::string> NeemItemregels(int werker, Tuitvoersoort soort) {
   std::string& tekst = Itemuitvoer[werker].tekst[static_cast<std::size_t>(soort)];
-  std::vector<std::string> regels;
-  for (std::size_t begin = 0; begin < tekst.size();) {
-    const std::size_t einde = tekst.find("\r\n", begin);
-    if (einde == std::string::npos) {
-      regels.push_back(tekst.substr(begin) + "<geen regeleinde>");
-      break;
-    }
-    regels.push_back(tekst.substr(begin, einde - begin));
-    begin = einde + 2;
-  }
+  testhulp::CrLfTekst t = testhulp::SplitsCrLf(tekst);
+  if (!t.rest.empty()) t.regels.push_back(t.rest + "<geen regeleinde>");
   tekst.clear();
-  return regels;
+  return t.regels;
 }
 
 }  // namespace verkeerstest
