@@ -4,35 +4,32 @@
 // longer than a test waits: every step waits on a line of the run's console,
 // never on time. It is made here, not kept among the fixtures, which the
 // fuzz test runs whole.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/bestand_hulp.h"
+#include "tests/industrial/invoer_hulp.h"
 #include "tests/industrial/meldingen_hulp.h"
-
-extern char** environ;
+#include "tests/proces_hulp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testhulp::LeesBytes;
 using testhulp::SchrijfBytes;
-using testhulp::Tot;
 
 // A record with the identifier in columns 121 to 130.
-std::string MetKenmerk(std::string regel, const std::string& kenmerk) { return Tot(std::move(regel), 120) + kenmerk; }
+std::string MetKenmerk(const std::string& regel, const std::string& kenmerk) {
+  return invoertest::Record({{1, regel}, {121, kenmerk}});
+}
 
 // Twenty sources of 80 dB per band on a line south of a grid of 1000 x 1000
 // points 0.5 m apart, one receiver, four threads.
@@ -59,80 +56,12 @@ std::string LangModel() {
   return m;
 }
 
-// The program on a model in a directory, its console read through a pipe
-// and standard error in "stderr.txt" beside the model.
-class Achtergrondrun {
- public:
-  Achtergrondrun(const fs::path& map, const std::string& model) {
-    int pijp[2];
-    if (::pipe2(pijp, O_CLOEXEC) != 0) return;
-    std::vector<std::string> omgeving = {"GALMKERN_GEEN_PAUZE=1"};
-    for (char** e = environ; *e != nullptr; ++e) omgeving.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : omgeving) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string programma = GALMKERN_RIREDUDIR;
-    std::string argument = model;
-    char* argv[] = {programma.data(), argument.data(), nullptr};
-    posix_spawn_file_actions_t acties;
-    posix_spawn_file_actions_init(&acties);
-    posix_spawn_file_actions_addchdir_np(&acties, map.c_str());
-    posix_spawn_file_actions_adddup2(&acties, pijp[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&acties, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&acties, STDERR_FILENO, "stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (posix_spawn(&pid_, programma.c_str(), &acties, nullptr, argv, envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&acties);
-    ::close(pijp[1]);
-    console_ = ::fdopen(pijp[0], "r");
-  }
-  Achtergrondrun(const Achtergrondrun&) = delete;
-  Achtergrondrun& operator=(const Achtergrondrun&) = delete;
-  // A run that a failed test leaves behind is ended.
-  ~Achtergrondrun() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (console_ != nullptr) std::fclose(console_);
-  }
-
-  // Reads the console up to the end of a line that holds `tekst`; false
-  // when the console ends first.
-  bool WachtOp(const std::string& tekst) {
-    std::string regel;
-    for (int c; console_ != nullptr && (c = std::fgetc(console_)) != EOF;) {
-      tekst_.push_back(static_cast<char>(c));
-      if (c != '\n') {
-        regel.push_back(static_cast<char>(c));
-      } else if (regel.find(tekst) != std::string::npos) {
-        return true;
-      } else {
-        regel.clear();
-      }
-    }
-    return false;
-  }
-
-  void Signaal(int signaal) const { ::kill(pid_, signaal); }
-
-  // Reads the console to its end and waits for the process: its exit code,
-  // -1 when it did not exit.
-  int Einde() {
-    WachtOp("\x01");
-    int status = 0;
-    if (pid_ <= 0 || ::waitpid(pid_, &status, 0) != pid_) return -1;
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  bool Gestart() const { return pid_ > 0 && console_ != nullptr; }
-  const std::string& Console() const { return tekst_; }
-
- private:
-  pid_t pid_ = -1;
-  std::FILE* console_ = nullptr;
-  std::string tekst_;
-};
+// The program on a model in a directory, standard error in "stderr.txt"
+// beside the model.
+testhulp::LopendProgramma Achtergrondrun(const fs::path& map, const std::string& model) {
+  return testhulp::LopendProgramma(GALMKERN_RIREDUDIR, {model},
+                                   {.map = map, .fout = map / "stderr.txt", .omgeving = {"GALMKERN_GEEN_PAUZE=1"}});
+}
 
 // Every file of a directory: its content and its time of last change.
 std::map<std::string, std::pair<std::string, fs::file_time_type>> Stand(const fs::path& map) {
@@ -161,13 +90,12 @@ TEST_F(Onderbreking, StopsignaalTijdensHetRekenen) {
   for (int signaal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signaal);
     SchrijfBytes(map_ / "model.rst", "oud\r\n");
-    Achtergrondrun run(map_, "model.inp");
+    testhulp::LopendProgramma run = Achtergrondrun(map_, "model.inp");
     ASSERT_TRUE(run.Gestart());
-    ASSERT_TRUE(run.WachtOp("% - Rasterpunt ")) << run.Console();
-    run.Signaal(signaal);
-    EXPECT_EQ(run.Einde(), 1);
+    ASSERT_TRUE(run.WachtOp("% - Rasterpunt ")) << run.Uit();
+    EXPECT_EQ(run.Signaal(signaal), 1);
     EXPECT_EQ(LeesBytes(map_ / "stderr.txt"), "");
-    const std::string& console = run.Console();
+    const std::string& console = run.Uit();
     EXPECT_NE(console.find("\n   Berekening gestopt op verzoek: "), std::string::npos) << console;
     EXPECT_EQ(console.find("Klaar met berekening rasterpunten"), std::string::npos) << console;
     EXPECT_NE(console.find("\n ~~~ FIN ~~~\n"), std::string::npos) << console;
@@ -196,9 +124,9 @@ TEST_F(Onderbreking, StopsignaalTijdensHetRekenen) {
 // opens or makes any file: the first run's files, its diagnostics file in the
 // working directory among them, keep their content and their time.
 TEST_F(Onderbreking, TweedeRunVanEenLopendModel) {
-  Achtergrondrun eerste(map_, "model.inp");
+  testhulp::LopendProgramma eerste = Achtergrondrun(map_, "model.inp");
   ASSERT_TRUE(eerste.Gestart());
-  ASSERT_TRUE(eerste.WachtOp("% - Rasterpunt ")) << eerste.Console();
+  ASSERT_TRUE(eerste.WachtOp("% - Rasterpunt ")) << eerste.Uit();
   const auto voor = Stand(map_);
   ASSERT_TRUE(voor.contains("FOUTEN.txt"));
   ASSERT_TRUE(voor.contains("model.WNH"));
@@ -215,8 +143,7 @@ TEST_F(Onderbreking, TweedeRunVanEenLopendModel) {
   fs::remove_all(elders);
   EXPECT_EQ(Stand(map_), voor);
 
-  eerste.Signaal(SIGTERM);
-  EXPECT_EQ(eerste.Einde(), 1);
+  EXPECT_EQ(eerste.Signaal(SIGTERM), 1);
 }
 
 }  // namespace

@@ -23,9 +23,11 @@
 
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
+#include "tests/proces_hulp.h"
 
 namespace fs = std::filesystem;
 using testhulp::Bestandsnamen;
+using testhulp::LopendProgramma;
 using testhulp::LeesBytes;
 using testhulp::SchrijfBytes;
 
@@ -131,89 +133,6 @@ class Programma : public ::testing::Test {
 
   fs::path basis;
   fs::path map;
-};
-
-// The program started in the background with pipes for its standard input
-// and output, as a user who can send it signals starts it.
-class LopendProgramma {
- public:
-  // fout: the file of its standard error; empty, the test's own.
-  explicit LopendProgramma(const std::vector<std::string>& argumenten, const fs::path& fout = {}) {
-    EXPECT_EQ(::pipe(invoer_), 0);
-    EXPECT_EQ(::pipe(uitvoer_), 0);
-    posix_spawn_file_actions_t acties;
-    posix_spawn_file_actions_init(&acties);
-    posix_spawn_file_actions_adddup2(&acties, invoer_[0], 0);
-    posix_spawn_file_actions_adddup2(&acties, uitvoer_[1], 1);
-    if (!fout.empty()) posix_spawn_file_actions_addopen(&acties, 2, fout.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addclose(&acties, invoer_[1]);
-    posix_spawn_file_actions_addclose(&acties, uitvoer_[0]);
-    std::vector<std::string> woorden = {GALMKERN_KT1};
-    woorden.insert(woorden.end(), argumenten.begin(), argumenten.end());
-    std::vector<char*> argv;
-    for (std::string& w : woorden) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&pid_, argv[0], &acties, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&acties);
-    ::close(invoer_[0]);
-    ::close(uitvoer_[1]);
-  }
-  LopendProgramma(const LopendProgramma&) = delete;
-  LopendProgramma& operator=(const LopendProgramma&) = delete;
-  ~LopendProgramma() {
-    ::close(invoer_[1]);
-    ::close(uitvoer_[0]);
-  }
-
-  // Reads standard output until the text has appeared; false when the
-  // output ends first.
-  bool WachtOp(const std::string& tekst) {
-    char buffer[256];
-    while (uit_.find(tekst) == std::string::npos) {
-      const ssize_t n = ::read(uitvoer_[0], buffer, sizeof buffer);
-      if (n <= 0) return false;
-      uit_.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
-  }
-
-  // Reads standard output to its end (no console text holds a NUL).
-  void LeesTotEinde() { WachtOp(std::string(1, '\0')); }
-
-  // Waits until the file holds at least one complete line; false when the
-  // program ends first.
-  bool WachtOpRegel(const fs::path& naam) {
-    while (LeesBytes(naam).find('\n') == std::string::npos) {
-      if (::waitpid(pid_, &status_, WNOHANG) == pid_) {
-        geeindigd_ = true;
-        return false;
-      }
-      std::this_thread::yield();
-    }
-    return true;
-  }
-
-  // Sends the signal and waits for the end: the exit code, or -1 when the
-  // program did not exit by itself.
-  int Signaal(int signaal) {
-    EXPECT_FALSE(geeindigd_) << "the program had ended before the signal";
-    if (!geeindigd_) {
-      EXPECT_EQ(::kill(pid_, signaal), 0);
-      EXPECT_EQ(::waitpid(pid_, &status_, 0), pid_);
-      geeindigd_ = true;
-    }
-    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
-  }
-
-  const std::string& Uit() const { return uit_; }
-
- private:
-  int invoer_[2] = {-1, -1};
-  int uitvoer_[2] = {-1, -1};
-  pid_t pid_ = 0;
-  bool geeindigd_ = false;
-  int status_ = 0;
-  std::string uit_;
 };
 
 struct Modelfout {
@@ -513,10 +432,9 @@ TEST_F(Programma, SignaalTijdensEenLangeRun) {
   for (int signaal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signaal);
     Kopieer("lange_run.inv", "model.inv");
-    LopendProgramma programma({(map / "model.inv").string(), "/s"});
+    LopendProgramma programma(GALMKERN_KT1, {(map / "model.inv").string(), "/s"});
     ASSERT_TRUE(programma.WachtOpRegel(map / "model.rst")) << programma.Uit();
     EXPECT_EQ(programma.Signaal(signaal), 3);
-    programma.LeesTotEinde();
     EXPECT_EQ(programma.Uit().find("gereed"), std::string::npos) << programma.Uit();
     const std::vector<std::string> rst = Regels(map / "model.rst");
     ExpectEersteRasterpunten(rst);
@@ -764,7 +682,7 @@ TEST_F(Programma, TweeRunsTegelijkRakenElkaarNiet) {
 // SIGINT while the program waits for a file name is a close request: the
 // program closes; no run took place.
 TEST_F(Programma, SignaalSluitHetVenster) {
-  LopendProgramma programma({});
+  LopendProgramma programma(GALMKERN_KT1, {});
   ASSERT_TRUE(programma.WachtOp("invoerbestand: ")) << programma.Uit();
   EXPECT_EQ(programma.Signaal(SIGINT), 2);
 }
@@ -925,7 +843,7 @@ TEST_F(Programma, SpoorVarianten1En3Leeg) {
 // and no temporary file is left.
 TEST_F(Programma, VerlorenTijdelijkBestand) {
   Kopieer("lange_run.inv", "model.inv");
-  LopendProgramma programma({(map / "model.inv").string(), "/s"}, basis / "stderr");
+  LopendProgramma programma(GALMKERN_KT1, {(map / "model.inv").string(), "/s"}, {.fout = basis / "stderr"});
   ASSERT_TRUE(programma.WachtOpRegel(map / "model.rst")) << programma.Uit();
   EXPECT_TRUE(fs::remove(map / "model.wnh_fout"));
   EXPECT_EQ(programma.Signaal(SIGTERM), 3);
