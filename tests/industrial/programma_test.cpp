@@ -24,13 +24,14 @@ namespace fs = std::filesystem;
 // freed blocks back for reuse up to a quarantine of their own size: the
 // memory test runs the program with a small quarantine, so that its peak
 // follows the program's memory and not how often it frees a block, and the
-// bound there allows for the shadow.
+// bound there allows for the shadow. The setting goes with that run alone,
+// added to what the environment gives.
 #ifdef GALMKERN_SANITIZE_BUILD
 constexpr long kPiekGrensMB = 450;
-constexpr const char* kKleineQuarantaine = "quarantine_size_mb=16";
+constexpr const char* kKleineQuarantaine = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16\" ";
 #else
 constexpr long kPiekGrensMB = 300;
-constexpr const char* kKleineQuarantaine = nullptr;
+constexpr const char* kKleineQuarantaine = "";
 #endif
 using testhulp::LeesBytes;
 using testhulp::SchrijfBytes;
@@ -82,9 +83,10 @@ class Programma : public ::testing::Test {
   }
 
   // A run that does not end is stopped by the test's own time limit, not
-  // here: a busy machine makes any run slow.
-  Uitkomst Draai(const std::string& argumenten) {
-    const std::string opdracht = "cd '" + map_.string() + "' && GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
+  // here: a busy machine makes any run slow. omgeving: shell assignments for
+  // this run, each followed by a blank.
+  Uitkomst Draai(const std::string& argumenten, const std::string& omgeving = "") {
+    const std::string opdracht = "cd '" + map_.string() + "' && " + omgeving + "GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
                                  "' " + argumenten + " >stdout.txt 2>stderr.txt </dev/null";
     const int status = std::system(opdracht.c_str());
     Uitkomst u;
@@ -857,13 +859,7 @@ TEST_F(Programma, GeheugenVoorVeelOntvangers) {
   SchrijfBytes(map_ / "model.inp", model);
   // Read and checked only: the memory of the receivers is what counts here,
   // not 160,000 levels (minutes in the sanitizer build).
-  if (kKleineQuarantaine != nullptr) {
-    const char* eerder = std::getenv("ASAN_OPTIONS");
-    const std::string opties = eerder != nullptr && *eerder != '\0' ? std::string(eerder) + ":" + kKleineQuarantaine
-                                                                       : std::string(kKleineQuarantaine);
-    ::setenv("ASAN_OPTIONS", opties.c_str(), 1);
-  }
-  const Uitkomst u = Draai("model.inp --calc=no");
+  const Uitkomst u = Draai("model.inp --calc=no", kKleineQuarantaine);
   EXPECT_EQ(u.code, 0) << u.fout;
   struct rusage gebruik {};
   ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &gebruik), 0);
