@@ -13,10 +13,8 @@
 // band: day 52.5 52.5 48.5 48.4 48.3 48.2 47.9 46.6 41.8, total 58.76;
 // evening 3.0 lower, total 55.75; Li = 58.76 + 2.50 = 61.27.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,6 +26,7 @@
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/tables/indus_mod.h"
 #include "tests/bestand_hulp.h"
+#include "tests/industrial/draai_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
 
 namespace {
@@ -57,10 +56,7 @@ std::string Herhaal(const std::string& s, int n) {
 std::vector<std::string> Listing(const std::string& fixture) {
   const fs::path map = testhulp::TijdelijkeMap("galmkern_detail_");
   fs::copy_file(std::string(FIXTURE_DIR) + "/industrie/reken/" + fixture, map / fixture);
-  const std::string opdracht = "cd '" + map.string() + "' && GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
-                               "' " + fixture + " >stdout.txt 2>stderr.txt </dev/null";
-  const int status = std::system(opdracht.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fixture;
+  EXPECT_EQ(draaitest::DraaiKern(map, fixture), 0) << fixture;
   const fs::path uit = map / (fs::path(fixture).stem().string() + ".uit");
   std::vector<std::string> regels = Bijgesneden(testhulp::LeesBytes(uit.string()));
   fs::remove_all(map);

@@ -3,10 +3,8 @@
 // variants of it for paging, source groups, the echo switches and the runs
 // that get no echo.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -15,6 +13,7 @@
 
 #include "industrial/prep/echo/echo.h"
 #include "tests/bestand_hulp.h"
+#include "tests/industrial/draai_hulp.h"
 
 namespace {
 
@@ -56,11 +55,8 @@ class Echo : public ::testing::Test {
   // Runs "model.inp --calc=no" in its folder on the model's lines.
   Uitkomst Draai(const Regels& model) {
     testhulp::SchrijfBytes((map_ / "model.inp").string(), Tekst(model));
-    const std::string opdracht = "cd '" + map_.string() + "' && GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
-                                 "' model.inp --calc=no >stdout.txt 2>stderr.txt </dev/null";
-    const int status = std::system(opdracht.c_str());
     Uitkomst r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.code = draaitest::DraaiKern(map_, "model.inp --calc=no");
     const testhulp::CrLfTekst t = testhulp::SplitsCrLf(testhulp::LeesBytes(map_ / "model.uit"));
     EXPECT_EQ(t.rest, "");
     r.lijst = t.regels;

@@ -6,16 +6,15 @@
 // fuzz test runs whole.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tests/bestand_hulp.h"
+#include "tests/industrial/draai_hulp.h"
 #include "tests/industrial/invoer_hulp.h"
 #include "tests/industrial/meldingen_hulp.h"
 #include "tests/proces_hulp.h"
@@ -132,12 +131,7 @@ TEST_F(Onderbreking, TweedeRunVanEenLopendModel) {
   ASSERT_TRUE(voor.contains("model.WNH"));
 
   const fs::path elders = testhulp::TijdelijkeMap("galmkern_onderbreking_uit_");
-  const std::string opdracht = "cd '" + map_.string() + "' && GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
-                               "' model.inp >'" + (elders / "stdout.txt").string() + "' 2>'" +
-                               (elders / "stderr.txt").string() + "' </dev/null";
-  const int status = std::system(opdracht.c_str());
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(draaitest::DraaiKern(map_, "model.inp", "", elders / "stdout.txt", elders / "stderr.txt"), 1);
   EXPECT_EQ(LeesBytes(elders / "stderr.txt"), " het model wordt door een ander proces doorgerekend: model.inp\n");
   EXPECT_EQ(LeesBytes(elders / "stdout.txt").find("Inlezen rekenbestand"), std::string::npos);
   fs::remove_all(elders);

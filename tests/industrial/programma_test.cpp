@@ -14,6 +14,7 @@
 
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
+#include "tests/industrial/draai_hulp.h"
 #include "tests/industrial/meldingen_hulp.h"
 
 namespace {
@@ -82,15 +83,11 @@ class Programma : public ::testing::Test {
     fs::copy_file(Fixture(fixture), map_ / naam, fs::copy_options::overwrite_existing);
   }
 
-  // A run that does not end is stopped by the test's own time limit, not
-  // here: a busy machine makes any run slow. omgeving: shell assignments for
-  // this run, each followed by a blank.
+  // omgeving: shell assignments for this run alone, each followed by a
+  // blank.
   Uitkomst Draai(const std::string& argumenten, const std::string& omgeving = "") {
-    const std::string opdracht = "cd '" + map_.string() + "' && " + omgeving + "GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
-                                 "' " + argumenten + " >stdout.txt 2>stderr.txt </dev/null";
-    const int status = std::system(opdracht.c_str());
     Uitkomst u;
-    u.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    u.code = draaitest::DraaiKern(map_, argumenten, omgeving);
     u.uit = LeesBytes(map_ / "stdout.txt");
     u.fout = LeesBytes(map_ / "stderr.txt");
     return u;

@@ -19,16 +19,15 @@
 // 100 m, 90 - atan(3 / 100) = 88.28 degrees from the flat roof's normal, not
 // above 88.6, so +3 dB in every band: day 61.76442, evening 58.75412.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/bestand_hulp.h"
+#include "tests/industrial/draai_hulp.h"
 #include "tests/industrial/meldingen_hulp.h"
 
 namespace {
@@ -50,10 +49,7 @@ Rekenrun Draai(const std::string& fixture, const std::string& argumenten = "",
   r.map = testhulp::TijdelijkeMap("galmkern_rekenen_");
   fs::copy_file(std::string(FIXTURE_DIR) + "/industrie/reken/" + fixture, r.map / fixture);
   if (voor) voor(r.map);
-  const std::string opdracht = "cd '" + r.map.string() + "' && GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR +
-                               "' " + fixture + " " + argumenten + " >stdout.txt 2>stderr.txt </dev/null";
-  const int status = std::system(opdracht.c_str());
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.code = draaitest::DraaiKern(r.map, fixture + " " + argumenten);
   r.console = testhulp::LeesBytes(r.map / "stdout.txt");
   r.fout = testhulp::LeesBytes(r.map / "stderr.txt");
   return r;
