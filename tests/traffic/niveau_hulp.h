@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/traffic/been_hulp.h"
+#include "tests/traffic/instellingen_hulp.h"
 #include "tests/traffic/punten_hulp.h"
 #include "tests/traffic/uitvoer_hulp.h"
 #include "traffic/calc/paths/un_c_seef.h"
@@ -151,6 +152,9 @@ class Niveau : public verkeerstest::Uitvoertest {
     GeenProfiel();
   }
 
+  // The settings that SetUp and the tests change (the details option among
+  // them) go back when the test ends.
+  verkeerstest::BewaardeInstellingen bewaard;
   std::unique_ptr<Tgkmodel> model;
   std::unique_ptr<Tseef> seef;
 };
