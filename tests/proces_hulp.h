@@ -1,9 +1,9 @@
 #pragma once
-// A built core started in the background, as a user who can send it signals
-// starts it: its console read through a pipe, its standard input a pipe that
-// stays open (a program that asks for a file name waits for it). Every wait
-// is on the program's output or its end, never on time. A run that a failed
-// test leaves behind is ended.
+// A built core run from a shell and waited for, or started in the background
+// as a user who can send it signals starts it: its console read through a
+// pipe, its standard input a pipe that stays open (a program that asks for a
+// file name waits for it). Every wait is on the program's output or its end,
+// never on time. A run that a failed test leaves behind is ended.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -21,6 +22,15 @@
 extern char** environ;
 
 namespace testhulp {
+
+// Runs a shell command line in the directory and waits for it: the exit
+// code, -1 when it did not exit by itself. A run that does not end is
+// stopped by the test's own time limit, not here: a busy machine makes any
+// run slow.
+inline int DraaiIn(const std::filesystem::path& map, const std::string& opdracht) {
+  const int status = std::system(("cd '" + map.string() + "' && " + opdracht).c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 struct Startwijze {
   std::filesystem::path map = {};          // the working directory; empty: the test's own

@@ -1,10 +1,9 @@
 #pragma once
 // A run of the built industrial core, as a user runs it from a shell.
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "tests/proces_hulp.h"
 
 namespace draaitest {
 
@@ -12,15 +11,11 @@ namespace draaitest {
 // with an empty standard input; standard output and error go to the files
 // named (relative to the directory). omgeving: shell assignments for this
 // run alone, each followed by a blank. The exit code, -1 when the core did
-// not exit by itself. A run that does not end is stopped by the test's own
-// time limit, not here: a busy machine makes any run slow.
+// not exit by itself.
 inline int DraaiKern(const std::filesystem::path& map, const std::string& argumenten, const std::string& omgeving = "",
                      const std::filesystem::path& uit = "stdout.txt", const std::filesystem::path& fout = "stderr.txt") {
-  const std::string opdracht = "cd '" + map.string() + "' && " + omgeving + "GALMKERN_GEEN_PAUZE=1 '" +
-                               GALMKERN_RIREDUDIR + "' " + argumenten + " >'" + uit.string() + "' 2>'" +
-                               fout.string() + "' </dev/null";
-  const int status = std::system(opdracht.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testhulp::DraaiIn(map, omgeving + "GALMKERN_GEEN_PAUZE=1 '" + GALMKERN_RIREDUDIR + "' " + argumenten + " >'" +
+                                    uit.string() + "' 2>'" + fout.string() + "' </dev/null");
 }
 
 }  // namespace draaitest

@@ -1,9 +1,8 @@
 // The built program run from outside, as a user runs it, on models that end
 // in places the reader and the preparation must still handle.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <cstddef>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -12,6 +11,7 @@
 
 #include "platform/tekstbestand.h"
 #include "tests/bestand_hulp.h"
+#include "tests/proces_hulp.h"
 
 namespace fs = std::filesystem;
 
@@ -33,9 +33,7 @@ class Buiten : public ::testing::TestWithParam<Geval> {
   void TearDown() override { fs::remove_all(map); }
 
   int Draai() {
-    const std::string opdracht = "cd '" + map.string() + "' && '" GALMKERN_KT1 "' model.inv /s </dev/null >uit 2>fout";
-    const int status = std::system(opdracht.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testhulp::DraaiIn(map, "'" GALMKERN_KT1 "' model.inv /s </dev/null >uit 2>fout");
   }
 
   // The lines after the column line of the message section.

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "tests/bestand_hulp.h"
+#include "tests/proces_hulp.h"
 #include "tests/traffic/niveau_hulp.h"
 #include "traffic/calc/emission/un_c_berekenemissieweg.h"
 #include "traffic/calc/levels/un_c_nivo.h"
@@ -117,9 +117,7 @@ TEST_F(Detailtabel, SommenZonderDetails) {
 TEST(DetailtabelProgramma, SectorVijfenveertig) {
   const std::filesystem::path map = testhulp::TijdelijkeMap("detailtabel_");
   std::filesystem::copy_file(std::string(FIXTURE_DIR) + "/verkeer/niveau/detail.inv", map / "model.inv");
-  const std::string opdracht =
-      "cd '" + map.string() + "' && '" GALMKERN_KT1 "' model.inv /s >/dev/null 2>&1";
-  ASSERT_EQ(std::system(opdracht.c_str()), 0);
+  ASSERT_EQ(testhulp::DraaiIn(map, "'" GALMKERN_KT1 "' model.inv /s >/dev/null 2>&1"), 0);
   const std::vector<std::string> regels = testhulp::SplitsCrLf(testhulp::LeesBytes(map / "model.uit")).regels;
   std::filesystem::remove_all(map);
   ASSERT_EQ(std::count(regels.begin(), regels.end(), Sector45.front()), 1);

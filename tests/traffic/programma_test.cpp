@@ -118,14 +118,11 @@ class Programma : public ::testing::Test {
   }
 
   // Runs the program with the given shell redirections of its standard
-  // streams. A program that does not end is stopped by the test's own time
-  // limit, not here: a busy machine makes any run slow.
+  // streams.
   Resultaat DraaiMet(const std::string& argumenten, const std::string& stromen) {
     const fs::path uit = basis / "stdout", fout = basis / "stderr";
-    const std::string opdracht = "cd '" + map.string() + "' && '" GALMKERN_KT1 "' " + argumenten + " " + stromen;
-    const int status = std::system(opdracht.c_str());
     Resultaat r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.code = testhulp::DraaiIn(map, "'" GALMKERN_KT1 "' " + argumenten + " " + stromen);
     r.uit = LeesBytes(uit);
     r.fout = LeesBytes(fout);
     return r;
