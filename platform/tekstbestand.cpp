@@ -59,13 +59,13 @@ std::FILE* OpenSchrijfstroom(const std::string& naam, int vlaggen, const char* m
 }
 
 // The storage getline reads into, kept from line to line.
-struct Regelbuffer {
+struct Leesbuffer {
   char* tekst = nullptr;
   std::size_t ruimte = 0;
-  Regelbuffer() = default;
-  Regelbuffer(const Regelbuffer&) = delete;
-  Regelbuffer& operator=(const Regelbuffer&) = delete;
-  ~Regelbuffer() { std::free(tekst); }
+  Leesbuffer() = default;
+  Leesbuffer(const Leesbuffer&) = delete;
+  Leesbuffer& operator=(const Leesbuffer&) = delete;
+  ~Leesbuffer() { std::free(tekst); }
 };
 
 // The next line of a stream without its line end, a CR before the LF removed.
@@ -76,7 +76,7 @@ struct Regelbuffer {
 bool LeesRegelUit(std::FILE* bestand, std::string& regel) {
   regel.clear();
   if (bestand == nullptr) return false;
-  thread_local Regelbuffer buffer;
+  thread_local Leesbuffer buffer;
   const ssize_t lengte = ::getline(&buffer.tekst, &buffer.ruimte, bestand);
   if (lengte <= 0) return false;
   regel.assign(buffer.tekst, static_cast<std::size_t>(lengte));

@@ -168,13 +168,21 @@ struct Rij {
   std::size_t n;
 };
 
+// f(q, k) for every height position q of receiver i that has a row, with
+// its compact height k, in position order.
+template <class F>
+void VoorElkeRij(std::int32_t i, F f) {
+  const Waarnp& w = wnp[i];
+  for (std::int32_t q = 1; q <= w.nhgt; ++q)
+    if (w.ipos[q] > 0) f(q, w.ipos[q]);
+}
+
 std::vector<Rij> Rijen() {
   std::vector<Rij> rijen;
   for (std::int32_t i = 1; i <= ntalw; ++i) {
     if (!lwnp[i]) continue;
     std::size_t n = 0;
-    for (std::int32_t q = 1; q <= wnp[i].nhgt; ++q)
-      if (wnp[i].ipos[q] > 0) rijen.push_back({i, q, wnp[i].ipos[q], n++});
+    VoorElkeRij(i, [&](std::int32_t q, std::int32_t k) { rijen.push_back({i, q, k, n++}); });
   }
   return rijen;
 }
@@ -280,8 +288,7 @@ void bereid_waarneempuntrijen_voor() {
   rijvoorraad.clear();
   std::int64_t n = 0;
   for (std::int32_t i = 1; i <= ntalw; ++i)
-    if (lwnp[i])
-      for (std::int32_t q = 1; q <= wnp[i].nhgt; ++q) n += wnp[i].ipos[q] > 0 ? 1 : 0;
+    if (lwnp[i]) VoorElkeRij(i, [&n](std::int32_t, std::int32_t) { ++n; });
   if (n <= kRijenInVoorraad) rijvoorraad.resize(static_cast<std::size_t>(ntalw) + 1);
 }
 
@@ -289,9 +296,7 @@ void maak_waarneempuntrijen(std::int32_t i) {
   if (rijvoorraad.empty()) return;
   std::vector<std::string>& rijen = rijvoorraad[static_cast<std::size_t>(i)];
   rijen.clear();
-  const Waarnp& w = wnp[i];
-  for (std::int32_t q = 1; q <= w.nhgt; ++q)
-    if (w.ipos[q] > 0) rijen.push_back(Waarneempuntrij(i, q, w.ipos[q]));
+  VoorElkeRij(i, [&](std::int32_t q, std::int32_t k) { rijen.push_back(Waarneempuntrij(i, q, k)); });
 }
 
 void kies_bronnen() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "industrial/model/geometry/doos.h"
 #include "industrial/model/geometry/ind_tolerantie.h"
 #include "industrial/model/geometry/knoop_xy.h"
 #include "industrial/model/geometry/lvg_idif_r.h"
@@ -26,18 +27,12 @@ Punt Knoop(int k) { return {knoop_x(k), knoop_y(k)}; }
 
 // P lies more than 0.02 outside the box of all end points.
 bool BuitenDoos(double XP, double YP, std::span<const Lijnstukken> lijst, int N) {
-  double xmin = knoop_x(lijst[0].k1), xmax = xmin;
-  double ymin = knoop_y(lijst[0].k1), ymax = ymin;
+  Doos d;
   for (int i = 0; i < N; ++i) {
-    for (int k : {lijst[i].k1, lijst[i].k2}) {
-      xmin = std::min(xmin, knoop_x(k));
-      xmax = std::max(xmax, knoop_x(k));
-      ymin = std::min(ymin, knoop_y(k));
-      ymax = std::max(ymax, knoop_y(k));
-    }
+    d.NeemKnoop(lijst[i].k1);
+    d.NeemKnoop(lijst[i].k2);
   }
-  return XP < xmin - ind_eps || XP > xmax + ind_eps || YP < ymin - ind_eps ||
-         YP > ymax + ind_eps;
+  return d.Buiten(XP, YP, ind_eps);
 }
 
 // One ray from P: its line with side flag and the perpendicular through P

@@ -15,7 +15,6 @@ using industrie::Bron_gg3;
 
 // Block code of BRONNEN in message 2001, for sources and sub-sources.
 constexpr std::int32_t kBlokcode = 19;
-constexpr std::int32_t kMeldMaatregelBuitenBereik = 2847;
 // Source types whose single sub-source is a radiating facade or roof.
 constexpr std::int32_t kWand = 2;
 constexpr std::int32_t kDak = 3;
@@ -94,7 +93,7 @@ void leesbr() {
   industrie::Veldlezer v(record.sv());
   const Bronrecord r = LeesBronrecord(v);
   if (industrie::Leesfout(v)) return;
-  if (!industrie::CorrectieInBereik(r.r74, kMeldMaatregelBuitenBereik)) return;
+  if (!industrie::CorrectieInBereik(r.r74, industrie::kMeldMaatregelBuitenBereik)) return;
   if (!industrie::EnkeleKnoop(r.knoop, 2801, 2802)) return;
   industrie::MeldKenmerkMist(kenmerk);
   if (industrie::Vol(ianbr, ntbrn_i, kBlokcode)) return;

@@ -72,6 +72,9 @@ bool LeesSpectrum(const Veldlezer& velden, int kolom, bool a_weging, Spectrum9& 
 // measure) lies within -100..+100 dB, beyond which the levels overflow;
 // otherwise message `melding` (type 1) with the line number.
 bool CorrectieInBereik(float db, std::int32_t melding);
+// The message of a source measure (of a source or a mobile source) beyond
+// that range.
+inline constexpr std::int32_t kMeldMaatregelBuitenBereik = 2847;
 
 // The weighting class of source powers: codes above 1 are class 1. The first
 // source or mobile source sets `iwng`; false when this one differs.

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::int32_t kMeldMaatregelBuitenBereik = 2847;
-
 // The identifier of a mobile source is its number; a blank identifier, or one
 // that is no number, gives 0.
 std::int32_t IdNummer(std::string_view kenmerk) {
@@ -40,7 +38,7 @@ void leesmobbr() {
   m.kmob = v.Tekst(76, 4);
   m.rmob4 = v.F(81, 6);
   if (industrie::Leesfout(v)) return;
-  if (!industrie::CorrectieInBereik(m.rmob4, kMeldMaatregelBuitenBereik)) return;
+  if (!industrie::CorrectieInBereik(m.rmob4, industrie::kMeldMaatregelBuitenBereik)) return;
   if (!industrie::LijnKnopen(lijst, 2801, 2802)) return;
   if (!industrie::WegingKlopt(weging)) {
     process_err(2, 2804, ntalmb);
