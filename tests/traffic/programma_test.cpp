@@ -897,4 +897,34 @@ TEST_F(Programma, WaarneempuntenOpDeRijlijnGenoemd) {
   }
 }
 
+// A work item that fails after it wrote lines leaves none of them: free-field
+// receiver 1 sees the road-side diffractor, whose diffraction of 3e38 dB makes
+// a transfer term infinite, only from its second facade side, so the sector
+// lines of its first side were written when it failed. Receiver 2, far
+// beside the diffractor, keeps its 180 sector lines.
+TEST_F(Programma, MisluktItemLaatGeenRegelsAchter) {
+  SchrijfBytes(map / "model.inv",
+               "Diffractor aan een kant\ntitel 2\ntitel 3\nW\n"
+               "REFLEKTIE\n<0>,150,80,80,80,80,80,80,80,80\n"
+               "DIFFRACTOREN\n<0>,601,1,3e38,3e38,3e38,3e38,3e38,3e38,3e38,3e38\n-200,-10,1,0,200,-10,1,0\n"
+               "WEGVAKKEN\n"
+               "<0>,2001,zuid,1,0,0,1,0\n<1>,1,6000,300,200,50,80,80,70,80\n-1000,-20,0,0,1000,-20,0,0\n"
+               "<0>,2002,noord,1,0,0,1,0\n<1>,1,6000,300,200,50,80,80,70,80\n-1000,20,0,0,1000,20,0,0\n"
+               "WAARNEEMPUNTEN\n"
+               "<0>,1,vrij veld,1,tuin,1.5,0,0,0,0,0,0,0,0,0,1,0\n0,0,0,0\n"
+               "<0>,2,vrij veld,1,tuin,1.5,0,0,0,0,0,0,0,0,0,1,0\n800,0,0,0\n"
+               "STUURVARIABELEN\n<0>,1,1,50,0,0,1,0\n<1>,0,0,0,1,0,0,0,0,0,0,0,0,0,0\n");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 3) << r.uit << r.fout;
+  const std::vector<std::string> wnh = MetKopGecontroleerd(Regels(map / "model.wnh"));
+  EXPECT_EQ(Sectie(wnh, KopFouten[1]),
+            (std::vector<std::string>{"6,\"WNP melding:onverwachte fout:overdrachtsterm is geen getal\",waarneempunt,1"}));
+  const std::vector<std::string> wnp = Sectie(wnh, KolommenWnp[1]);
+  ASSERT_EQ(wnp.size(), 1U);
+  EXPECT_EQ(wnp[0].substr(0, 21), "     0,     0,     2,");
+  const std::vector<std::string> wns = Regels(map / "model.wns");
+  ASSERT_EQ(wns.size(), 3U + 180U);
+  for (std::size_t i = 3; i < wns.size(); ++i) EXPECT_EQ(Velden(wns[i])[2], "2") << wns[i];
+}
+
 }  // namespace

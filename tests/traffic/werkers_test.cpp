@@ -31,11 +31,12 @@ namespace {
 
 using verkeerstest::MetPunten;
 
-// (kind, variant, receiver or grid, point, phase, counter) of a hand-out.
-using Item = std::tuple<Trekenthreadsoort, int, int, int, int, int>;
+// (kind, variant, receiver or grid, point, phase, place in the hand-out) of
+// a hand-out.
+using Item = std::tuple<Trekenthreadsoort, int, int, int, int, long>;
 
 Item Als(const TrekenThreadPositie& p) {
-  return {p.Soort, p.isvr, p.Soort == rtsRasterpunt ? p.rstnr : p.wnpnr, p.rstxy, p.fase, p.teller};
+  return {p.Soort, p.isvr, p.Soort == rtsRasterpunt ? p.rstnr : p.wnpnr, p.rstxy, p.fase, p.volgnummer};
 }
 
 // Hands out until the cursor is done, and once more.
@@ -64,26 +65,27 @@ const Item Klaar{rtsKlaar, 0, 0, 0, 0, 0};
 TEST(Werkvoorraad, Uitdeling) {
   // Two receivers: items 1 and 2, then no work for every further worker.
   EXPECT_EQ(DeelUit(Voorraad({{2, 1}})),
-            (std::vector<Item>{{rtsWaarneempunt, 1, 1, 0, 0, 1}, {rtsWaarneempunt, 1, 2, 0, 0, 2}, Klaar, Klaar}));
-  // No receivers, grids of 2 and 3 points: phase 0 is passed over.
+            (std::vector<Item>{{rtsWaarneempunt, 1, 1, 0, 0, 0}, {rtsWaarneempunt, 1, 2, 0, 0, 1}, Klaar, Klaar}));
+  // No receivers, grids of 2 and 3 points: phase 0 is passed over, and the
+  // places run on across the grids.
   EXPECT_EQ(DeelUit(Voorraad({{0, 1}, {2, 1}, {3, 1}})),
-            (std::vector<Item>{{rtsRasterpunt, 1, 1, 1, 1, 1},
-                               {rtsRasterpunt, 1, 1, 2, 1, 2},
-                               {rtsRasterpunt, 1, 2, 1, 2, 1},
-                               {rtsRasterpunt, 1, 2, 2, 2, 2},
-                               {rtsRasterpunt, 1, 2, 3, 2, 3},
+            (std::vector<Item>{{rtsRasterpunt, 1, 1, 1, 1, 0},
+                               {rtsRasterpunt, 1, 1, 2, 1, 1},
+                               {rtsRasterpunt, 1, 2, 1, 2, 2},
+                               {rtsRasterpunt, 1, 2, 2, 2, 3},
+                               {rtsRasterpunt, 1, 2, 3, 2, 4},
                                Klaar,
                                Klaar}));
   // Two variants: every point of variant 1 first.
   EXPECT_EQ(DeelUit(Voorraad({{2, 2}})),
-            (std::vector<Item>{{rtsWaarneempunt, 1, 1, 0, 0, 1},
-                               {rtsWaarneempunt, 1, 2, 0, 0, 2},
-                               {rtsWaarneempunt, 2, 1, 0, 0, 3},
-                               {rtsWaarneempunt, 2, 2, 0, 0, 4},
+            (std::vector<Item>{{rtsWaarneempunt, 1, 1, 0, 0, 0},
+                               {rtsWaarneempunt, 1, 2, 0, 0, 1},
+                               {rtsWaarneempunt, 2, 1, 0, 0, 2},
+                               {rtsWaarneempunt, 2, 2, 0, 0, 3},
                                Klaar,
                                Klaar}));
   // An empty grid ends the hand-out: the grid after it is never handed out.
-  EXPECT_EQ(DeelUit(Voorraad({{1, 1}, {0, 1}, {2, 1}})), (std::vector<Item>{{rtsWaarneempunt, 1, 1, 0, 0, 1}, Klaar, Klaar}));
+  EXPECT_EQ(DeelUit(Voorraad({{1, 1}, {0, 1}, {2, 1}})), (std::vector<Item>{{rtsWaarneempunt, 1, 1, 0, 0, 0}, Klaar, Klaar}));
 }
 
 TEST(Werkvoorraad, NogNietOp) {

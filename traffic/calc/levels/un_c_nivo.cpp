@@ -73,11 +73,17 @@ bool Emissiespectrum(const Trijlijn& rln, int p, int v, int bronhoogte, const Ta
 // total level. Without it they are not formed.
 bool MetDetails() { return Stuurvariabelen.UitvoerDetails && EenThread; }
 
+// The acceleration surcharge of the receiver on driving line rln: only a
+// road's driving line gets one.
+float Optrektoeslag(const Trijlijn& rln, const TactiefWnp& wp) {
+  return Rekensoort == Wegverkeer && rln.tiepe == Wegrijlijn ? wp.T_OPTREK[rln.wegnr] : 0;
+}
+
 // The spectrum of Emissiespectrum for line l (rln), formed the first time
 // the item asks for it and again only when the line's surcharge changed;
 // its summary of a term without effect only when the item forms summaries.
 const TEmissiespectrum& Spectrum(Tseef& seef, int l, const Trijlijn& rln, int p, int v, int bronhoogte) {
-  const float toeslag = Rekensoort == Wegverkeer && rln.tiepe == Wegrijlijn ? seef.wp.T_OPTREK[rln.wegnr] : 0;
+  const float toeslag = Optrektoeslag(rln, seef.wp);
   TEmissiespectrum& s = seef.emissies.Plek(l, p, v, bronhoogte);
   if (!s.gevormd || s.toeslag != toeslag) {
     s.gebruikt = Emissiespectrum(rln, p, v, bronhoogte, seef.wp, s.E);
@@ -133,10 +139,10 @@ bool VariantBerekend(int v) { return Rekensoort == Wegverkeer || v == 2 || v == 
 // surcharge. The same for every period of a source.
 using TGelijkeVarianten = std::array<int, AantalVarianten + 1>;
 TGelijkeVarianten GelijkeVarianten(const Trijlijn& rln, const TactiefWnp& wp) {
-  const bool toeslag = Rekensoort == Wegverkeer && rln.tiepe == Wegrijlijn && wp.T_OPTREK[rln.wegnr] != 0;
+  const bool toeslag = Optrektoeslag(rln, wp) != 0;
   TGelijkeVarianten gelijk{};
   for (int v = 1; v <= AantalVarianten; ++v) {
-    const int w = v > 2 ? v - 2 : v;
+    const int w = SomVariant(v);
     gelijk[static_cast<std::size_t>(v)] = w == 2 && Rekensoort == Wegverkeer && !toeslag ? 1 : w;
   }
   return gelijk;

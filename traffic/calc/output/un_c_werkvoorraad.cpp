@@ -36,7 +36,6 @@ TrekenThreadPositie NeemWerkitem(TWerkvoorraad& voorraad) {
   }
   positie.isvr = (voorraad.Teller - 1) / voorraad.PerVariant[voorraad.Fase] + 1;
   positie.fase = voorraad.Fase;
-  positie.teller = voorraad.Teller;
   positie.volgnummer = voorraad.Uitgegeven++;
   return positie;
 }

@@ -21,8 +21,8 @@ extern TWerkvoorraad Werkvoorraad;
 
 enum Trekenthreadsoort { rtsWaarneempunt, rtsRasterpunt, rtsKlaar };
 
-// One work item as it is handed out. fase and teller are the item's place in
-// its phase, volgnummer (from 0) its place in the whole hand-out.
+// One work item as it is handed out: fase is its phase, volgnummer (from 0)
+// its place in the whole hand-out.
 struct TrekenThreadPositie {
   Trekenthreadsoort Soort = rtsKlaar;
   int isvr = 0;   // screen variant, from 1
@@ -30,7 +30,6 @@ struct TrekenThreadPositie {
   int rstnr = 0;  // grid, from 1
   int rstxy = 0;  // point of the grid, from 1
   int fase = 0;
-  int teller = 0;
   long volgnummer = 0;
 };
 

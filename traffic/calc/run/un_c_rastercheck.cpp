@@ -36,29 +36,33 @@ bool BinnenAfstand(const Trijlijn& lijn, int j, double X1, double Y1, float afst
          static_cast<float>(Trekenhulp::PlanAfstand(X1, Y1, p2.x, p2.y)) <= afstand;
 }
 
-}  // namespace
-
-bool PuntOpRijlijn(const Tgkmodel& model, double X1, double Y1) {
+// Hands every segment j of every participating driving line to bij, until
+// bij returns true; true when it did.
+template <class Tbij>
+bool ZoekSegment(const Tgkmodel& model, Tbij bij) {
   for (int i = 0; i < model.rijlijnen.Count(); ++i) {
     const Trijlijn& lijn = *model.rijlijnen[i];
     if (!lijn.doetmee) continue;
     for (int j = 0; j + 1 < lijn.AantalPunten(); ++j) {
-      if (OpSegment(Segmentafstand(lijn, j, X1, Y1))) return true;
+      if (bij(lijn, j)) return true;
     }
   }
   return false;
 }
 
+}  // namespace
+
+bool PuntOpRijlijn(const Tgkmodel& model, double X1, double Y1) {
+  return ZoekSegment(model, [&](const Trijlijn& lijn, int j) { return OpSegment(Segmentafstand(lijn, j, X1, Y1)); });
+}
+
 bool RasterpuntNabijRijlijn(const Tgkmodel& model, double X1, double Y1, float afstand) {
   bool nabij = false;
-  for (int i = 0; i < model.rijlijnen.Count(); ++i) {
-    const Trijlijn& lijn = *model.rijlijnen[i];
-    if (!lijn.doetmee) continue;
-    for (int j = 0; j + 1 < lijn.AantalPunten(); ++j) {
-      const TSegmentafstand s = Segmentafstand(lijn, j, X1, Y1);
-      if (OpSegment(s)) return false;
-      if (!nabij) nabij = BinnenAfstand(lijn, j, X1, Y1, afstand, s);
-    }
-  }
-  return nabij;
+  const bool op = ZoekSegment(model, [&](const Trijlijn& lijn, int j) {
+    const TSegmentafstand s = Segmentafstand(lijn, j, X1, Y1);
+    if (OpSegment(s)) return true;
+    if (!nabij) nabij = BinnenAfstand(lijn, j, X1, Y1, afstand, s);
+    return false;
+  });
+  return !op && nabij;
 }

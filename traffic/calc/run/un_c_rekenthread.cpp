@@ -61,21 +61,25 @@ void TRekenThread::Execute() {
     item.volgnummer = positie.volgnummer;
     item.fase = positie.fase;
     VangItemmeldingen(&item.meldingen);
-    VoerUit(positie);
+    // A failed item's message stands in for every line it wrote, such as
+    // the sector lines of a facade side computed before the failure.
+    if (!VoerUit(positie)) item.tekst = {};
     VangItemmeldingen(nullptr);
     Samenvoeging.Lever(std::move(item));
   }
   fklaar();
 }
 
-void TRekenThread::VoerUit(const TrekenThreadPositie& positie) {
+bool TRekenThread::VoerUit(const TrekenThreadPositie& positie) {
   try {
     Bereken(positie);
+    return true;
   } catch (const std::exception& fout) {
     MeldFout(positie, fout.what());
   } catch (...) {
     MeldFout(positie, OnbekendeFout);
   }
+  return false;
 }
 
 void TRekenThread::Bereken(const TrekenThreadPositie& positie) {

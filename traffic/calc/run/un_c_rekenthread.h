@@ -52,6 +52,6 @@ class TRekenThread : public TRekenWerker {
   void Waarneempunt(const TrekenThreadPositie& positie);
   void Rasterpunt(const TrekenThreadPositie& positie);
   void MeldFout(const TrekenThreadPositie& positie, const std::string& tekst);
-  // Computes the item and reports its failure.
-  void VoerUit(const TrekenThreadPositie& positie);
+  // Computes the item and reports its failure; false when it failed.
+  bool VoerUit(const TrekenThreadPositie& positie);
 };

@@ -309,7 +309,6 @@ void TdivOverdracht::omw(float& OM, float ZT, float R, float RWAAR, float HWG, f
 void TdivOverdracht::schwer(float OMWG, float HT, float CP, float CT, const Toktaaf& csdiff, const Toktaaf& Cmbs,
                             int M1, int M2, Toktaaf& DSCH) {
   schwerBanden(OMWG, HT, CP, CT, csdiff, Cmbs, M1, M2, DSCH);
-  if (OMWG <= GeenObstakel || M2 < M1) return;
   DSCH[Totaalband] = Energiesom(DSCH, M1, M2);
 }
 
@@ -335,7 +334,7 @@ float TdivOverdracht::Energiesom(const Toktaaf& T, int M1, int M2) {
 
 void TdivOverdracht::schwer_wk(float OMWG, float HT, float CP, float CT, const Toktaaf& Cmbs, int DH, int M1, int M2,
                                Toktaaf& DSCW) {
-  schwer(OMWG, HT, CP, CT, Toktaaf{}, Cmbs, M1, M2, DSCW);
+  schwerBanden(OMWG, HT, CP, CT, Toktaaf{}, Cmbs, M1, M2, DSCW);
   const double W = -10 * std::log10(1 - DH / 100.0);
   double som = 0;
   for (int i = M1; i <= M2; ++i) {
@@ -395,7 +394,6 @@ void TdivOverdracht::T_TOP_CT(const Tgkmodel& model, float ZB, float ZT, float R
 void TdivOverdracht::dfrwerkingA(const Toktaaf& OMWG, float Breedte, float Hoek, float Rbrondfr, float Bvoor,
                                  float Bna, const Toktaaf& Adfr, int M1, int M2, Toktaaf& CDFR) {
   CDFR = Toktaaf{};
-  double som = 0;
   for (int i = M1; i <= M2; ++i) {
     if (OMWG[i] <= GeenObstakel) continue;
     const double c = std::cos(std::min(std::fabs(static_cast<double>(Hoek)), 60.0) * Graad);
@@ -408,9 +406,8 @@ void TdivOverdracht::dfrwerkingA(const Toktaaf& OMWG, float Breedte, float Hoek,
     const double B = std::max(0.0, 1 - 0.6 * Bvoor - 0.6 * Bna);
     const double g = std::clamp((N + 0.1) * 10 + 1, 0.0, 1.0);
     CDFR[i] = static_cast<float>(B * X * g);
-    if (CDFR[i] > 0) som += EnergieVanNiveau(CDFR[i]);
   }
-  CDFR[Totaalband] = static_cast<float>(som);
+  CDFR[Totaalband] = Energiesom(CDFR, M1, M2);
 }
 
 void TdivOverdracht::schermdiffractorwerking(float OMWG, const Toktaaf& Adfr, int M1, int M2, Toktaaf& csdiff) {

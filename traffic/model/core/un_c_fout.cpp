@@ -57,6 +57,10 @@ void SchrijfInBestand(const std::string& regel) {
   if (!FoutBestand.Flush()) throw platform::Bestandsfout("schrijven in het foutbestand is mislukt");
 }
 
+// A once-only warning (eenmalig not null) that was written before; the
+// first call for it sets its flag.
+bool AlGeschreven(bool* eenmalig) { return eenmalig != nullptr && std::exchange(*eenmalig, true); }
+
 void SchrijfRegel(std::string_view tekst, Tfoutcode foutcode, std::string_view soortnaam, int id,
                   bool* eenmalig = nullptr) {
   std::string regel = FoutRegel(tekst, foutcode, soortnaam, id);
@@ -65,7 +69,7 @@ void SchrijfRegel(std::string_view tekst, Tfoutcode foutcode, std::string_view s
     itemmeldingen->push_back({std::move(regel), eenmalig});
     return;
   }
-  if (eenmalig != nullptr && std::exchange(*eenmalig, true)) return;
+  if (AlGeschreven(eenmalig)) return;
   if (foutcode == ft_fataal) {
     FoutBestand.SchrijfRegel(regel);
     BeeindigFataal(regel);
@@ -107,7 +111,7 @@ void SchrijfEenmaligeWnpFout(bool& eenmalig, std::string_view tekst, Tfoutcode f
 void VangItemmeldingen(std::vector<TItemmelding>* meldingen) { itemmeldingen = meldingen; }
 
 void SchrijfItemmelding(const TItemmelding& melding) {
-  if (melding.eenmalig != nullptr && std::exchange(*melding.eenmalig, true)) return;
+  if (AlGeschreven(melding.eenmalig)) return;
   FoutBestand.SchrijfRegel(melding.regel);
   FoutBestand.Flush();
 }

@@ -119,15 +119,11 @@ void Tgkmodel::PT_AGB2(int RLNnr, int RLNcrdnr, double x, double y, int& NR_G, b
 
 namespace {
 
-int Clusternummer(const TGKbasis& object, int soort) {
-  return soort == Tgkmodel::ReflecterendCluster ? object.cluster_r : object.cluster_a;
-}
-
 template <class T>
 void VoegLedenToe(const TgkLijst<T>& lijst, int soort, std::vector<int> TClusterleden::*leden,
                   std::vector<TClusterleden>& clusters) {
   for (int i = 0; i < lijst.Count(); ++i) {
-    const int c = Clusternummer(*lijst[i], soort);
+    const int c = Tgkmodel::Clusternummer(*lijst[i], soort);
     if (c < 0) continue;
     const auto plek = static_cast<std::size_t>(c);
     if (plek >= clusters.size()) clusters.resize(plek + 1);

@@ -47,6 +47,11 @@ class Tgkmodel {
   // The kinds of cluster: reflecting (cluster_r) and screening (cluster_a).
   static constexpr int ReflecterendCluster = 0;
   static constexpr int AfschermendCluster = 1;
+  // The object's number in the kind of cluster, to read or to set.
+  template <class Tobject>
+  static auto& Clusternummer(Tobject& object, int soort) {
+    return soort == ReflecterendCluster ? object.cluster_r : object.cluster_a;
+  }
 
   std::unique_ptr<Tkader> Kader;
   TObjectLijst<Temissie> Ems;

@@ -109,12 +109,9 @@ int Snijding(const TGKbasis& object, Tobjectsoort soort, int zijde, const TGKbas
                                        b2.y, lijn.lvg(k), Tolerantie, delta);
 }
 
-int& Clusternummer(TGKbasis& object, int soort) {
-  return soort == 0 ? object.cluster_r : object.cluster_a;
-}
-
 bool DelenCluster(TGKbasis& p, TGKbasis& q, int soort) {
-  return Clusternummer(p, soort) == Clusternummer(q, soort) && Clusternummer(p, soort) >= 1;
+  const int c = Tgkmodel::Clusternummer(p, soort);
+  return c == Tgkmodel::Clusternummer(q, soort) && c >= 1;
 }
 
 bool Raakt(const Tgkcoord& punt, const TGKbasis& object, int k) {
@@ -878,13 +875,13 @@ bool Tinitialisatie::DoetMeeInCluster(const TGKbasis& object, Tobjectsoort objec
 
 void Tinitialisatie::HernummerClusterBebouwing(int soort, int oud, int nieuw) {
   for (const auto& beb : fmodel->Bebouwing) {
-    if (Clusternummer(*beb, soort) == oud) Clusternummer(*beb, soort) = nieuw;
+    if (Tgkmodel::Clusternummer(*beb, soort) == oud) Tgkmodel::Clusternummer(*beb, soort) = nieuw;
   }
 }
 
 void Tinitialisatie::HernummerClusterSchermen(int soort, int oud, int nieuw) {
   for (const auto& sch : fmodel->schermen) {
-    if (Clusternummer(*sch, soort) == oud) Clusternummer(*sch, soort) = nieuw;
+    if (Tgkmodel::Clusternummer(*sch, soort) == oud) Tgkmodel::Clusternummer(*sch, soort) = nieuw;
   }
 }
 
@@ -903,22 +900,22 @@ void Tinitialisatie::Hernummer(int soort, int oud, int nieuw, Tbereik bereik) {
 
 void Tinitialisatie::Verbind(TGKbasis& p, Tbereik bereikp, TGKbasis& q, Tbereik bereikq, int soort,
                              int& a) {
-  const int r = Clusternummer(p, soort);
-  const int s = Clusternummer(q, soort);
+  const int r = Tgkmodel::Clusternummer(p, soort);
+  const int s = Tgkmodel::Clusternummer(q, soort);
   if (r < 1) {
     if (s < 1) {
-      Clusternummer(p, soort) = a;
-      Clusternummer(q, soort) = a;
+      Tgkmodel::Clusternummer(p, soort) = a;
+      Tgkmodel::Clusternummer(q, soort) = a;
       ++a;
     } else {
-      Clusternummer(p, soort) = s;
+      Tgkmodel::Clusternummer(p, soort) = s;
     }
   } else if (s < 1) {
-    Clusternummer(q, soort) = r;
+    Tgkmodel::Clusternummer(q, soort) = r;
   } else {
     const int h = std::min(r, s);
     if (h < r) Hernummer(soort, r, h, bereikp);
-    const int nu = Clusternummer(q, soort);
+    const int nu = Tgkmodel::Clusternummer(q, soort);
     if (h < nu) Hernummer(soort, nu, h, bereikq);
   }
 }
@@ -966,7 +963,7 @@ void Tinitialisatie::Clusteren(int soort) {
   int a = 1;
   auto doetMee = [&](const TGKbasis& o, Tobjectsoort os) { return DoetMeeInCluster(o, os, soort); };
   auto nummerNodig = [&](TGKbasis& o) {
-    if (Clusternummer(o, soort) == 0) Clusternummer(o, soort) = a++;
+    if (Tgkmodel::Clusternummer(o, soort) == 0) Tgkmodel::Clusternummer(o, soort) = a++;
   };
 
   // A screen can only touch what its points reach: the others are passed

@@ -368,10 +368,10 @@ float TimporteerNieuwFormat::AlsSingle(int n) const {
 double TimporteerNieuwFormat::AlsCoordinaat(int n) const {
   // The grid result file prints x and y of a point in ten columns with two
   // decimals; far beyond them the geometry loses its centimetres.
-  constexpr int kKolommen = 10;
-  constexpr int kDecimalen = 2;
+  constexpr int Kolommen = 10;
+  constexpr int Decimalen = 2;
   const double waarde = AlsFloat(n);
-  if (platform::ItemPastInSingle(Item(n)) && platform::PastInFVeld(waarde, kKolommen, kDecimalen)) return waarde;
+  if (platform::ItemPastInSingle(Item(n)) && platform::PastInFVeld(waarde, Kolommen, Decimalen)) return waarde;
   MeldTeGroot(n);
   return 0;
 }
