@@ -131,6 +131,7 @@ TEST_F(Zones, FactorsOfTheThreeZones) {
     Stuurvariabelen.Bodemfactor = g.bodemfactor;
     EenBeen(300, g.punten);
     Tsectorbron& bron = Bron(g.D, 1, g.NR_G, g.B_ABS, g.HK, 0);
+    bron.X = g.D;  // on the leg, far from the outlines of the two areas
     Bereken();
     EXPECT_NEAR(bron.BB, g.BB, 5e-7);
     EXPECT_NEAR(bron.BM, g.BM, 5e-7);

@@ -387,12 +387,28 @@ std::array<double, 2> Proefpunt(const TBodemSector& sector, const TmijnArray<int
   return {bron.X + (s.x - bron.X) * t / totStart, bron.Y + (s.y - bron.Y) * t / totStart};
 }
 
-bool LigtIn(const Tabsorptie& gebied, const std::array<double, 2>& q) {
+// Where a point lies against an area's outline, within the tolerance dmin.
+enum class Ligging { buiten, binnen, opRand, opHoekpunt };
+
+Ligging LiggingIn(const Tabsorptie& gebied, double x, double y, double dmin) {
   int ligging = 0;
   const Tgkcoord* hoekpunt = nullptr;
   int nll = 0;
-  gebied.PuntInPolygoon(q[0], q[1], ligging, hoekpunt, nll, KrapTolerantie);
-  return ligging >= 1 && ligging <= 3;
+  gebied.PuntInPolygoon(x, y, ligging, hoekpunt, nll, dmin);
+  return ligging >= 1 && ligging <= 3 ? static_cast<Ligging>(ligging) : Ligging::buiten;
+}
+
+bool LigtIn(const Tabsorptie& gebied, const std::array<double, 2>& q) {
+  return LiggingIn(gebied, q[0], q[1], KrapTolerantie) != Ligging::buiten;
+}
+
+// The source lies on the outline of the area its driving-line point was
+// given, within the tolerance of that test: whether it lies in the area
+// depends on the side its path runs.
+bool BronOpRand(const Tgkmodel& model, const Tsectorbron& bron) {
+  if (bron.NR_G < 0) return false;
+  const Ligging l = LiggingIn(*model.Absorptie[bron.NR_G], bron.X, bron.Y, Tolerantie);
+  return l == Ligging::opRand || l == Ligging::opHoekpunt;
 }
 
 // The area that holds the source as its path leaves it: the first area
@@ -432,7 +448,7 @@ void ZonesVanBron(const Tgkmodel& model, const TBodemSector& sector, TmijnArray<
   const float midden = L.L3 > 0 ? std::max(0.0F, D - 2 * L.L3) : std::max(0.0F, D - zone1 - zone2);
   ProfielpuntenNaarBron(sector, lijst, ib, aantal, D);
   const std::vector<int> randen = RandenBijBronWeg(sector, lijst, aantal, D);
-  BronGebiedLangsPad(model, sector, lijst, aantal, randen, bron);
+  if (!randen.empty() || BronOpRand(model, bron)) BronGebiedLangsPad(model, sector, lijst, aantal, randen, bron);
   BodemfactorenLangsPad(model, sector, lijst, aantal, ib);
   const bool profiel = aantal > 1;
   const TBodemprofiel& dstn = sector.dstn;
