@@ -113,6 +113,40 @@ TEST_F(Profiel, AreaEdgeAtTheStartOfTheNextLeg) {
   }
 }
 
+// A leg from the receiver at (X0, 0) to (X0 + 100, 0) and an area from
+// x = X0 + rand to x = X0 + 50; X0 keeps the receiver off the cell borders. An edge within 0.02 m of the receiver, on the leg or behind
+// the receiver, is no crossing: the receiver lies on the side the path
+// runs. (An edge 0.005 m behind the receiver used to give an entry at
+// 0.005 m, and so a profile point to a path that has none.) The far edge
+// always counts.
+TEST_F(Profiel, AreaEdgeAtTheReceiver) {
+  constexpr double X0 = 1.3;
+  struct G {
+    double rand;
+    std::vector<float> afstanden;
+  };
+  const std::vector<G> gevallen = {
+      {-0.005, {50}}, {0, {50}}, {0.005, {50}}, {0.015, {50}}, {0.019, {50}},
+      {0.021, {50, 0.021F}}, {0.1, {50, 0.1F}},
+  };
+  for (const G& g : gevallen) {
+    SCOPED_TRACE(g.rand);
+    TearDown();
+    SetUp();
+    model.Absorptie.Clear();
+    const double x = X0 + g.rand;
+    Gebied(100, {{x, -50}, {x, 50}, {X0 + 50, 50}, {X0 + 50, -50}, {x, -50}});
+    Rooster(-200, -200, 200, 200);
+    CW.x = X0;
+    Been(X0 + 100, 0, 0, 0);
+    Maak();
+    std::vector<float> afstanden;
+    for (int i = 2; i < dstn.aantal(); ++i) afstanden.push_back(dstn[i]->afst);
+    ASSERT_EQ(afstanden.size(), g.afstanden.size());
+    for (std::size_t i = 0; i < afstanden.size(); ++i) EXPECT_NEAR(afstanden[i], g.afstanden[i], 1e-6);
+  }
+}
+
 // Three legs in a chain; the middle one crosses nothing. Each leg's entries
 // run from its far end to its start: leg 1 at 70 and 30 m, leg 3 (starting
 // at 200 m) at 270 and 230 m.
