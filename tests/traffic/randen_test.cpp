@@ -126,8 +126,14 @@ double Verschil(const std::vector<std::string>& a, const std::vector<std::string
   return std::fabs(std::stod(a.at(0)) - std::stod(b.at(0)));
 }
 
-TEST(Randen, EenEindBijDeRandLigtAanDeKantVanHetPad) {
-  const fs::path map = testhulp::TijdelijkeMap("randen_");
+class Randen : public ::testing::Test {
+ protected:
+  void SetUp() override { map = testhulp::TijdelijkeMap("randen_"); }
+  void TearDown() override { fs::remove_all(map); }
+  fs::path map;
+};
+
+TEST_F(Randen, EenEindBijDeRandLigtAanDeKantVanHetPad) {
   testhulp::SchrijfBytes((map / "model.inv").string(), Model());
   ASSERT_EQ(testhulp::DraaiIn(map, "'" GALMKERN_KT1 "' model.inv /s </dev/null >uit 2>fout"), 0)
       << testhulp::LeesBytes((map / "fout").string());
@@ -148,7 +154,6 @@ TEST(Randen, EenEindBijDeRandLigtAanDeKantVanHetPad) {
       }
     }
   }
-  fs::remove_all(map);
 }
 
 }  // namespace
