@@ -114,11 +114,12 @@ TEST_F(Profiel, AreaEdgeAtTheStartOfTheNextLeg) {
 }
 
 // A leg from the receiver at (X0, 0) to (X0 + 100, 0) and an area from
-// x = X0 + rand to x = X0 + 50; X0 keeps the receiver off the cell borders. An edge within 0.02 m of the receiver, on the leg or behind
-// the receiver, is no crossing: the receiver lies on the side the path
-// runs. (An edge 0.005 m behind the receiver used to give an entry at
-// 0.005 m, and so a profile point to a path that has none.) The far edge
-// always counts.
+// x = X0 + rand to x = X0 + 50; X0 keeps the receiver off the cell
+// borders. An edge within 0.02 m of the receiver, on the leg or behind the
+// receiver, is no crossing: the receiver lies on the side the path runs.
+// (An edge 0.005 m behind the receiver used to give an entry at 0.005 m,
+// and so a profile point to a path that has none.) The far edge always
+// counts.
 TEST_F(Profiel, AreaEdgeAtTheReceiver) {
   constexpr double X0 = 1.3;
   struct G {

@@ -31,9 +31,10 @@ struct Punt {
   double y;
 };
 
-// One layout, shifted by a step's copy: a road of 0.6 m, so that one path
-// of the receiver meets it, and the receiver; the area lies below the line
-// y = the step (the end at y = 0 lies the step inside it).
+// The layout of a sweep: a road of 0.6 m, so that one path of the receiver
+// meets it, and the receiver. Every step gets a copy of it with an area
+// below the line y = the step, so that the swept end at y = 0 lies the step
+// inside the area.
 struct Sweep {
   const char* naam;
   Punt weg1, weg2;
@@ -52,7 +53,7 @@ struct Sweep {
 // Beyond the margin the path itself changes; its day total then lies within
 // the given difference of the end 10 cm away on the path's side. Receiver
 // outside, road inside: the path now has a profile point, so the road's hard
-// strip of 5 m counts (source zone 10 m: ground factor (10 - 5 - |d|) / 10
+// strip of 5 m counts (source zone 10 m: ground factor (5 - |d|) / 10
 // instead of 1), a step of 0.75 dB, and 0.0025 dB more per cm of mean
 // ground at the receiver: 0.77 dB at 10 cm. Receiver inside, road outside:
 // the stretch d at the receiver absorbs (receiver zone factor d / 10 instead
@@ -91,9 +92,12 @@ std::string Model() {
     for (double d : Stappen) {
       const double dx = Tussenruimte * i++;
       const std::string nr = std::to_string(i);
-      wegen += "<0>," + nr + ",weg,1,0,0,1,0\n<1>,1,600,0,0,0,85,0,0,0\n" + Coordinaten({s.weg1, s.weg2}, dx) + "\n";
-      gebieden += "<0>," + nr + ",100\n" + Coordinaten({{-60, -60}, {-60, d}, {60, d}, {60, -60}, {-60, -60}}, dx) + "\n";
-      ontvangers += "<0>," + nr + ",vrij veld,1,tuin,2,0,0,0,0,0,0,0,0,0,1,0\n" + Coordinaten({s.ontvanger}, dx) + "\n";
+      wegen += "<0>," + nr + ",weg,1,0,0,1,0\n<1>,1,600,0,0,0,85,0,0,0\n";
+      wegen += Coordinaten({s.weg1, s.weg2}, dx) + "\n";
+      gebieden += "<0>," + nr + ",100\n";
+      gebieden += Coordinaten({{-60, -60}, {-60, d}, {60, d}, {60, -60}, {-60, -60}}, dx) + "\n";
+      ontvangers += "<0>," + nr + ",vrij veld,1,tuin,2,0,0,0,0,0,0,0,0,0,1,0\n";
+      ontvangers += Coordinaten({s.ontvanger}, dx) + "\n";
     }
   }
   return "Randen\nontvanger en bron bij de rand van een gebied\nstappen van 1 cm\nW\n" + wegen + gebieden + ontvangers +
