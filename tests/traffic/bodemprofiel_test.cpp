@@ -148,6 +148,33 @@ TEST_F(Profiel, AreaEdgeAtTheReceiver) {
   }
 }
 
+// A ground line across the leg from the receiver at (X0, 0): one on the
+// path, or through the receiver, gives an entry; one just behind the
+// receiver lies outside the path and gives none (it used to give an entry
+// at 0.005 m).
+TEST_F(Profiel, GroundLineBehindTheReceiver) {
+  constexpr double X0 = 1.3;
+  struct G {
+    double lijn;
+    std::vector<float> afstanden;
+  };
+  for (const G& g : std::vector<G>{{-0.005, {}}, {0, {0}}, {0.005, {0.005F}}}) {
+    SCOPED_TRACE(g.lijn);
+    TearDown();
+    SetUp();
+    model.Bodemlijnen.Clear();
+    Bodemlijn(0, {{X0 + g.lijn, -50, 1}, {X0 + g.lijn, 50, 1}});
+    Rooster(-200, -200, 200, 200);
+    CW.x = X0;
+    Been(X0 + 100, 0, 0, 0);
+    Maak();
+    std::vector<float> afstanden;
+    for (int i = 2; i < dstn.aantal(); ++i) afstanden.push_back(dstn[i]->afst);
+    ASSERT_EQ(afstanden.size(), g.afstanden.size());
+    for (std::size_t i = 0; i < afstanden.size(); ++i) EXPECT_NEAR(afstanden[i], g.afstanden[i], 1e-6);
+  }
+}
+
 // Three legs in a chain; the middle one crosses nothing. Each leg's entries
 // run from its far end to its start: leg 1 at 70 and 30 m, leg 3 (starting
 // at 200 m) at 270 and 230 m.

@@ -143,6 +143,13 @@ Tafst_hz& VoegKruisingToe(TBodemprofiel& dstn, const TKruising& k, float afst, i
   return p;
 }
 
+// A crossing just behind the receiver, outside the path, that the box
+// tolerance let through; one at the receiver itself stays.
+bool AchterOntvanger(const Tgeluidpad& been, const TBeenstart& s, const TKruising& k) {
+  if (been.NVS != 0 || Trekenhulp::afst(s.x, s.y, 0, k.x, k.y, 0) <= KrapTolerantie) return false;
+  return (k.x - s.x) * (been.X - s.x) + (k.y - s.y) * (been.Y - s.y) < 0;
+}
+
 // Ground-line crossings of a leg. At a vertex the crossing counts only for
 // the segment whose other vertex lies on the line's own side: a path through
 // the vertex gives one entry, a path that touches it none or two.
@@ -154,7 +161,7 @@ void BodemlijnenOpBeen(const Tgkmodel& model, const Tblokken& blokken, const TBo
     const Tcool& cool = z.kandidaten[c];
     const Tbodemlijn& lijn = *model.Bodemlijnen[cool.objnr];
     TKruising k;
-    if (!lijn.doetmee || !Kruist(blokken, been, s, lijn, cool, k)) continue;
+    if (!lijn.doetmee || !Kruist(blokken, been, s, lijn, cool, k) || AchterOntvanger(been, s, k)) continue;
     if (k.zijde != GeenZijde && k.zijde != KantVanDif) continue;
     const auto afst = static_cast<float>(s.d0 + Trekenhulp::afst(s.x, s.y, 0, k.x, k.y, 0));
     Tafst_hz& p = VoegKruisingToe(sector.dstn, k, afst, cool.objnr, lijn.tiepe);
