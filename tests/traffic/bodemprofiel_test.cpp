@@ -23,6 +23,19 @@ class Profiel : public Bodem {
     for (int i = 2; i < dstn.aantal(); ++i) s.push_back(dstn[i]->tiepe);
     return s;
   }
+  // A leg from the receiver at (X0, 0) along +x, off the cell borders, on
+  // the grid; the crossings it gives must lie at the distances given.
+  static constexpr double X0 = 1.3;
+  void VerwachtLangsBeen(const std::vector<float>& verwacht) {
+    Rooster(-200, -200, 200, 200);
+    CW.x = X0;
+    Been(X0 + 100, 0, 0, 0);
+    Maak();
+    std::vector<float> afstanden;
+    for (int i = 2; i < dstn.aantal(); ++i) afstanden.push_back(dstn[i]->afst);
+    ASSERT_EQ(afstanden.size(), verwacht.size());
+    for (std::size_t i = 0; i < afstanden.size(); ++i) EXPECT_NEAR(afstanden[i], verwacht[i], 1e-6);
+  }
   std::vector<int> K1lijst() {
     std::vector<int> k;
     for (int i = 0; i < K1.aantal(); ++i) k.push_back(K1[i]);
@@ -110,6 +123,51 @@ TEST_F(Profiel, AreaEdgeAtTheStartOfTheNextLeg) {
     }
     ASSERT_EQ(afstanden.size(), g.afstanden.size());
     for (std::size_t i = 0; i < afstanden.size(); ++i) EXPECT_NEAR(afstanden[i], g.afstanden[i], 1e-4);
+  }
+}
+
+// A leg from the receiver at (X0, 0) to (X0 + 100, 0) and an area from
+// x = X0 + rand to x = X0 + 50. An edge within 0.02 m of the receiver, on
+// the leg or behind the receiver, is no crossing: the receiver lies on the
+// side the path runs. (An edge 0.005 m behind the receiver used to give an
+// entry at 0.005 m, and so a profile point to a path that has none.) The
+// far edge always counts.
+TEST_F(Profiel, AreaEdgeAtTheReceiver) {
+  struct G {
+    double rand;
+    std::vector<float> afstanden;
+  };
+  const std::vector<G> gevallen = {
+      {-0.005, {50}}, {0, {50}}, {0.005, {50}}, {0.015, {50}}, {0.019, {50}},
+      {0.021, {50, 0.021F}}, {0.1, {50, 0.1F}},
+  };
+  for (const G& g : gevallen) {
+    SCOPED_TRACE(g.rand);
+    TearDown();
+    SetUp();
+    model.Absorptie.Clear();
+    const double x = X0 + g.rand;
+    Gebied(100, {{x, -50}, {x, 50}, {X0 + 50, 50}, {X0 + 50, -50}, {x, -50}});
+    VerwachtLangsBeen(g.afstanden);
+  }
+}
+
+// A ground line across the leg from the receiver at (X0, 0): one on the
+// path, or through the receiver, gives an entry; one just behind the
+// receiver lies outside the path and gives none (it used to give an entry
+// at 0.005 m).
+TEST_F(Profiel, GroundLineBehindTheReceiver) {
+  struct G {
+    double lijn;
+    std::vector<float> afstanden;
+  };
+  for (const G& g : std::vector<G>{{-0.005, {}}, {0, {0}}, {0.005, {0.005F}}}) {
+    SCOPED_TRACE(g.lijn);
+    TearDown();
+    SetUp();
+    model.Bodemlijnen.Clear();
+    Bodemlijn(0, {{X0 + g.lijn, -50, 1}, {X0 + g.lijn, 50, 1}});
+    VerwachtLangsBeen(g.afstanden);
   }
 }
 

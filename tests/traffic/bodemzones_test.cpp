@@ -131,10 +131,89 @@ TEST_F(Zones, FactorsOfTheThreeZones) {
     Stuurvariabelen.Bodemfactor = g.bodemfactor;
     EenBeen(300, g.punten);
     Tsectorbron& bron = Bron(g.D, 1, g.NR_G, g.B_ABS, g.HK, 0);
+    bron.X = g.D;  // on the leg, far from the outlines of the two areas
     Bereken();
     EXPECT_NEAR(bron.BB, g.BB, 5e-7);
     EXPECT_NEAR(bron.BM, g.BM, 5e-7);
     EXPECT_NEAR(bron.BW, g.BW, 5e-7);
+    EXPECT_NEAR(bron.hardlengte, g.hard, 1e-5);
+  }
+}
+
+// A source at (50, 0), D 50, on the leg from the receiver at (0, 0) along
+// +x, road at 90 degrees, mean ground 0 %. An area (100 %, listed for the
+// source's driving-line segment) lies between the lines x + y = van and
+// x + y = tot (y from -10 to 10), so that the leg meets its edges at x = van
+// and x = tot; the profile holds those on the leg. The source lies in the
+// area as the driving line's point test gives it (inGebied): also within
+// 0.01 m outside its outline. An edge within 0.02 m of the source is no
+// crossing, and the area that holds the source is that of the path 0.05 m
+// towards the receiver, or halfway to the first edge left. Source zone and
+// receiver zone are both [0, 50], no middle zone (BM 1).
+struct BronRandGeval {
+  const char* naam;
+  double van, tot;
+  std::vector<float> randen;  // the edges on the leg, by distance
+  bool inGebied;              // the point test put the source in the area
+  bool daarna;                // in the area after the ground step
+  float BB, BW;
+  double hard;
+};
+
+const std::vector<BronRandGeval> bronrandgevallen = {
+    // 1 cm outside, path into the area: the edge at 49.99 is dropped, the
+    // test point 49.95 lies in the area: the whole path absorbs; no profile
+    // point, so no hard strip. (The edge used to close the area: BB 0.)
+    {"1 cm outside, path in", -10, 49.99, {49.99F}, true, true, 1, 1, 0},
+    // The same on the outline, and 3 cm outside: that edge counts; the
+    // path absorbs from 49.97 on, 49.97 / 50.
+    {"on the outline, path in", -10, 50, {}, true, true, 1, 1, 0},
+    {"3 cm outside, path in", -10, 49.97, {49.97F}, false, false, 0.9994F, 0.9994F, 0},
+    // Half a centimetre outside or on the outline, path away: the source is
+    // not in the area (it used to get it on the whole path, BB = BW = 1).
+    {"0.5 cm outside, path out", 50.005, 100, {50.005F}, true, false, 0, 0, 0},
+    {"on the outline, path out", 50, 100, {}, true, false, 0, 0, 0},
+    // 1 cm inside, path away: the edge at 49.99 is dropped and the test
+    // point lies outside: mean ground on the whole path, no hard strip.
+    {"1 cm inside, path out", 49.99, 100, {49.99F}, true, false, 0, 0, 0},
+    // 3 cm inside, path away: the edge counts; the source's hard strip of
+    // 5 m covers the 3 cm in the area (BB 0); receiver zone 0.03 / 50.
+    {"3 cm inside, path out", 49.97, 100, {49.97F}, true, true, 0, 0.0006F, 5},
+    // A strip of area from 49.96 to 49.99, the source 1 cm beside it: the
+    // edge at 49.99 is dropped, the test point lies halfway to 49.96, at
+    // 49.98, in the area: the path leaves it at 49.96 (receiver zone
+    // 0.04 / 50) and the hard strip counts. A test point at 49.95 would
+    // have put the source outside and the rest of the path in the area.
+    {"1 cm beside a strip", 49.96, 49.99, {49.99F, 49.96F}, true, true, 0, 0.0008F, 5},
+};
+
+TEST_F(Zones, ASourceBesideAnOutlineLiesOnTheSideItsPathRuns) {
+  for (const BronRandGeval& g : bronrandgevallen) {
+    SCOPED_TRACE(g.naam);
+    TearDown();
+    SetUp();
+    const int gebied = model.Absorptie.Count();
+    Gebied(100, {{g.van + 10, -10}, {g.van - 10, 10}, {g.tot - 10, 10}, {g.tot + 10, -10}, {g.van + 10, -10}})
+        .berekenboundingbox();
+    auto rijlijn = std::make_unique<Trijlijn>();
+    rijlijn->OpnemenInRelAGBLijst(gebied, 0);
+    model.rijlijnen.Add(std::move(rijlijn));
+    std::vector<PP> punten;
+    for (float afst : g.randen) punten.push_back({afst, R, gebied, 0});
+    EenBeen(300, punten);
+    Tsectorbron& bron = Bron(50, 1, -1, 0, 90, 0);
+    bron.X = 50;
+    bron.RLN = model.rijlijnen.Count() - 1;
+    bool meerdere = false;
+    model.PT_AGB2(bron.RLN, 0, bron.X, bron.Y, bron.NR_G, meerdere);
+    ASSERT_EQ(bron.NR_G, g.inGebied ? gebied : -1);
+    if (g.inGebied) bron.B_ABS = 1;
+    Bereken();
+    EXPECT_EQ(bron.NR_G, g.daarna ? gebied : -1);
+    EXPECT_FLOAT_EQ(bron.B_ABS, g.daarna ? 1.0F : 0.0F);
+    EXPECT_NEAR(bron.BB, g.BB, 2e-6);
+    EXPECT_FLOAT_EQ(bron.BM, 1);
+    EXPECT_NEAR(bron.BW, g.BW, 2e-6);
     EXPECT_NEAR(bron.hardlengte, g.hard, 1e-5);
   }
 }

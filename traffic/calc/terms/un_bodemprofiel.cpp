@@ -1,6 +1,7 @@
 #include "traffic/calc/terms/un_bodemprofiel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -19,9 +20,15 @@ namespace {
 
 constexpr double Tolerantie = 0.01;
 // An area edge this near a leg's end is one the leg before already met,
-// unless it lies on the leg itself within the tight box tolerance.
+// unless it lies on the leg itself within the tight box tolerance. At an
+// end of the path, the receiver or the source, an edge this near is no
+// crossing at all: a point digitised on an outline lies on the side the
+// path runs.
 constexpr double Eindmarge = 0.02;
 constexpr double KrapTolerantie = 0.0001;
+// How far along the path, beyond Eindmarge, the area that holds the source
+// is judged; nearer when the first edge or the leg's start is nearer.
+constexpr double Proefafstand = 0.05;
 
 // Profile entries of the source and the receiver.
 constexpr int BronPunt = 0;
@@ -136,6 +143,13 @@ Tafst_hz& VoegKruisingToe(TBodemprofiel& dstn, const TKruising& k, float afst, i
   return p;
 }
 
+// A crossing just behind the receiver, outside the path, that the box
+// tolerance let through; one at the receiver itself stays.
+bool AchterOntvanger(const Tgeluidpad& been, const TBeenstart& s, const TKruising& k) {
+  if (been.NVS != 0 || Trekenhulp::afst(s.x, s.y, 0, k.x, k.y, 0) <= KrapTolerantie) return false;
+  return (k.x - s.x) * (been.X - s.x) + (k.y - s.y) * (been.Y - s.y) < 0;
+}
+
 // Ground-line crossings of a leg. At a vertex the crossing counts only for
 // the segment whose other vertex lies on the line's own side: a path through
 // the vertex gives one entry, a path that touches it none or two.
@@ -147,7 +161,7 @@ void BodemlijnenOpBeen(const Tgkmodel& model, const Tblokken& blokken, const TBo
     const Tcool& cool = z.kandidaten[c];
     const Tbodemlijn& lijn = *model.Bodemlijnen[cool.objnr];
     TKruising k;
-    if (!lijn.doetmee || !Kruist(blokken, been, s, lijn, cool, k)) continue;
+    if (!lijn.doetmee || !Kruist(blokken, been, s, lijn, cool, k) || AchterOntvanger(been, s, k)) continue;
     if (k.zijde != GeenZijde && k.zijde != KantVanDif) continue;
     const auto afst = static_cast<float>(s.d0 + Trekenhulp::afst(s.x, s.y, 0, k.x, k.y, 0));
     Tafst_hz& p = VoegKruisingToe(sector.dstn, k, afst, cool.objnr, lijn.tiepe);
@@ -184,10 +198,11 @@ void GebiedsrandenOpBeen(const Tgkmodel& model, const Tblokken& blokken, const T
     const double a = Trekenhulp::afst(s.x, s.y, 0, k.x, k.y, 0);
     const double b = Trekenhulp::afst(k.x, k.y, 0, been.X, been.Y, 0);
     const bool andereOrde = been.NRF != s.NRF;
+    const bool bijOntvanger = been.NVS == 0 && a <= Eindmarge;
     const bool kandidaat = been.NVS == 0 || (a > Eindmarge && b > Eindmarge) ||
                            Trekenhulp::KNOTSS(k.x, k.y, s.x, s.y, been.X, been.Y, KrapTolerantie) ||
                            andereOrde;
-    if (!kandidaat) continue;
+    if (bijOntvanger || !kandidaat) continue;
     const auto afst = static_cast<float>(s.d0 + a);
     if (a < Tolerantie && !andereOrde && RandBekend(sector.dstn, cool.objnr, afst)) continue;
     Tafst_hz& p = VoegKruisingToe(sector.dstn, k, afst, cool.objnr, SoortRandGebied);
@@ -339,6 +354,89 @@ float HoogteOp(const Tafst_hz& p, const Tafst_hz& q, float a) {
   return z;
 }
 
+// Takes the area edges within Eindmarge of the source out of the listed
+// entries (they are no crossing) and gives their areas.
+std::vector<int> RandenBijBronWeg(const TBodemSector& sector, TmijnArray<int>& lijst, int& aantal, float D) {
+  std::vector<int> gebieden;
+  int n = 1;
+  for (int i = 1; i <= aantal; ++i) {
+    const Tafst_hz& p = *sector.dstn[lijst[i]];
+    if (p.tiepe == SoortRandGebied && p.afst >= D - Eindmarge) {
+      gebieden.push_back(p.nr_bd);
+    } else {
+      lijst[n++] = lijst[i];
+    }
+  }
+  lijst.aantal(n);
+  aantal = n - 1;
+  return gebieden;
+}
+
+// Where the first listed area edge lies, seen from the source; 0 (the
+// receiver) when the path meets none.
+float EersteRand(const TBodemSector& sector, const TmijnArray<int>& lijst, int aantal) {
+  for (int i = 1; i <= aantal; ++i) {
+    const Tafst_hz& p = *sector.dstn[lijst[i]];
+    if (p.tiepe == SoortRandGebied) return p.afst;
+  }
+  return 0;
+}
+
+// The point of the path at which the source's area is judged: Proefafstand
+// from the source towards the receiver, or halfway to the first area edge
+// or to the start of the source's leg when that is nearer.
+std::array<double, 2> Proefpunt(const TBodemSector& sector, const TmijnArray<int>& lijst, int aantal,
+                                const Tsectorbron& bron) {
+  const TBeenstart s = Beenstart(sector, *sector.fpad[bron.NS]);
+  const double totStart = Trekenhulp::afst(bron.X, bron.Y, 0, s.x, s.y, 0);
+  if (totStart <= 0) return {bron.X, bron.Y};
+  const double t = std::min({Proefafstand, (bron.D - EersteRand(sector, lijst, aantal)) / 2.0, totStart / 2});
+  return {bron.X + (s.x - bron.X) * t / totStart, bron.Y + (s.y - bron.Y) * t / totStart};
+}
+
+// Where a point lies against an area's outline, within the tolerance dmin.
+enum class Ligging { buiten, binnen, opRand, opHoekpunt };
+
+Ligging LiggingIn(const Tabsorptie& gebied, double x, double y, double dmin) {
+  int ligging = 0;
+  const Tgkcoord* hoekpunt = nullptr;
+  int nll = 0;
+  gebied.PuntInPolygoon(x, y, ligging, hoekpunt, nll, dmin);
+  return ligging >= 1 && ligging <= 3 ? static_cast<Ligging>(ligging) : Ligging::buiten;
+}
+
+bool LigtIn(const Tabsorptie& gebied, const std::array<double, 2>& q) {
+  return LiggingIn(gebied, q[0], q[1], KrapTolerantie) != Ligging::buiten;
+}
+
+// The source lies on the outline of the area its driving-line point was
+// given, within the tolerance of that test: whether it lies in the area
+// depends on the side its path runs.
+bool BronOpRand(const Tgkmodel& model, const Tsectorbron& bron) {
+  if (bron.NR_G < 0) return false;
+  const Ligging l = LiggingIn(*model.Absorptie[bron.NR_G], bron.X, bron.Y, Tolerantie);
+  return l == Ligging::opRand || l == Ligging::opHoekpunt;
+}
+
+// The area that holds the source as its path leaves it: the first area
+// listed for the source's driving-line segment, then the first of the
+// edges dropped at the source, that holds the test point. A source on an
+// outline so lies in the area only when its path runs into it.
+void BronGebiedLangsPad(const Tgkmodel& model, const TBodemSector& sector, const TmijnArray<int>& lijst,
+                        int aantal, const std::vector<int>& randen, Tsectorbron& bron) {
+  const std::array<double, 2> q = Proefpunt(sector, lijst, aantal, bron);
+  std::vector<int> kandidaten;
+  for (const auto& agb : model.rijlijnen[bron.RLN]->RelAgb) {
+    if (agb->RijlijnCrdNr == bron.RLNigv) kandidaten.push_back(agb->AbsorptieNr);
+  }
+  kandidaten.insert(kandidaten.end(), randen.begin(), randen.end());
+  const auto gevonden = std::find_if(kandidaten.begin(), kandidaten.end(),
+                                     [&](int g) { return LigtIn(*model.Absorptie[g], q); });
+  bron.NR_G = gevonden == kandidaten.end() ? -1 : *gevonden;
+  bron.B_ABS = bron.NR_G == -1 ? Stuurvariabelen.Bodemfactor
+                               : static_cast<float>(model.Absorptie[bron.NR_G]->AB_GEM / 100);
+}
+
 void VulBodeminfos(const TBodemSector& sector, const TmijnArray<int>& lijst, int aantal, Tsectorbron& bron) {
   bron.bodeminfos.leeglijst();
   for (int i = 1; i <= aantal; ++i) {
@@ -356,6 +454,8 @@ void ZonesVanBron(const Tgkmodel& model, const TBodemSector& sector, TmijnArray<
   const float zone2 = std::min(D, L.L2);
   const float midden = L.L3 > 0 ? std::max(0.0F, D - 2 * L.L3) : std::max(0.0F, D - zone1 - zone2);
   ProfielpuntenNaarBron(sector, lijst, ib, aantal, D);
+  const std::vector<int> randen = RandenBijBronWeg(sector, lijst, aantal, D);
+  if (!randen.empty() || BronOpRand(model, bron)) BronGebiedLangsPad(model, sector, lijst, aantal, randen, bron);
   BodemfactorenLangsPad(model, sector, lijst, aantal, ib);
   const bool profiel = aantal > 1;
   const TBodemprofiel& dstn = sector.dstn;
