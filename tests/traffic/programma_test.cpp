@@ -850,12 +850,12 @@ TEST_F(Programma, VerlorenTijdelijkBestand) {
   EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
-// Receivers on a driving line are named in their messages, and so is a
-// receiver whose item fails with an error, in work-item order whatever the
-// number of workers: 11, 16 and 17 on a vertex (17 the last), 13, 18 and 19
-// between two, 14 0.011 m beside the sloping segment (no longer on the line;
-// its sound paths meet the line within 0.01 m of it). The grid's first row lies on the line and is left
-// out without a message. 1 and 6 workers give the same files.
+// Receivers on a driving line are named in their messages, in work-item
+// order whatever the number of workers: 11, 16 and 17 on a vertex (17 the
+// last), 13, 18 and 19 between two, 14 0.011 m beside the sloping segment
+// (its sound paths would meet the line within 0.01 m of it in x and y, where
+// no direction can be taken). The grid's first row lies on the line and is
+// left out without a message. 1 and 6 workers give the same files.
 TEST_F(Programma, WaarneempuntenOpDeRijlijnGenoemd) {
   const std::string model = LeesBytes(Fixtures / "op_rijlijn.inv");
   const std::string een = "<0>,1,1,50,0,0,1,0";
@@ -872,8 +872,7 @@ TEST_F(Programma, WaarneempuntenOpDeRijlijnGenoemd) {
               (std::vector<std::string>{
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,11",
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,13",
-                  "6,\"WNP melding:onverwachte fout:Rhoek: coordinaten gelijk (        150.00,         25.01)"
-                  "(        150.00,         25.00)\",waarneempunt,14",
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,14",
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,16",
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,17",
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,18",
