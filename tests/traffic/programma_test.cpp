@@ -500,8 +500,8 @@ TEST_F(Programma, BestandDatNietOpentStartGeenRun) {
   EXPECT_EQ(r.uit.find("Fout in model"), std::string::npos);
 }
 
-// An input that another process holds under its exclusive lock counts as a
-// file that cannot be opened: the run does not start and no file next to it
+// An input that another process holds under its exclusive lock, as a run of
+// the model does: the run does not start, says why, and no file next to it
 // is touched. Once the lock is gone the same input runs.
 TEST_F(Programma, VergrendeldeInvoerStartGeenRun) {
   Kopieer("zonder_rekenpunten.inv", "model.inv");
@@ -510,10 +510,27 @@ TEST_F(Programma, VergrendeldeInvoerStartGeenRun) {
   ASSERT_EQ(::flock(slot, LOCK_EX), 0);
   const Resultaat r = Draai("model.inv /s");
   EXPECT_EQ(r.code, 2) << r.uit << r.fout;
-  EXPECT_EQ(r.fout, "invoerbestand kan niet geopend worden: model.inv\n");
+  EXPECT_EQ(r.fout, "het model wordt door een ander proces doorgerekend: model.inv\n");
   EXPECT_EQ(Bestandsnamen(map), std::set<std::string>{"model.inv"});
   ::close(slot);
   EXPECT_EQ(Draai("model.inv /s").code, 0);
+}
+
+// A second run of a model while the first one runs: refused with the reason
+// and exit code 2 before it touches a file; the first run's grid lines and
+// its message file stay as they were.
+TEST_F(Programma, TweedeRunVanEenLopendModel) {
+  Kopieer("lange_run.inv", "model.inv");
+  LopendProgramma eerste(GALMKERN_KT1, {(map / "model.inv").string(), "/s"});
+  ASSERT_TRUE(eerste.WachtOpRegel(map / "model.rst")) << eerste.Uit();
+  const auto wnh_fout = fs::last_write_time(map / "model.wnh_fout");
+  const Resultaat tweede = Draai("model.inv /s");
+  EXPECT_EQ(tweede.code, 2) << tweede.uit << tweede.fout;
+  EXPECT_EQ(tweede.fout, "het model wordt door een ander proces doorgerekend: model.inv\n");
+  EXPECT_EQ(fs::last_write_time(map / "model.wnh_fout"), wnh_fout);
+  EXPECT_EQ(eerste.Signaal(SIGTERM), 3);
+  ExpectEersteRasterpunten(Regels(map / "model.rst"));
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 // The silent option in either case: after a model error the program asks

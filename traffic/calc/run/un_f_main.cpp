@@ -41,6 +41,8 @@ constexpr const char* Gestopttekst = "berekening gestopt: ";
 constexpr const char* Sluittekst = "alle processen zijn gestopt. Het programma kan worden afgesloten";
 constexpr int LogElkeTiende = 10;
 constexpr const char* Dialoogtitel = "invoerbestand";
+constexpr const char* NietTeOpenentekst = "invoerbestand kan niet geopend worden: ";
+constexpr const char* InGebruiktekst = "het model wordt door een ander proces doorgerekend: ";
 constexpr int BlokkenPerModel = 2000;
 
 // Captions of the calculation kind; an empty method keeps its caption.
@@ -58,11 +60,13 @@ constexpr std::array<Trekensoorttekst, 4> Rekensoortteksten = {{
 // The input must be a file that can be read before any result file next to
 // it is touched, and no file of the run may be the input itself: the run
 // would empty or delete the model it reads. An input that another process
-// holds under its lock, as while it writes the file or runs it, cannot be
-// opened; this run holds the lock in slot from here on.
+// holds under its lock, as while it runs the model, opens without the lock
+// only; this run holds the lock in slot from here on.
 void ControleerInvoer(const std::string& naam, platform::TekstLezer& slot) {
   if (naam.empty() || !slot.Open(naam, true)) {
-    throw std::runtime_error("invoerbestand kan niet geopend worden: " + naam);
+    platform::TekstLezer zonderSlot;
+    const bool bezet = !naam.empty() && zonderSlot.Open(naam);
+    throw std::runtime_error(std::string(bezet ? InGebruiktekst : NietTeOpenentekst) + naam);
   }
   for (const std::string& uitvoer : TBestandsnamen::Uitvoernamen(naam)) {
     if (platform::ZelfdeBestand(uitvoer, naam)) {
