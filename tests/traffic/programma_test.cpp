@@ -645,17 +645,52 @@ int ShellCode(const fs::path& map, const std::string& opdracht) {
   return std::atoi(LeesBytes(map / "code.txt").c_str());
 }
 
-// A full disk after the run started: the result files were created but
-// nothing reaches them (the file-size limit 0). The run does not pass for one
-// that never started: code 3 and the file that could not be written.
-TEST_F(Programma, VolleSchijfNaDeStartGeeftCode3) {
-  Kopieer("zonder_rekenpunten.inv", "model.inv");
-  const int code = ShellCode(map, "{ (trap '' XFSZ; ulimit -f 0; exec '" GALMKERN_KT1
-                                  "' model.inv /s </dev/null) 2>&1 >/dev/null; echo $? >&3; } 3>code.txt | "
-                                  "cat >fout.txt");
+struct Schijfgeval {
+  const char* model;
+  int kilobytes;     // the file-size limit of the run
+  const char* fout;  // standard error
+};
+
+void PrintTo(const Schijfgeval& g, std::ostream* uit) { *uit << g.model << " " << g.kilobytes; }
+
+class ProgrammaVolleSchijf : public Programma, public ::testing::WithParamInterface<Schijfgeval> {};
+
+// A full disk after the run started, as a file-size limit makes it for every
+// file at once (the signal of the limit ignored, so that a write fails with
+// the system's reason): the result files were created but not all of their
+// lines reach them. Every file cut is named with the reason, also the grid
+// file cut in the middle of a line; the console ends with the stop line
+// instead of "gereed", and the run does not pass for one that never started
+// (code 3). A file the run had nothing to write into stays unnamed.
+TEST_P(ProgrammaVolleSchijf, ElkAfgebrokenBestandGenoemd) {
+  const Schijfgeval& g = GetParam();
+  Kopieer(g.model, "model.inv");
+  const int code = ShellCode(map, "{ { (trap '' XFSZ; ulimit -f " + std::to_string(g.kilobytes) + "; exec '" +
+                                      GALMKERN_KT1 + "' model.inv /s </dev/null) 2>&1 >&4 4>&-; echo $? >&3; } | "
+                                      "cat >fout.txt; } 3>code.txt 4>&1 | cat >uit.txt");
   EXPECT_EQ(code, 3);
-  EXPECT_EQ(LeesBytes(map / "fout.txt"), "schrijven mislukt: model.wnh\n");
+  EXPECT_EQ(LeesBytes(map / "fout.txt"), g.fout);
+  const std::string uit = LeesBytes(map / "uit.txt");
+  EXPECT_EQ(uit.find("gereed"), std::string::npos) << uit;
+  const std::size_t laatste = uit.rfind('\n', uit.size() - 2);
+  EXPECT_EQ(uit.substr(laatste + 1, 20), "berekening gestopt: ") << uit;
 }
+
+// rekenpunten: 14 points, a ".wnh" and a ".rst" of more than 1 kB and a
+// ".wns" of 228 bytes (its head); zonder_rekenpunten writes no grid line.
+// Neither writes a listing ".uit".
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ProgrammaVolleSchijf,
+    ::testing::Values(Schijfgeval{"zonder_rekenpunten.inv", 0,
+                                  "schrijven mislukt: model.wnh: File too large\n"
+                                  "schrijven mislukt: model.wns: File too large\n"},
+                      Schijfgeval{"rekenpunten.inv", 0,
+                                  "schrijven mislukt: model.wnh: File too large\n"
+                                  "schrijven mislukt: model.wns: File too large\n"
+                                  "schrijven mislukt: model.rst: File too large\n"},
+                      Schijfgeval{"rekenpunten.inv", 1,
+                                  "schrijven mislukt: model.wnh: File too large\n"
+                                  "schrijven mislukt: model.rst: File too large\n"}));
 
 // A device as the model, named or behind a link, is refused at once like a
 // directory, and the results of an earlier run stay as they were.

@@ -304,15 +304,11 @@ void TfrmMain::EindeRun() {
   // no finished run; its message section says how far it came.
   const bool gestopt = !fmodelfout && !WerkvoorraadOp(Werkvoorraad);
   if (gestopt) MeldGestopt();
-  bool beeindigd = true;
-  try {
-    BeeindigBerekening();
-  } catch (const std::exception& fout) {
-    // The closing rules still hold, so that no unattended run waits for a
-    // user.
-    fvenster.ToonFout(fout.what());
-    beeindigd = false;
-  }
+  // Every file that could not be written completely is named; the closing
+  // rules still hold, so that no unattended run waits for a user.
+  const std::vector<std::string> fouten = BeeindigBerekening();
+  for (const std::string& fout : fouten) fvenster.ToonFout(fout);
+  const bool beeindigd = fouten.empty();
   finvoerslot.Sluit();
   // A result file that could not be written completely is no success and no
   // plain model error either.
@@ -321,7 +317,7 @@ void TfrmMain::EindeRun() {
     if (fstillemodus) fvenster.Sluit();
     return;
   }
-  if (!gestopt) lblvoortgang.ZetCaption(Gereedtekst);
+  if (!gestopt) lblvoortgang.ZetCaption(beeindigd ? Gereedtekst : Stopregel());
   const bool onvolledig = !beeindigd || gestopt || fitemmislukt;
   fuitkomst = onvolledig ? Tuitkomst::OnverwachteFout : femissiefout ? Tuitkomst::Modelfout : Tuitkomst::Gereed;
   if (!fmeldinglatenzien || fstillemodus) {
@@ -331,9 +327,13 @@ void TfrmMain::EindeRun() {
   }
 }
 
+std::string TfrmMain::Stopregel() {
+  return Gestopttekst + std::to_string(Samenvoeging.Geschreven()) + " van " +
+         std::to_string(TotaalWerkitems(Werkvoorraad)) + " rekenpunten berekend";
+}
+
 void TfrmMain::MeldGestopt() {
-  const std::string tekst = Gestopttekst + std::to_string(Samenvoeging.Geschreven()) + " van " +
-                            std::to_string(TotaalWerkitems(Werkvoorraad)) + " rekenpunten berekend";
+  const std::string tekst = Stopregel();
   lblvoortgang.ZetCaption(tekst);
   try {
     SchrijfAlgemeneFout(tekst, ft_overgeslagen, 0);
@@ -342,38 +342,35 @@ void TfrmMain::MeldGestopt() {
   }
 }
 
-void TfrmMain::BeeindigBerekening() {
+std::vector<std::string> TfrmMain::BeeindigBerekening() {
   // Every step runs, so that no file stays open and no temporary file stays
-  // behind; the first error is passed on afterwards.
-  std::exception_ptr eerste;
-  const auto stap = [&eerste](const auto& uitvoeren) {
+  // behind; the errors are passed on afterwards, in the order of the steps.
+  std::vector<std::string> fouten;
+  const auto stap = [&fouten](const auto& uitvoeren) {
     try {
       uitvoeren();
-    } catch (...) {
-      if (!eerste) eerste = std::current_exception();
+    } catch (const std::exception& fout) {
+      fouten.emplace_back(fout.what());
     }
   };
   stap([this] { Samenvoeging.Einde(*fmodel, fbestandnaam); });
   fblokken.reset();
   fmodel.reset();
-  stap([this] { TBestandsnamen::Geschreven(UitBestand.Sluit(), TBestandsnamen::Resultaat(fbestandnaam, ".uit")); });
+  stap([this] { TBestandsnamen::Sluit(UitBestand, TBestandsnamen::Resultaat(fbestandnaam, ".uit")); });
   stap([this] { TprintWNH::SluitBestanden(fbestandnaam); });
   stap([this] { TprintWNS::SluitWNS(fbestandnaam); });
   stap([this] { TprintRST::SluitRST(fbestandnaam); });
   sbStart.Enabled = true;
   frekenthreadlijst.reset();
-  if (eerste) std::rethrow_exception(eerste);
+  return fouten;
 }
 
 void TfrmMain::RuimOp() {
   if (ThreadsActief()) return;  // the last worker ends the run
-  try {
-    if (fmodel) {
-      BeeindigBerekening();
-      return;
-    }
-  } catch (const std::exception&) {
-    // The run's own error is the one shown.
+  // The run's own error is the one shown.
+  if (fmodel) {
+    BeeindigBerekening();
+    return;
   }
   UitBestand.Sluit();
   WnsBestand.Sluit();
