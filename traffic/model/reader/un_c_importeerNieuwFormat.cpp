@@ -15,6 +15,7 @@
 #include "traffic/model/objects/un_c_gkmodel.h"
 #include "traffic/model/reader/un_c_standaardwegdekcorrecties.h"
 #include "traffic/model/core/un_globaal.h"
+#include "traffic/model/core/un_kolommen.h"
 
 namespace {
 
@@ -67,25 +68,7 @@ constexpr int MinSnelheidTrein = 40;
 // Hundredths of a dB are kept in 16-bit integers.
 constexpr double GrensHonderdsten = 32000;
 
-// The fixed columns of the result files that values read print in: x and y
-// of a grid point in ".rst" (far beyond them the geometry loses its
-// centimetres too), a receiver's heights and its ground height as given in
-// ".wnh" and ".wns", a grid's height above the ground in ".rst"; the
-// identifier of a receiver in ".wnh", and the identifier of a grid and the
-// numbers of its columns and rows in ".rst".
-struct TFveld {
-  int breedte;
-  int decimalen;
-};
-constexpr TFveld VeldXY{10, 2};
-constexpr TFveld VeldWaarneemhoogte{6, 2};
-constexpr TFveld VeldRasterhoogte{7, 2};
-constexpr std::size_t KolommenWaarneempunt = 6;
-constexpr std::size_t KolommenRaster = 5;
 constexpr std::string_view BuitenKolommenRaster = "raster reikt buiten de kolommen van .rst";
-
-bool Past(double waarde, TFveld veld) { return platform::PastInFVeld(waarde, veld.breedte, veld.decimalen); }
-bool Past(std::int64_t waarde, std::size_t kolommen) { return std::to_string(waarde).size() <= kolommen; }
 
 bool InBereik(int waarde, int laag, int hoog) { return waarde >= laag && waarde <= hoog; }
 
@@ -464,7 +447,7 @@ std::string TimporteerNieuwFormat::LeesWaarneempunten() {
       "waarneempunten", false,
       {{{Taard::Record, "waarneempunten", {16}, &TimporteerNieuwFormat::WaarneempuntRecord}, {}, {}, {}}},
       Taard::Coordinaten,
-      &TimporteerNieuwFormat::WaarneempuntMaaiveld};
+      &TimporteerNieuwFormat::WaarneempuntHoogten};
   return LeesBlok(blok);
 }
 
@@ -682,11 +665,15 @@ void TimporteerNieuwFormat::WaarneempuntRecord() {
   ZetObject(&wnp);
 }
 
-// A ground height that the preparation takes from the lines around the
-// receiver is not the one given.
-void TimporteerNieuwFormat::WaarneempuntMaaiveld() {
+// The ground height given, unless the preparation takes it from the lines
+// around the receiver, and, for a receiver without heights, its height z - m
+// above that ground print in ".wnh".
+void TimporteerNieuwFormat::WaarneempuntHoogten() {
   const auto& wnp = static_cast<const Twaarneempunt&>(*fobject);
-  if (!wnp.B_HMV && !Past(wnp.crd(0).m, VeldWaarneemhoogte)) MeldTeGroot(3);
+  const Tgkcoord& p = wnp.crd(0);
+  if (!wnp.B_HMV && !Past(p.m, VeldWaarneemhoogte)) MeldTeGroot(3);
+  const float hoogte = p.z - p.m;
+  if (!(wnp.hbm[0] > 0) && hoogte > 0 && !Past(hoogte, VeldWaarneemhoogte)) MeldTeGroot(2);
 }
 
 void TimporteerNieuwFormat::RasterRecord() {

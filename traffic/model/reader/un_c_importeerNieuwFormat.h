@@ -150,7 +150,7 @@ class TimporteerNieuwFormat {
   void DiffractorRecord();
   void BodemabsorptieRecord();
   void WaarneempuntRecord();
-  void WaarneempuntMaaiveld();
+  void WaarneempuntHoogten();
   void RasterRecord();
   void RasterOorsprong();
   void OptrektoeslagRecord();
