@@ -649,6 +649,7 @@ struct Schijfgeval {
   const char* model;
   int kilobytes;     // the file-size limit of the run
   const char* fout;  // standard error
+  const char* slot;  // the start of the console's last line
 };
 
 void PrintTo(const Schijfgeval& g, std::ostream* uit) { *uit << g.model << " " << g.kilobytes; }
@@ -661,7 +662,9 @@ class ProgrammaVolleSchijf : public Programma, public ::testing::WithParamInterf
 // lines reach them. Every file cut is named with the reason, also the grid
 // file cut in the middle of a line; the console ends with the stop line
 // instead of "gereed", and the run does not pass for one that never started
-// (code 3). A file the run had nothing to write into stays unnamed.
+// (code 3). A file the run had nothing to write into stays unnamed. A
+// message that cannot be written before the workers start stops the run as
+// a model error does, and its files are named as well.
 TEST_P(ProgrammaVolleSchijf, ElkAfgebrokenBestandGenoemd) {
   const Schijfgeval& g = GetParam();
   Kopieer(g.model, "model.inv");
@@ -673,24 +676,33 @@ TEST_P(ProgrammaVolleSchijf, ElkAfgebrokenBestandGenoemd) {
   const std::string uit = LeesBytes(map / "uit.txt");
   EXPECT_EQ(uit.find("gereed"), std::string::npos) << uit;
   const std::size_t laatste = uit.rfind('\n', uit.size() - 2);
-  EXPECT_EQ(uit.substr(laatste + 1, 20), "berekening gestopt: ") << uit;
+  EXPECT_EQ(uit.compare(laatste + 1, std::string(g.slot).size(), g.slot), 0) << uit;
 }
 
 // rekenpunten: 14 points, a ".wnh" and a ".rst" of more than 1 kB and a
-// ".wns" of 228 bytes (its head); zonder_rekenpunten writes no grid line.
-// Neither writes a listing ".uit".
+// ".wns" of 228 bytes (its head); zonder_rekenpunten writes no grid line;
+// snelheid_te_hoog has a message on its speed before the workers start.
+// None writes a listing ".uit".
+constexpr const char* Stopregel = "berekening gestopt: ";
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, ProgrammaVolleSchijf,
     ::testing::Values(Schijfgeval{"zonder_rekenpunten.inv", 0,
                                   "schrijven mislukt: model.wnh: File too large\n"
-                                  "schrijven mislukt: model.wns: File too large\n"},
+                                  "schrijven mislukt: model.wns: File too large\n",
+                                  Stopregel},
                       Schijfgeval{"rekenpunten.inv", 0,
                                   "schrijven mislukt: model.wnh: File too large\n"
                                   "schrijven mislukt: model.wns: File too large\n"
-                                  "schrijven mislukt: model.rst: File too large\n"},
+                                  "schrijven mislukt: model.rst: File too large\n",
+                                  Stopregel},
                       Schijfgeval{"rekenpunten.inv", 1,
                                   "schrijven mislukt: model.wnh: File too large\n"
-                                  "schrijven mislukt: model.rst: File too large\n"}));
+                                  "schrijven mislukt: model.rst: File too large\n",
+                                  Stopregel},
+                      Schijfgeval{"snelheid_te_hoog.inv", 0,
+                                  "schrijven mislukt: model.wnh: File too large\n"
+                                  "schrijven mislukt: model.wns: File too large\n",
+                                  "Fout in model. Berekening gestopt"}));
 
 // A device as the model, named or behind a link, is refused at once like a
 // directory, and the results of an earlier run stay as they were.

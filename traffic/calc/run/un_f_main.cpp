@@ -75,11 +75,19 @@ void ControleerInvoer(const std::string& naam, platform::TekstLezer& slot) {
   }
 }
 
-// Messages of the main thread while workers may be writing theirs.
-void SchrijfStartfout(const std::exception& fout) {
+// A message of the main thread, while workers may be writing theirs. A
+// write that fails, as on a full disk, leaves the message file cut short:
+// closing it names the result file that it ends.
+void SchrijfRunmelding(const std::string& tekst, Tfoutcode foutcode) {
   std::unique_lock slot(FoutSchrijfSlot);
-  SchrijfAlgemeneFout(fout.what(), ft_invoer, 0);
+  try {
+    SchrijfAlgemeneFout(tekst, foutcode, 0);
+  } catch (const std::exception&) {
+    // Shown when the message file is closed.
+  }
 }
+
+void SchrijfStartfout(const std::exception& fout) { SchrijfRunmelding(fout.what(), ft_invoer); }
 
 // Work items of a phase: points times screen variants, refused when the
 // counter of the work cursor cannot hold them.
@@ -335,11 +343,7 @@ std::string TfrmMain::Stopregel() {
 void TfrmMain::MeldGestopt() {
   const std::string tekst = Stopregel();
   lblvoortgang.ZetCaption(tekst);
-  try {
-    SchrijfAlgemeneFout(tekst, ft_overgeslagen, 0);
-  } catch (const std::exception&) {
-    // The failed write shows when the message file is closed.
-  }
+  SchrijfRunmelding(tekst, ft_overgeslagen);
 }
 
 std::vector<std::string> TfrmMain::BeeindigBerekening() {
