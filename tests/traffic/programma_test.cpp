@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -516,18 +517,30 @@ TEST_F(Programma, VergrendeldeInvoerStartGeenRun) {
   EXPECT_EQ(Draai("model.inv /s").code, 0);
 }
 
+// The files of a run's folder (the progress file left out, as the run
+// writes it anew) with their inode numbers: a file deleted and made anew has
+// another.
+std::set<std::pair<std::string, ino_t>> BestandenMetInode(const fs::path& map) {
+  std::set<std::pair<std::string, ino_t>> bestanden;
+  for (const std::string& naam : ResultaatNamen(map)) {
+    struct stat st {};
+    if (::stat((map / naam).c_str(), &st) == 0) bestanden.emplace(naam, st.st_ino);
+  }
+  return bestanden;
+}
+
 // A second run of a model while the first one runs: refused with the reason
-// and exit code 2 before it touches a file; the first run's grid lines and
-// its message file stay as they were.
+// and exit code 2 before it touches a file: no file of the first run is
+// deleted or made anew, and the first run ends as a stopped run does.
 TEST_F(Programma, TweedeRunVanEenLopendModel) {
   Kopieer("lange_run.inv", "model.inv");
   LopendProgramma eerste(GALMKERN_KT1, {(map / "model.inv").string(), "/s"});
   ASSERT_TRUE(eerste.WachtOpRegel(map / "model.rst")) << eerste.Uit();
-  const auto wnh_fout = fs::last_write_time(map / "model.wnh_fout");
+  const auto bestanden = BestandenMetInode(map);
   const Resultaat tweede = Draai("model.inv /s");
   EXPECT_EQ(tweede.code, 2) << tweede.uit << tweede.fout;
   EXPECT_EQ(tweede.fout, "het model wordt door een ander proces doorgerekend: model.inv\n");
-  EXPECT_EQ(fs::last_write_time(map / "model.wnh_fout"), wnh_fout);
+  EXPECT_EQ(BestandenMetInode(map), bestanden);
   EXPECT_EQ(eerste.Signaal(SIGTERM), 3);
   ExpectEersteRasterpunten(Regels(map / "model.rst"));
   EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
