@@ -660,12 +660,12 @@ int ShellCode(const fs::path& map, const std::string& opdracht) {
 
 struct Schijfgeval {
   const char* model;
-  int kilobytes;     // the file-size limit of the run
+  int blokken;       // the file-size limit of the run, in the shell's blocks of 512 or 1024 bytes
   const char* fout;  // standard error
   const char* slot;  // the start of the console's last line
 };
 
-void PrintTo(const Schijfgeval& g, std::ostream* uit) { *uit << g.model << " " << g.kilobytes; }
+void PrintTo(const Schijfgeval& g, std::ostream* uit) { *uit << g.model << " " << g.blokken; }
 
 class ProgrammaVolleSchijf : public Programma, public ::testing::WithParamInterface<Schijfgeval> {};
 
@@ -681,7 +681,7 @@ class ProgrammaVolleSchijf : public Programma, public ::testing::WithParamInterf
 TEST_P(ProgrammaVolleSchijf, ElkAfgebrokenBestandGenoemd) {
   const Schijfgeval& g = GetParam();
   Kopieer(g.model, "model.inv");
-  const int code = ShellCode(map, "{ { (trap '' XFSZ; ulimit -f " + std::to_string(g.kilobytes) + "; exec '" +
+  const int code = ShellCode(map, "{ { (trap '' XFSZ; ulimit -f " + std::to_string(g.blokken) + "; exec '" +
                                       GALMKERN_KT1 + "' model.inv /s </dev/null) 2>&1 >&4 4>&-; echo $? >&3; } | "
                                       "cat >fout.txt; } 3>code.txt 4>&1 | cat >uit.txt");
   EXPECT_EQ(code, 3);
