@@ -151,6 +151,8 @@ class NaamloosBestand {
   // the reading back failed.
   bool KopieerNaar(TekstSchrijver& doel);
   void Sluit();
+  // The system's reason of the first failed write or reading back.
+  std::string Reden() const { return fout_.Reden(); }
 
  private:
   std::FILE* bestand_ = nullptr;

@@ -75,6 +75,48 @@ INSTANTIATE_TEST_SUITE_P(
               1,
               {"2,\"getal 1e308 te groot voor zijn veld in blok bebouwing, regel 9\",,0",
                "2,\"getal -1e308 te groot voor zijn veld in blok bodemlijnen, regel 12\",,0"}},
+        // Grids whose points the grid result file cannot print, each told
+        // with the line that shows it: 301 starts inside the columns but its
+        // last column lies at 9999960 + 6 * 10 m; 303 has a column number
+        // 100000, the grid numbered 100000 an identifier of six places and
+        // 305 a height of 10000.00 m. 302 ends at 9999900 + 9 * 10.99 =
+        // 9999998.91 m and starts at y -999999.99, 100000's last row is
+        // 99999: they fit.
+        Geval{"raster_buiten_kolommen.inv",
+              1,
+              {"2,\"raster reikt buiten de kolommen van .rst in blok raster, regel 11\",raster,301",
+               "2,\"raster reikt buiten de kolommen van .rst in blok raster, regel 14\",raster,303",
+               "2,\"getal 100000 te groot voor zijn veld in blok raster, regel 16\",,0",
+               "2,\"getal 10000 te groot voor zijn veld in blok raster, regel 18\",,0"}},
+        // Receiver values that ".wnh" prints in six places: a height of
+        // 3.4e38 or 1000 m (999.99 fits), an identifier of 1000000 or
+        // -100000 (999999 fits), a ground height as given of 1000 or -100 m
+        // (-99.99 and 999.99 fit); the ground height of 17 comes from the
+        // road, the 1e6 given is not used. 19 and 20 have no heights: theirs
+        // is z - m, 3.4e38 and 999.5 m.
+        Geval{"hoogte_buiten_kolommen.inv",
+              1,
+              {"2,\"getal 3.4e38 te groot voor zijn veld in blok waarneempunten, regel 10\",,0",
+               "2,\"getal 1000 te groot voor zijn veld in blok waarneempunten, regel 12\",,0",
+               "2,\"getal 1000000 te groot voor zijn veld in blok waarneempunten, regel 16\",,0",
+               "2,\"getal -100000 te groot voor zijn veld in blok waarneempunten, regel 18\",,0",
+               "2,\"getal 1000 te groot voor zijn veld in blok waarneempunten, regel 21\",,0",
+               "2,\"getal -100 te groot voor zijn veld in blok waarneempunten, regel 25\",,0",
+               "2,\"getal 3.4e38 te groot voor zijn veld in blok waarneempunten, regel 27\",,0"}},
+        // Ground heights that the preparation derives: receiver 11 takes
+        // its ground from the ground line (5497.5 m at its place), 12 keeps
+        // the 0 given. A grid point's ground lies between the origin's 0 and
+        // the ground line's 1000 to 9995 m: 4.99 m above it still prints in
+        // seven places (9999.99), 5 m does not.
+        Geval{"maaiveld_buiten_kolommen.inv",
+              1,
+              {"2,\"maaiveldhoogte waarneempunt niet af te drukken in .wnh (buiten -99.99 tot 999.99 m)\","
+               "waarneempunt,11",
+               "2,\"maaiveld plus hoogte raster niet af te drukken in .rst\",raster,302"}},
+        // Receiver 11 lies 0.0109 m beside the oblique road, which passes
+        // within 0.01 m of it in x and in y: on the driving line, where no
+        // direction can be taken. 12, 0.0325 m beside it, is computed.
+        Geval{"naast_schuine_rijlijn.inv", 3, {"4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,11"}},
         // An emission record numbered past the table ends the reading: the
         // ground line of a wrong type after it is never read.
         Geval{"emissie_buiten_tabel.inv",

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -500,8 +501,8 @@ TEST_F(Programma, BestandDatNietOpentStartGeenRun) {
   EXPECT_EQ(r.uit.find("Fout in model"), std::string::npos);
 }
 
-// An input that another process holds under its exclusive lock counts as a
-// file that cannot be opened: the run does not start and no file next to it
+// An input that another process holds under its exclusive lock, as a run of
+// the model does: the run does not start, says why, and no file next to it
 // is touched. Once the lock is gone the same input runs.
 TEST_F(Programma, VergrendeldeInvoerStartGeenRun) {
   Kopieer("zonder_rekenpunten.inv", "model.inv");
@@ -510,10 +511,39 @@ TEST_F(Programma, VergrendeldeInvoerStartGeenRun) {
   ASSERT_EQ(::flock(slot, LOCK_EX), 0);
   const Resultaat r = Draai("model.inv /s");
   EXPECT_EQ(r.code, 2) << r.uit << r.fout;
-  EXPECT_EQ(r.fout, "invoerbestand kan niet geopend worden: model.inv\n");
+  EXPECT_EQ(r.fout, "het model wordt door een ander proces doorgerekend: model.inv\n");
   EXPECT_EQ(Bestandsnamen(map), std::set<std::string>{"model.inv"});
   ::close(slot);
   EXPECT_EQ(Draai("model.inv /s").code, 0);
+}
+
+// The files of a run's folder (the progress file left out, as the run
+// writes it anew) with their inode numbers: a file deleted and made anew has
+// another.
+std::set<std::pair<std::string, ino_t>> BestandenMetInode(const fs::path& map) {
+  std::set<std::pair<std::string, ino_t>> bestanden;
+  for (const std::string& naam : ResultaatNamen(map)) {
+    struct stat st {};
+    if (::stat((map / naam).c_str(), &st) == 0) bestanden.emplace(naam, st.st_ino);
+  }
+  return bestanden;
+}
+
+// A second run of a model while the first one runs: refused with the reason
+// and exit code 2 before it touches a file: no file of the first run is
+// deleted or made anew, and the first run ends as a stopped run does.
+TEST_F(Programma, TweedeRunVanEenLopendModel) {
+  Kopieer("lange_run.inv", "model.inv");
+  LopendProgramma eerste(GALMKERN_KT1, {(map / "model.inv").string(), "/s"});
+  ASSERT_TRUE(eerste.WachtOpRegel(map / "model.rst")) << eerste.Uit();
+  const auto bestanden = BestandenMetInode(map);
+  const Resultaat tweede = Draai("model.inv /s");
+  EXPECT_EQ(tweede.code, 2) << tweede.uit << tweede.fout;
+  EXPECT_EQ(tweede.fout, "het model wordt door een ander proces doorgerekend: model.inv\n");
+  EXPECT_EQ(BestandenMetInode(map), bestanden);
+  EXPECT_EQ(eerste.Signaal(SIGTERM), 3);
+  ExpectEersteRasterpunten(Regels(map / "model.rst"));
+  EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
 // The silent option in either case: after a model error the program asks
@@ -628,17 +658,64 @@ int ShellCode(const fs::path& map, const std::string& opdracht) {
   return std::atoi(LeesBytes(map / "code.txt").c_str());
 }
 
-// A full disk after the run started: the result files were created but
-// nothing reaches them (the file-size limit 0). The run does not pass for one
-// that never started: code 3 and the file that could not be written.
-TEST_F(Programma, VolleSchijfNaDeStartGeeftCode3) {
-  Kopieer("zonder_rekenpunten.inv", "model.inv");
-  const int code = ShellCode(map, "{ (trap '' XFSZ; ulimit -f 0; exec '" GALMKERN_KT1
-                                  "' model.inv /s </dev/null) 2>&1 >/dev/null; echo $? >&3; } 3>code.txt | "
-                                  "cat >fout.txt");
+struct Schijfgeval {
+  const char* model;
+  int blokken;       // the file-size limit of the run, in the shell's blocks of 512 or 1024 bytes
+  const char* fout;  // standard error
+  const char* slot;  // the start of the console's last line
+};
+
+void PrintTo(const Schijfgeval& g, std::ostream* uit) { *uit << g.model << " " << g.blokken; }
+
+class ProgrammaVolleSchijf : public Programma, public ::testing::WithParamInterface<Schijfgeval> {};
+
+// A full disk after the run started, as a file-size limit makes it for every
+// file at once (the signal of the limit ignored, so that a write fails with
+// the system's reason): the result files were created but not all of their
+// lines reach them. Every file cut is named with the reason, also the grid
+// file cut in the middle of a line; the console ends with the stop line
+// instead of "gereed", and the run does not pass for one that never started
+// (code 3). A file the run had nothing to write into stays unnamed. A
+// message that cannot be written before the workers start stops the run as
+// a model error does, and its files are named as well.
+TEST_P(ProgrammaVolleSchijf, ElkAfgebrokenBestandGenoemd) {
+  const Schijfgeval& g = GetParam();
+  Kopieer(g.model, "model.inv");
+  const int code = ShellCode(map, "{ { (trap '' XFSZ; ulimit -f " + std::to_string(g.blokken) + "; exec '" +
+                                      GALMKERN_KT1 + "' model.inv /s </dev/null) 2>&1 >&4 4>&-; echo $? >&3; } | "
+                                      "cat >fout.txt; } 3>code.txt 4>&1 | cat >uit.txt");
   EXPECT_EQ(code, 3);
-  EXPECT_EQ(LeesBytes(map / "fout.txt"), "schrijven mislukt: model.wnh\n");
+  EXPECT_EQ(LeesBytes(map / "fout.txt"), g.fout);
+  const std::string uit = LeesBytes(map / "uit.txt");
+  EXPECT_EQ(uit.find("gereed"), std::string::npos) << uit;
+  const std::size_t laatste = uit.rfind('\n', uit.size() - 2);
+  EXPECT_EQ(uit.compare(laatste + 1, std::string(g.slot).size(), g.slot), 0) << uit;
 }
+
+// rekenpunten: 14 points, a ".wnh" and a ".rst" of more than 1 kB and a
+// ".wns" of 228 bytes (its head); zonder_rekenpunten writes no grid line;
+// snelheid_te_hoog has a message on its speed before the workers start.
+// None writes a listing ".uit".
+constexpr const char* Stopregel = "berekening gestopt: ";
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ProgrammaVolleSchijf,
+    ::testing::Values(Schijfgeval{"zonder_rekenpunten.inv", 0,
+                                  "schrijven mislukt: model.wnh: File too large\n"
+                                  "schrijven mislukt: model.wns: File too large\n",
+                                  Stopregel},
+                      Schijfgeval{"rekenpunten.inv", 0,
+                                  "schrijven mislukt: model.wnh: File too large\n"
+                                  "schrijven mislukt: model.wns: File too large\n"
+                                  "schrijven mislukt: model.rst: File too large\n",
+                                  Stopregel},
+                      Schijfgeval{"rekenpunten.inv", 1,
+                                  "schrijven mislukt: model.wnh: File too large\n"
+                                  "schrijven mislukt: model.rst: File too large\n",
+                                  Stopregel},
+                      Schijfgeval{"snelheid_te_hoog.inv", 0,
+                                  "schrijven mislukt: model.wnh: File too large\n"
+                                  "schrijven mislukt: model.wns: File too large\n",
+                                  "Fout in model. Berekening gestopt"}));
 
 // A device as the model, named or behind a link, is refused at once like a
 // directory, and the results of an earlier run stay as they were.
@@ -850,12 +927,12 @@ TEST_F(Programma, VerlorenTijdelijkBestand) {
   EXPECT_EQ(ResultaatNamen(map), (std::set<std::string>{"model.inv", "model.uit", "model.wnh", "model.wns", "model.rst"}));
 }
 
-// Receivers on a driving line are named in their messages, and so is a
-// receiver whose item fails with an error, in work-item order whatever the
-// number of workers: 11, 16 and 17 on a vertex (17 the last), 13, 18 and 19
-// between two, 14 0.011 m beside the sloping segment (no longer on the line;
-// its sound paths meet the line within 0.01 m of it). The grid's first row lies on the line and is left
-// out without a message. 1 and 6 workers give the same files.
+// Receivers on a driving line are named in their messages, in work-item
+// order whatever the number of workers: 11, 16 and 17 on a vertex (17 the
+// last), 13, 18 and 19 between two, 14 0.011 m beside the sloping segment
+// (its sound paths would meet the line within 0.01 m of it in x and y, where
+// no direction can be taken). The grid's first row lies on the line and is
+// left out without a message. 1 and 6 workers give the same files.
 TEST_F(Programma, WaarneempuntenOpDeRijlijnGenoemd) {
   const std::string model = LeesBytes(Fixtures / "op_rijlijn.inv");
   const std::string een = "<0>,1,1,50,0,0,1,0";
@@ -872,8 +949,7 @@ TEST_F(Programma, WaarneempuntenOpDeRijlijnGenoemd) {
               (std::vector<std::string>{
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,11",
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,13",
-                  "6,\"WNP melding:onverwachte fout:Rhoek: coordinaten gelijk (        150.00,         25.01)"
-                  "(        150.00,         25.00)\",waarneempunt,14",
+                  "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,14",
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,16",
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,17",
                   "4,\"WNP melding:waarneempunt ligt op een rijlijn\",waarneempunt,18",

@@ -167,12 +167,14 @@ TEST_F(Rastercheck, OpEenRijlijnOfZonderRijlijn) {
   EXPECT_FALSE(RasterpuntNabijRijlijn(model, 0, 10, 0));
 }
 
-// A point on a driving line: on a vertex or between two, or within 0.01 m
-// of a segment with its foot on it; a line that takes no part counts for
-// nothing.
+// A point on a driving line: one from which the trace could meet a vertex or
+// a crossing with a segment's line (within 0.01 m of the segment's box)
+// within 0.01 m in x and in y, where the angle routine takes no direction;
+// a line that takes no part counts for nothing.
 TEST_F(Rastercheck, PuntOpRijlijn) {
   Rijlijn({{0, 0}, {100, 0}, {200, 50}});
   Rijlijn({{0, 500}, {100, 500}}, false);
+  Rijlijn({{20, 21.76}, {90, 85.03}});
   const std::vector<std::tuple<double, double, bool>> gevallen = {
       {100, 0, true},        // a vertex
       {50, 0, true},         // between two
@@ -180,7 +182,19 @@ TEST_F(Rastercheck, PuntOpRijlijn) {
       {50, 0.01, true},      // 0.01 m off
       {50, -0.0101, false},  // just beyond that
       {-0.005, 0, true},     // before the first point, within 0.01 m
-      {-0.02, 0, false},
+      {-0.025, 0, false},    // its box ends 0.005 m short of the widened segment box
+      {-0.015, 0.005, true}, // a crossing at (-0.01, 0), 0.005 m beyond the first point, is taken
+      {-0.015, 0.0101, false},
+      // 0.0109 m from the oblique line (cross product 1.0293 over the length
+      // 94.357), which at x = 29.42 has y = 21.76 + 9.42 * 63.27 / 70 =
+      // 30.2742: within 0.01 m in x and y.
+      {29.41, 30.28, true},
+      // Beside the sloping segment (direction (2, 1) / sqrt(5)): 0.0120 m
+      // off, cross product (2 * 0.0107 + 0.0054) / sqrt(5); the point's box
+      // reaches x = 150.0046, where the line has y = 25.0023, above its
+      // lowest y 25.0007. 0.0224 m off, at (149.99, 25.02), it stays below.
+      {149.9946, 25.0107, true},
+      {149.99, 25.02, false},
       {50, 500, false},      // on the line that takes no part
       {50, 20, false},
   };

@@ -31,6 +31,10 @@ void TBestandsnamen::Maak(platform::TekstSchrijver& bestand, const std::string& 
   }
 }
 
-void TBestandsnamen::Geschreven(bool gelukt, const std::string& naam) {
-  if (!gelukt) throw platform::Bestandsfout("schrijven mislukt: " + naam);
+platform::Bestandsfout TBestandsnamen::Schrijffout(const std::string& naam, const std::string& reden) {
+  return platform::Bestandsfout("schrijven mislukt: " + naam + ": " + reden);
+}
+
+void TBestandsnamen::Sluit(platform::TekstSchrijver& bestand, const std::string& naam) {
+  if (!bestand.Sluit()) throw Schrijffout(naam, bestand.Reden());
 }

@@ -23,6 +23,10 @@ class TBestandsnamen {
   // Creates the file anew (an existing file or link at the name is removed
   // first); raises an input-output error when that fails.
   static void Maak(platform::TekstSchrijver& bestand, const std::string& naam);
-  // Raises the input-output error of a file of the run whose writing failed.
-  static void Geschreven(bool gelukt, const std::string& naam);
+  // The input-output error of a file of the run that was not written
+  // completely: "schrijven mislukt: <name>: <the system's reason>".
+  static platform::Bestandsfout Schrijffout(const std::string& naam, const std::string& reden);
+  // Closes the file; raises its Schrijffout when a write, flush or close of
+  // it failed.
+  static void Sluit(platform::TekstSchrijver& bestand, const std::string& naam);
 };

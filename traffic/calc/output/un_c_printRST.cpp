@@ -44,5 +44,5 @@ void TprintRST::SchrijfRST(const Tseef& seef, int L, int K, int isvr) {
 }
 
 void TprintRST::SluitRST(const std::string& bestandnaam) {
-  TBestandsnamen::Geschreven(RstBestand.Sluit(), Naam(bestandnaam));
+  TBestandsnamen::Sluit(RstBestand, Naam(bestandnaam));
 }

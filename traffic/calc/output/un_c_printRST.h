@@ -20,7 +20,7 @@ class TprintRST {
   static void SchrijfRST(const Tseef& seef, int L, int K, int isvr);
   // The line of a grid point at CW from the sums of height index 0.
   static std::string RstRegel(const Traster& rst, const Tgkcoord& CW, const TToniv& toniv, int L, int K, int isvr);
-  // Closes the grid file; raises "schrijven mislukt: <name>" when a write
-  // of it failed.
+  // Closes the grid file; raises "schrijven mislukt: <name>: <reason>"
+  // when a write of it failed.
   static void SluitRST(const std::string& bestandnaam);
 };

@@ -78,6 +78,9 @@ void Sectie(std::string_view kop, std::string_view kolommen) {
   WnhBestand.SchrijfRegel(kolommen);
 }
 
+// Why a part of the result file was lost; empty while none was.
+std::string Verliesreden;
+
 // The date of the merge as the short date of the Dutch regional settings.
 std::string KorteDatum() {
   const platform::DatumTijd nu = platform::NuLokaal();
@@ -92,6 +95,7 @@ void TprintWNH::VerwijderWNH(const std::string& bestandnaam) {
 }
 
 void TprintWNH::OpenHoofdbestanden(const std::string& bestandnaam) {
+  Verliesreden.clear();
   VerwijderWNH(bestandnaam);
   TBestandsnamen::Maak(WnhBestand, TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
   TBestandsnamen::Maak(FoutBestand, TBestandsnamen::Zonder(bestandnaam, ".wnh_fout"));
@@ -151,18 +155,22 @@ void TprintWNH::SectieWaarneempunten() {
 
 void TprintWNH::Meldingen(const std::string& bestandnaam) {
   const std::string foutnaam = TBestandsnamen::Zonder(bestandnaam, ".wnh_fout");
-  TBestandsnamen::Geschreven(FoutBestand.Sluit(), foutnaam);
+  if (!FoutBestand.Sluit()) DeelVerloren(FoutBestand.Reden());
   platform::TekstLezer fouten;
   if (!fouten.Open(foutnaam)) throw platform::Bestandsfout("bestand kan niet geopend worden: " + foutnaam);
   Sectie(KopFouten, KolommenFouten);
   std::string regel;
   while (fouten.VolgendeRegel(regel)) WnhBestand.SchrijfRegel(regel);
-  TBestandsnamen::Geschreven(WnhBestand.Flush(), TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
+}
+
+void TprintWNH::DeelVerloren(const std::string& reden) {
+  if (Verliesreden.empty()) Verliesreden = reden;
 }
 
 void TprintWNH::SluitBestanden(const std::string& bestandnaam) {
-  const bool wnh = WnhBestand.Sluit();
+  const bool geschreven = WnhBestand.Sluit();
   FoutBestand.Sluit();
   platform::VerwijderBestand(TBestandsnamen::Zonder(bestandnaam, ".wnh_fout"));
-  TBestandsnamen::Geschreven(wnh, TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
+  const std::string reden = geschreven ? Verliesreden : WnhBestand.Reden();
+  if (!reden.empty()) throw TBestandsnamen::Schrijffout(TBestandsnamen::Resultaat(bestandnaam, ".wnh"), reden);
 }

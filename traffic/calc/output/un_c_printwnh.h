@@ -38,9 +38,15 @@ class TprintWNH {
   // The heads of the per-road and the receiver section.
   static void SectieWegen();
   static void SectieWaarneempunten();
-  // The message section: closes the message file and copies it in. Raises
-  // an input-output error when it cannot be written or read.
+  // The message section: closes the message file and copies it in, the
+  // lines that reached it when a write of it failed. Raises an input-output
+  // error when it cannot be read.
   static void Meldingen(const std::string& bestandnaam);
+  // A part of the result file, written elsewhere first, was lost for the
+  // reason given; the first reason is kept until the files are opened anew.
+  static void DeelVerloren(const std::string& reden);
   // Closes the result file and the message file and deletes the latter.
+  // Raises "schrijven mislukt: <name>: <reason>" for the result file when a
+  // write of it failed or a part of it was lost.
   static void SluitBestanden(const std::string& bestandnaam);
 };

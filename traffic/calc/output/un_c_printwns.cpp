@@ -119,5 +119,5 @@ void TprintWNS::SchrijfWNS(const Tseef& seef, int isvr) {
 }
 
 void TprintWNS::SluitWNS(const std::string& bestandnaam) {
-  TBestandsnamen::Geschreven(WnsBestand.Sluit(), TBestandsnamen::Resultaat(bestandnaam, Extensie));
+  TBestandsnamen::Sluit(WnsBestand, TBestandsnamen::Resultaat(bestandnaam, Extensie));
 }

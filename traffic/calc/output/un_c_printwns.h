@@ -24,7 +24,7 @@ class TprintWNS {
   // regel (its storage is kept for the next line).
   static void WnsRegel(std::string& regel, const Twaarneempunt& wnp, const Tsectn& sectn,
                        const Tsectorhoekstap& sector, int k, int s, int isvr);
-  // Closes the file; raises
-  // "schrijven mislukt: <name>" when a write of the file failed.
+  // Closes the file; raises "schrijven mislukt: <name>: <reason>" when a
+  // write of the file failed.
   static void SluitWNS(const std::string& bestandnaam);
 };

@@ -4,7 +4,6 @@
 #include <shared_mutex>
 #include <utility>
 
-#include "traffic/calc/output/un_c_bestandsnamen.h"
 #include "traffic/calc/output/un_c_printwnh.h"
 #include "traffic/model/objects/un_c_gkmodel.h"
 #include "traffic/model/core/un_globaal.h"
@@ -41,7 +40,6 @@ void SchrijfTekst(platform::TekstSchrijver& bestand, const std::string& tekst) {
 void TSamenvoeging::Kop(const Tgkmodel& model) {
   fbegonnen = true;
   fwachtrij = PerWeg(model);
-  fverloren = false;
   TprintWNH::Kop();
   if (fwachtrij) {
     TprintWNH::SectieWegen();
@@ -116,7 +114,7 @@ void TSamenvoeging::SluitWachtrij() {
   if (!fwachtrij) return;
   fwachtrij = false;
   TprintWNH::SectieWaarneempunten();
-  if (fontvangers.IsOpen() && !fontvangers.KopieerNaar(WnhBestand)) fverloren = true;
+  if (fontvangers.IsOpen() && !fontvangers.KopieerNaar(WnhBestand)) TprintWNH::DeelVerloren(fontvangers.Reden());
   fontvangers.Sluit();
 }
 
@@ -124,9 +122,5 @@ void TSamenvoeging::Einde(const Tgkmodel& model, const std::string& bestandnaam)
   if (!fbegonnen) Kop(model);
   fbegonnen = false;
   SluitWachtrij();
-  const bool verloren = std::exchange(fverloren, false);
   TprintWNH::Meldingen(bestandnaam);
-  if (verloren) {
-    throw platform::Bestandsfout("schrijven mislukt: " + TBestandsnamen::Resultaat(bestandnaam, ".wnh"));
-  }
 }

@@ -35,8 +35,9 @@ class TSamenvoeging {
   long Geschreven() const;
   // After the last worker has ended, or when none started: the sections of
   // ".wnh" not yet written (with its head when Begin did not run) and the
-  // messages. Raises an input-output error when the receiver lines cannot
-  // be read back whole or the message file cannot be read.
+  // messages. Receiver lines that cannot be read back whole make the result
+  // file one not written completely (TprintWNH::DeelVerloren). Raises an
+  // input-output error when the message file cannot be read.
   void Einde(const Tgkmodel& model, const std::string& bestandnaam);
 
  private:
@@ -48,7 +49,6 @@ class TSamenvoeging {
   bool fschrijver = false;  // a worker is writing items
   bool fbegonnen = false;
   bool fwachtrij = false;  // the receiver lines wait for the per-road section
-  bool fverloren = false;  // the receiver lines could not be read back whole
   platform::NaamloosBestand fontvangers;
 
   void Kop(const Tgkmodel& model);

@@ -41,6 +41,8 @@ constexpr const char* Gestopttekst = "berekening gestopt: ";
 constexpr const char* Sluittekst = "alle processen zijn gestopt. Het programma kan worden afgesloten";
 constexpr int LogElkeTiende = 10;
 constexpr const char* Dialoogtitel = "invoerbestand";
+constexpr const char* NietTeOpenentekst = "invoerbestand kan niet geopend worden: ";
+constexpr const char* InGebruiktekst = "het model wordt door een ander proces doorgerekend: ";
 constexpr int BlokkenPerModel = 2000;
 
 // Captions of the calculation kind; an empty method keeps its caption.
@@ -58,11 +60,13 @@ constexpr std::array<Trekensoorttekst, 4> Rekensoortteksten = {{
 // The input must be a file that can be read before any result file next to
 // it is touched, and no file of the run may be the input itself: the run
 // would empty or delete the model it reads. An input that another process
-// holds under its lock, as while it writes the file or runs it, cannot be
-// opened; this run holds the lock in slot from here on.
+// holds under its lock, as while it runs the model, opens without the lock
+// only; this run holds the lock in slot from here on.
 void ControleerInvoer(const std::string& naam, platform::TekstLezer& slot) {
   if (naam.empty() || !slot.Open(naam, true)) {
-    throw std::runtime_error("invoerbestand kan niet geopend worden: " + naam);
+    platform::TekstLezer zonderSlot;
+    const bool bezet = !naam.empty() && zonderSlot.Open(naam);
+    throw std::runtime_error(std::string(bezet ? InGebruiktekst : NietTeOpenentekst) + naam);
   }
   for (const std::string& uitvoer : TBestandsnamen::Uitvoernamen(naam)) {
     if (platform::ZelfdeBestand(uitvoer, naam)) {
@@ -71,11 +75,19 @@ void ControleerInvoer(const std::string& naam, platform::TekstLezer& slot) {
   }
 }
 
-// Messages of the main thread while workers may be writing theirs.
-void SchrijfStartfout(const std::exception& fout) {
+// A message of the main thread, while workers may be writing theirs. A
+// write that fails, as on a full disk, leaves the message file cut short:
+// closing it names the result file that it ends.
+void SchrijfRunmelding(const std::string& tekst, Tfoutcode foutcode) {
   std::unique_lock slot(FoutSchrijfSlot);
-  SchrijfAlgemeneFout(fout.what(), ft_invoer, 0);
+  try {
+    SchrijfAlgemeneFout(tekst, foutcode, 0);
+  } catch (const std::exception&) {
+    // Shown when the message file is closed.
+  }
 }
+
+void SchrijfStartfout(const std::exception& fout) { SchrijfRunmelding(fout.what(), ft_invoer); }
 
 // Work items of a phase: points times screen variants, refused when the
 // counter of the work cursor cannot hold them.
@@ -300,15 +312,11 @@ void TfrmMain::EindeRun() {
   // no finished run; its message section says how far it came.
   const bool gestopt = !fmodelfout && !WerkvoorraadOp(Werkvoorraad);
   if (gestopt) MeldGestopt();
-  bool beeindigd = true;
-  try {
-    BeeindigBerekening();
-  } catch (const std::exception& fout) {
-    // The closing rules still hold, so that no unattended run waits for a
-    // user.
-    fvenster.ToonFout(fout.what());
-    beeindigd = false;
-  }
+  // Every file that could not be written completely is named; the closing
+  // rules still hold, so that no unattended run waits for a user.
+  const std::vector<std::string> fouten = BeeindigBerekening();
+  for (const std::string& fout : fouten) fvenster.ToonFout(fout);
+  const bool beeindigd = fouten.empty();
   finvoerslot.Sluit();
   // A result file that could not be written completely is no success and no
   // plain model error either.
@@ -317,7 +325,7 @@ void TfrmMain::EindeRun() {
     if (fstillemodus) fvenster.Sluit();
     return;
   }
-  if (!gestopt) lblvoortgang.ZetCaption(Gereedtekst);
+  if (!gestopt) lblvoortgang.ZetCaption(beeindigd ? Gereedtekst : Stopregel());
   const bool onvolledig = !beeindigd || gestopt || fitemmislukt;
   fuitkomst = onvolledig ? Tuitkomst::OnverwachteFout : femissiefout ? Tuitkomst::Modelfout : Tuitkomst::Gereed;
   if (!fmeldinglatenzien || fstillemodus) {
@@ -327,49 +335,46 @@ void TfrmMain::EindeRun() {
   }
 }
 
-void TfrmMain::MeldGestopt() {
-  const std::string tekst = Gestopttekst + std::to_string(Samenvoeging.Geschreven()) + " van " +
-                            std::to_string(TotaalWerkitems(Werkvoorraad)) + " rekenpunten berekend";
-  lblvoortgang.ZetCaption(tekst);
-  try {
-    SchrijfAlgemeneFout(tekst, ft_overgeslagen, 0);
-  } catch (const std::exception&) {
-    // The failed write shows when the message file is closed.
-  }
+std::string TfrmMain::Stopregel() {
+  return Gestopttekst + std::to_string(Samenvoeging.Geschreven()) + " van " +
+         std::to_string(TotaalWerkitems(Werkvoorraad)) + " rekenpunten berekend";
 }
 
-void TfrmMain::BeeindigBerekening() {
+void TfrmMain::MeldGestopt() {
+  const std::string tekst = Stopregel();
+  lblvoortgang.ZetCaption(tekst);
+  SchrijfRunmelding(tekst, ft_overgeslagen);
+}
+
+std::vector<std::string> TfrmMain::BeeindigBerekening() {
   // Every step runs, so that no file stays open and no temporary file stays
-  // behind; the first error is passed on afterwards.
-  std::exception_ptr eerste;
-  const auto stap = [&eerste](const auto& uitvoeren) {
+  // behind; the errors are passed on afterwards, in the order of the steps.
+  std::vector<std::string> fouten;
+  const auto stap = [&fouten](const auto& uitvoeren) {
     try {
       uitvoeren();
-    } catch (...) {
-      if (!eerste) eerste = std::current_exception();
+    } catch (const std::exception& fout) {
+      fouten.emplace_back(fout.what());
     }
   };
   stap([this] { Samenvoeging.Einde(*fmodel, fbestandnaam); });
   fblokken.reset();
   fmodel.reset();
-  stap([this] { TBestandsnamen::Geschreven(UitBestand.Sluit(), TBestandsnamen::Resultaat(fbestandnaam, ".uit")); });
+  stap([this] { TBestandsnamen::Sluit(UitBestand, TBestandsnamen::Resultaat(fbestandnaam, ".uit")); });
   stap([this] { TprintWNH::SluitBestanden(fbestandnaam); });
   stap([this] { TprintWNS::SluitWNS(fbestandnaam); });
   stap([this] { TprintRST::SluitRST(fbestandnaam); });
   sbStart.Enabled = true;
   frekenthreadlijst.reset();
-  if (eerste) std::rethrow_exception(eerste);
+  return fouten;
 }
 
 void TfrmMain::RuimOp() {
   if (ThreadsActief()) return;  // the last worker ends the run
-  try {
-    if (fmodel) {
-      BeeindigBerekening();
-      return;
-    }
-  } catch (const std::exception&) {
-    // The run's own error is the one shown.
+  // The run's own error is the one shown.
+  if (fmodel) {
+    BeeindigBerekening();
+    return;
   }
   UitBestand.Sluit();
   WnsBestand.Sluit();

@@ -99,10 +99,14 @@ class TfrmMain {
   // The end of a run once no worker is left: merge, close, and the closing
   // rules.
   void EindeRun();
-  // The message line and the progress text of a run stopped before its end:
-  // the points computed of the total.
+  // The stop line: the points computed of the total.
+  static std::string Stopregel();
+  // The stop line as message line and progress text of a run stopped
+  // before its end.
   void MeldGestopt();
-  void BeeindigBerekening();
+  // The merge's end and the closing of every file of the run; the texts of
+  // what failed, among them every file not written completely.
+  std::vector<std::string> BeeindigBerekening();
   // Closes and deletes what a run that failed to start had opened.
   void RuimOp();
   void StopRekenThreads();

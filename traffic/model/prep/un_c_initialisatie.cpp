@@ -16,6 +16,7 @@
 #include "traffic/model/objects/un_c_brugtoeslagen.h"
 #include "traffic/model/geometry/un_c_dataketen.h"
 #include "traffic/model/core/un_c_fout.h"
+#include "traffic/model/core/un_kolommen.h"
 #include "traffic/model/objects/un_c_gkmodel.h"
 #include "traffic/model/geometry/un_c_initialisatieroutines.h"
 #include "traffic/model/prep/un_c_maaiveldhoogte.h"
@@ -160,6 +161,10 @@ Tboxindex PuntenIndex(const TgkLijst<T>& lijst) {
 // follow it, so that no rounding can keep an object out.
 constexpr double Zoekmarge = 1;
 
+constexpr const char* MaaiveldNietAfdrukbaar =
+    "maaiveldhoogte waarneempunt niet af te drukken in .wnh (buiten -99.99 tot 999.99 m)";
+constexpr const char* RasterhoogteNietAfdrukbaar = "maaiveld plus hoogte raster niet af te drukken in .rst";
+
 }  // namespace
 
 void Tinitialisatie::Start(Tgkmodel& md, Tblokken& bl, const TVoortgangMelder& voortgang) {
@@ -173,7 +178,7 @@ void Tinitialisatie::Start(Tgkmodel& md, Tblokken& bl, const TVoortgangMelder& v
     const char* voortgang;  // shown before the step; none keeps the text
     void (Tinitialisatie::*uitvoeren)();
   };
-  static constexpr std::array<Stap, 20> stappen = {{
+  static constexpr std::array<Stap, 21> stappen = {{
       {nullptr, &Tinitialisatie::TestRijlijnenAanwezig},
       {nullptr, &Tinitialisatie::MaakAbsorptieRondDiffractoren},
       {"lijnvergelijkingen ....", &Tinitialisatie::MaakLijnvergelijkingen},
@@ -188,6 +193,7 @@ void Tinitialisatie::Start(Tgkmodel& md, Tblokken& bl, const TVoortgangMelder& v
       {"initialisatie: check wnp ....", &Tinitialisatie::chk_wnp},
       {"initialisatie: waarneempunten op gevels ....",
        &Tinitialisatie::PlaatsWaarneempuntenOpGevels},
+      {nullptr, &Tinitialisatie::TestRasterhoogten},
       {"initialisatie: test of waarneempunten onder het dak van andere bebouwing/woonwijken "
        "zitten ....",
        &Tinitialisatie::TestWaarneempuntenOnderRand},
@@ -497,6 +503,41 @@ void Tinitialisatie::PlaatsWaarneempuntenOpGevels() {
     } else {
       PlaatsVrijveldWaarneempunt(wnp, i);
     }
+    TestMaaiveldAfdrukbaar(wnp);
+  }
+}
+
+// A ground height taken from the lines around the receiver prints in
+// ".wnh" as one given does; the reader refuses a given one.
+void Tinitialisatie::TestMaaiveldAfdrukbaar(Twaarneempunt& wnp) const {
+  if (!wnp.doetmee || !wnp.B_HMV || Past(wnp.crd(0).m, VeldWaarneemhoogte)) return;
+  SchrijfFout(MaaiveldNietAfdrukbaar, ft_invoer, o_WNP, wnp.Zonn_Id);
+  wnp.doetmee = false;
+}
+
+// A grid point's ground height is its origin's or lies between the heights
+// of the participating ground lines' points; it prints in ".rst", and so
+// does the grid's height on it, at both ends of that range.
+void Tinitialisatie::TestRasterhoogten() {
+  float laagste = std::numeric_limits<float>::infinity();
+  float hoogste = -laagste;
+  for (const auto& lijn : fmodel->Bodemlijnen) {
+    if (!lijn->doetmee) continue;
+    for (int k = 0; k < lijn->AantalPunten(); ++k) {
+      laagste = std::min(laagste, lijn->crd(k).z);
+      hoogste = std::max(hoogste, lijn->crd(k).z);
+    }
+  }
+  const auto afdrukbaar = [](float maaiveld, float hoogte) {
+    return Past(maaiveld, VeldRasterhoogte) && Past(maaiveld + hoogte, VeldRasterhoogte);
+  };
+  for (const auto& rst : fmodel->rasters) {
+    if (!rst->doetmee) continue;
+    const float oorsprong = rst->crd(0).m;
+    if (afdrukbaar(std::min(laagste, oorsprong), rst->hbm) && afdrukbaar(std::max(hoogste, oorsprong), rst->hbm)) {
+      continue;
+    }
+    SchrijfFout(RasterhoogteNietAfdrukbaar, ft_invoer, o_RST, rst->Zonn_Id);
   }
 }
 

@@ -72,6 +72,7 @@ class Tinitialisatie {
   void TestKruislingseVlakken();
   void chk_wnp();
   void PlaatsWaarneempuntenOpGevels();
+  void TestRasterhoogten();
   void TestWaarneempuntenOnderRand();
   void KoppelOptrektoeslagen();
   void TestSnijdenRijlijnen();
@@ -91,6 +92,7 @@ class Tinitialisatie {
   void PlaatsGevelWaarneempunt(Twaarneempunt& wnp) const;
   bool OnderzoekGevelzijde(Twaarneempunt& wnp, int b, int k, Tgevelzoektocht& z) const;
   void ZetGevel(Twaarneempunt& wnp, const Tgevelzoektocht& z) const;
+  void TestMaaiveldAfdrukbaar(Twaarneempunt& wnp) const;
   void TestOnderRand(Twaarneempunt& wnp) const;
   // Switches the receiver off when a height of it lies below hoogte.
   void TestHoogtenOnder(Twaarneempunt& wnp, float hoogte, const char* tekst) const;

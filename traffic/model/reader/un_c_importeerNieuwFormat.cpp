@@ -15,6 +15,7 @@
 #include "traffic/model/objects/un_c_gkmodel.h"
 #include "traffic/model/reader/un_c_standaardwegdekcorrecties.h"
 #include "traffic/model/core/un_globaal.h"
+#include "traffic/model/core/un_kolommen.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ constexpr int MinSnelheidTram = 30;
 constexpr int MinSnelheidTrein = 40;
 // Hundredths of a dB are kept in 16-bit integers.
 constexpr double GrensHonderdsten = 32000;
+
+constexpr std::string_view BuitenKolommenRaster = "raster reikt buiten de kolommen van .rst";
 
 bool InBereik(int waarde, int laag, int hoog) { return waarde >= laag && waarde <= hoog; }
 
@@ -339,6 +342,7 @@ void TimporteerNieuwFormat::LeesCoordinaten(const Tblokdef& blok) {
     ZonderObject("coordinaten", blok);
     return;
   }
+  const bool zonderPunt = fobject != nullptr && fobject->AantalPunten() == 0;
   for (int k = 0; k + 4 <= n; k += 4) {
     const double x = AlsCoordinaat(k), y = AlsCoordinaat(k + 1);
     const float z = AlsSingle(k + 2), m = AlsSingle(k + 3);
@@ -346,6 +350,7 @@ void TimporteerNieuwFormat::LeesCoordinaten(const Tblokdef& blok) {
       if (object != nullptr) object->VoegPuntToe(x, y, z, m);
     }
   }
+  if (zonderPunt && fobject->AantalPunten() > 0 && blok.eerstePunt != nullptr) (this->*blok.eerstePunt)();
   if (n % 4 != 0) {
     SchrijfAlgemeneFout(std::string("onvolledige coordinaten in blok ") + blok.naam, ft_invoer, 0);
   }
@@ -366,14 +371,16 @@ float TimporteerNieuwFormat::AlsSingle(int n) const {
 }
 
 double TimporteerNieuwFormat::AlsCoordinaat(int n) const {
-  // The grid result file prints x and y of a point in ten columns with two
-  // decimals; far beyond them the geometry loses its centimetres.
-  constexpr int Kolommen = 10;
-  constexpr int Decimalen = 2;
   const double waarde = AlsFloat(n);
-  if (platform::ItemPastInSingle(Item(n)) && platform::PastInFVeld(waarde, Kolommen, Decimalen)) return waarde;
+  if (platform::ItemPastInSingle(Item(n)) && Past(waarde, VeldXY)) return waarde;
   MeldTeGroot(n);
   return 0;
+}
+
+int TimporteerNieuwFormat::AlsIdentificatie(int n, std::size_t kolommen) const {
+  const int waarde = AlsInteger(n);
+  if (!Past(std::int64_t{waarde}, kolommen)) MeldTeGroot(n);
+  return waarde;
 }
 
 void TimporteerNieuwFormat::MeldTeGroot(int n) const {
@@ -439,7 +446,8 @@ std::string TimporteerNieuwFormat::LeesWaarneempunten() {
   static const Tblokdef blok{
       "waarneempunten", false,
       {{{Taard::Record, "waarneempunten", {16}, &TimporteerNieuwFormat::WaarneempuntRecord}, {}, {}, {}}},
-      Taard::Coordinaten};
+      Taard::Coordinaten,
+      &TimporteerNieuwFormat::WaarneempuntHoogten};
   return LeesBlok(blok);
 }
 
@@ -447,7 +455,8 @@ std::string TimporteerNieuwFormat::LeesRasters() {
   static const Tblokdef blok{
       "raster", false,
       {{{Taard::Record, "raster", {7}, &TimporteerNieuwFormat::RasterRecord}, {}, {}, {}}},
-      Taard::Coordinaten};
+      Taard::Coordinaten,
+      &TimporteerNieuwFormat::RasterOorsprong};
   return LeesBlok(blok);
 }
 
@@ -631,7 +640,7 @@ void TimporteerNieuwFormat::BodemabsorptieRecord() {
 
 void TimporteerNieuwFormat::WaarneempuntRecord() {
   Twaarneempunt& wnp = Nieuw(fmodel->Waarneempunten);
-  wnp.Zonn_Id = AlsInteger(1);
+  wnp.Zonn_Id = AlsIdentificatie(1, KolommenWaarneempunt);
   wnp.tiepe = std::clamp(AlsInteger(3), 0, HoogsteWnpsoort);
   // One blank, like an empty or non-positive number, leaves the number of
   // reflections to the run settings.
@@ -648,6 +657,7 @@ void TimporteerNieuwFormat::WaarneempuntRecord() {
   for (int k = 0; k < AantalHoogten; ++k) {
     const float hoogte = AlsSingle(5 + k);
     if (!(hoogte > 0)) continue;
+    if (!Past(hoogte, VeldWaarneemhoogte)) MeldTeGroot(5 + k);
     wnp.hbm[j] = hoogte;
     wnp.reltab[k] = j++;
     wnp.maxreltab = k;
@@ -655,9 +665,20 @@ void TimporteerNieuwFormat::WaarneempuntRecord() {
   ZetObject(&wnp);
 }
 
+// The ground height given, unless the preparation takes it from the lines
+// around the receiver, and, for a receiver without heights, its height z - m
+// above that ground print in ".wnh".
+void TimporteerNieuwFormat::WaarneempuntHoogten() {
+  const auto& wnp = static_cast<const Twaarneempunt&>(*fobject);
+  const Tgkcoord& p = wnp.crd(0);
+  if (!wnp.B_HMV && !Past(p.m, VeldWaarneemhoogte)) MeldTeGroot(3);
+  const float hoogte = p.z - p.m;
+  if (!(wnp.hbm[0] > 0) && hoogte > 0 && !Past(hoogte, VeldWaarneemhoogte)) MeldTeGroot(2);
+}
+
 void TimporteerNieuwFormat::RasterRecord() {
   Traster& rst = Nieuw(fmodel->rasters);
-  rst.Zonn_Id = AlsInteger(1);
+  rst.Zonn_Id = AlsIdentificatie(1, KolommenRaster);
   rst.stap_x = AlsSingle(2);
   rst.stap_y = AlsSingle(3);
   rst.nrs_x = AlsInteger(4);
@@ -677,6 +698,25 @@ void TimporteerNieuwFormat::RasterRecord() {
     SchrijfFout(BuitenBereik("stapgrootte", "raster"), ft_invoer, o_RST, rst.Zonn_Id);
   }
   if (!pastPunten) SchrijfFout(BuitenBereik("aantal rasterpunten", "raster"), ft_invoer, o_RST, rst.Zonn_Id);
+  if (!Past(std::int64_t{rst.nrs_x} + 1, KolommenRaster) || !Past(std::int64_t{rst.nrs_y} + 1, KolommenRaster)) {
+    MeldBuitenKolommen(rst);
+  }
+  if (!Past(rst.hbm, VeldRasterhoogte)) MeldTeGroot(6);
+}
+
+// The last column and row of the grid print in the x and y columns of
+// ".rst" as its origin does: the points lie c and r steps beyond it.
+void TimporteerNieuwFormat::RasterOorsprong() {
+  const auto& rst = static_cast<const Traster&>(*fobject);
+  const Tgkcoord& o = rst.crd(0);
+  const double x = o.x + rst.nrs_x * static_cast<double>(rst.stap_x);
+  const double y = o.y + rst.nrs_y * static_cast<double>(rst.stap_y);
+  if (!Past(x, VeldXY) || !Past(y, VeldXY)) MeldBuitenKolommen(rst);
+}
+
+void TimporteerNieuwFormat::MeldBuitenKolommen(const Traster& rst) const {
+  SchrijfFout(std::string(BuitenKolommenRaster) + " in blok " + fbloknaam + ", regel " + std::to_string(fregelnummer),
+              ft_invoer, o_RST, rst.Zonn_Id);
 }
 
 void TimporteerNieuwFormat::OptrektoeslagRecord() {

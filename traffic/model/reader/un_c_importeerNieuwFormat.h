@@ -17,6 +17,7 @@
 class Tgkmodel;
 class TGKbasis;
 class TBrugtoeslag;
+class Traster;
 class Trijlijn;
 
 // Shows the reader's progress, one text at a time; an empty text clears it.
@@ -50,6 +51,9 @@ class TimporteerNieuwFormat {
     bool tabel;        // every line is a record of kind 0, whatever its tag
     std::array<Tregeldef, 4> soorten;  // "<0>" to "<3>"
     Taard coordinaatregel;
+    // Checks the object of the block once a coordinate line gave it its
+    // first point; none: nothing to check.
+    Verwerker eerstePunt = nullptr;
   };
   struct Tblokkeuze {
     const char* sleutel;
@@ -110,7 +114,13 @@ class TimporteerNieuwFormat {
   // file cannot print with its two decimals (below -999999.99 or above
   // 9999999.99 m) is reported in the same way.
   double AlsCoordinaat(int n) const;
+  // An identifier that a result file prints in the columns given; a wider
+  // one is reported in the same way.
+  int AlsIdentificatie(int n, std::size_t kolommen) const;
   void MeldTeGroot(int n) const;
+  // The grid reaches past the columns of the grid result file, with its
+  // block and line.
+  void MeldBuitenKolommen(const Traster& rst) const;
   bool Vlag(int n) const;
 
   // Block readers.
@@ -140,7 +150,9 @@ class TimporteerNieuwFormat {
   void DiffractorRecord();
   void BodemabsorptieRecord();
   void WaarneempuntRecord();
+  void WaarneempuntHoogten();
   void RasterRecord();
+  void RasterOorsprong();
   void OptrektoeslagRecord();
   void WegvakRecord();
   void WegvakIntensiteitRecord();
