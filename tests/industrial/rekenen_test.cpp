@@ -42,14 +42,15 @@ struct Rekenrun {
 };
 
 // Runs the core on a fixture of the calculation in a new directory, with
-// the further arguments; `voor` prepares the directory first.
+// the further arguments; `voor` prepares the directory first; `omgeving`
+// holds shell assignments for the run.
 Rekenrun Draai(const std::string& fixture, const std::string& argumenten = "",
-               const std::function<void(const fs::path&)>& voor = {}) {
+               const std::function<void(const fs::path&)>& voor = {}, const std::string& omgeving = "") {
   Rekenrun r;
   r.map = testhulp::TijdelijkeMap("galmkern_rekenen_");
   fs::copy_file(std::string(FIXTURE_DIR) + "/industrie/reken/" + fixture, r.map / fixture);
   if (voor) voor(r.map);
-  r.code = draaitest::DraaiKern(r.map, fixture + " " + argumenten);
+  r.code = draaitest::DraaiKern(r.map, fixture + " " + argumenten, omgeving);
   r.console = testhulp::LeesBytes(r.map / "stdout.txt");
   r.fout = testhulp::LeesBytes(r.map / "stderr.txt");
   return r;
@@ -294,6 +295,72 @@ TEST(Rekenen, AlleenHetRasterpuntMetDeFoutZonderRecord) {
     fs::remove_all(r.map);
   }
   EXPECT_EQ(wnh[0], wnh[1]);
+}
+
+// The result files of a run, as the test compares them: the receiver
+// result file without its date line, the grid result file and the
+// receiver-row file ("" for a file the run left out).
+std::vector<std::string> Resultaten(const Rekenrun& r, const std::string& stam) {
+  std::vector<std::string> uit;
+  for (const char* ext : {".WNH", ".rst", ".rai"}) {
+    const fs::path naam = r.map / (stam + ext);
+    uit.push_back(fs::exists(naam) ? testhulp::LeesBytes(naam) : "");
+  }
+  const std::size_t datum = uit[0].find("\r\nDatum ");
+  if (datum != std::string::npos) uit[0].erase(datum, uit[0].find("\r\n", datum + 2) - datum);
+  return uit;
+}
+
+// Roof edge with twelve row points, the third west of the roof's side: an
+// error there stops the receiver loop. Every thread count computes the two
+// points before it (61.76 and 58.75, as above) and the failing point itself,
+// and no point after it, in either variant; the rows per source, the row
+// file and the messages are those of one thread. With a thread limit of 16
+// the points after the error each have a thread of their own that reaches
+// them before the error is known.
+TEST(Rekenen, FoutBijEenWaarneempuntGeeftDezelfdeBestandenVoorElkAantalDraden) {
+  const std::vector<std::string> raai = {
+      "Dakbron op de rand van het dak, raaipunten" + std::string(30, ' '),
+      "@RAAIPUNTEN  schermvariant     1",
+      "  volgnr   knp-nr    GK_id      X_wnp      Y_wnp  Hmv_wnp  H_wnp_1  L_p1_h1  L_p2_h1  L_p3_h1 ",
+      "       1       10 WNP1          1096.01     972.01     0.00     4.00    61.76    58.75  -999.00",
+      "       2       11 WNP2          1096.01    1028.01     0.00     4.00    61.76    58.75  -999.00",
+      "       3       12 WNP3           997.01     972.01     0.00     4.00    72.56    69.55  -999.00",
+      "@RAAIPUNTEN  schermvariant     2",
+      "  volgnr   knp-nr    GK_id      X_wnp      Y_wnp  Hmv_wnp  H_wnp_1  L_p1_h1  L_p2_h1  L_p3_h1 ",
+      "@END"};
+  for (const std::string stam : {"dakrand_waarneempunten", "dakrand_raai"}) {
+    SCOPED_TRACE(stam);
+    const std::string model = stam + ".inp";
+    const Rekenrun een = Draai(model, "", Threadlimiet(model, 16), "OMP_NUM_THREADS=1 ");
+    EXPECT_EQ(een.code, 1);
+    const std::vector<std::string> verwacht = Resultaten(een, stam);
+    const std::vector<std::string> wnh = Regels(een.map / (stam + ".WNH"));
+    EXPECT_EQ(Meldingen(wnh), std::vector<std::string>(2, kMeldingDakrand));
+    if (stam == "dakrand_raai") {
+      EXPECT_EQ(Regels(een.map / "dakrand_raai.rai"), raai);
+      std::string mist;
+      EXPECT_TRUE(HoudtInVolgorde(wnh, {"     1,    10,WNP1      , 1, 4.00, 1,  0.00,     1,     1,     0,BRON1     ,",
+                                        "     3,    12,WNP3      , 1, 4.00, 1,  0.00,     1,     1,     0,BRON1     ,",
+                                        "     2,    11,WNP2      , 1, 4.00, 1,  0.00,  61.76,",
+                                        "     4,     1,WNP4      , 1, 4.00, 1,  0.00," + kZonderWaarden,
+                                        "    12,    20,WNP12     , 1, 4.00, 1,  0.00," + kZonderWaarden,
+                                        "     3,    12,WNP3      , 2, 4.00, 1,  0.00," + kZonderWaarden},
+                                  mist))
+          << "missing: " << mist;
+      const auto perBron = [](const std::string& r) { return r.find(",BRON1 ") != std::string::npos; };
+      EXPECT_EQ(std::count_if(wnh.begin(), wnh.end(), perBron), 3);
+    }
+    fs::remove_all(een.map);
+    for (int run = 0; run < 5; ++run) {
+      SCOPED_TRACE(run);
+      const Rekenrun zestien = Draai(model, "", Threadlimiet(model, 16), "OMP_NUM_THREADS=16 ");
+      EXPECT_EQ(zestien.code, 1);
+      EXPECT_NE(zestien.console.find("  Multicore berekening:  16 processen"), std::string::npos) << zestien.console;
+      EXPECT_EQ(Resultaten(zestien, stam), verwacht);
+      fs::remove_all(zestien.map);
+    }
+  }
 }
 
 // A grid result file of an earlier run is written anew from its first
