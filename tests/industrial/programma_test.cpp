@@ -96,12 +96,8 @@ class Programma : public ::testing::Test {
   // Runs the program on a disk that takes no byte more: every write to a
   // file fails (the file-size limit 0); standard error comes through a pipe.
   Uitkomst DraaiOpVolleSchijf(const std::string& argumenten) {
-    const std::string opdracht = "cd '" + map_.string() + "' && { (trap '' XFSZ; ulimit -f 0; GALMKERN_GEEN_PAUZE=1 exec '" +
-                                 GALMKERN_RIREDUDIR + "' " + argumenten +
-                                 " </dev/null) 2>&1 >/dev/null; echo $? >&3; } 3>code.txt | cat >stderr.txt";
-    std::system(opdracht.c_str());
     Uitkomst u;
-    u.code = std::atoi(LeesBytes(map_ / "code.txt").c_str());
+    u.code = draaitest::DraaiKernMetBestandsgrens(map_, argumenten, 0);
     u.fout = LeesBytes(map_ / "stderr.txt");
     return u;
   }

@@ -363,6 +363,44 @@ TEST(Rekenen, FoutBijEenWaarneempuntGeeftDezelfdeBestandenVoorElkAantalDraden) {
   }
 }
 
+// A grid or row file that a failed write cut short is removed, so that no
+// part of one passes for a result, an earlier run's file of the name
+// included; standard error names it with the system's reason and the exit
+// code is 1. With room for 16 kB a file, the grid file of 2 x 1600 points
+// (198,726 bytes) is cut and the others are whole; with none, every file is
+// cut and the listing and receiver result file stay with what they got.
+TEST(Rekenen, DoorSchrijffoutAfgekaptBestandWeg) {
+  struct Geval {
+    std::string stam;
+    int blokken;
+    std::vector<std::string> mislukt, weg;
+  } gevallen[] = {
+      {"m1_raster_groot", 32, {"rst"}, {"rst"}},
+      {"m1_raai", 0, {"uit", "rst", "rai", "WNH"}, {"rst", "rai"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.stam);
+    const Rekenrun vrij = Draai(g.stam + ".inp");
+    const fs::path map = testhulp::TijdelijkeMap("galmkern_rekenen_");
+    fs::copy_file(vrij.map / (g.stam + ".inp"), map / (g.stam + ".inp"));
+    for (const char* ext : {".rst", ".rai"}) testhulp::SchrijfBytes(map / (g.stam + ext), "oud\r\n");
+    EXPECT_EQ(draaitest::DraaiKernMetBestandsgrens(map, g.stam + ".inp", g.blokken), 1);
+    std::string fout;
+    for (const std::string& ext : g.mislukt) fout += " schrijven mislukt: " + g.stam + "." + ext + ": File too large\n";
+    EXPECT_EQ(testhulp::LeesBytes(map / "stderr.txt"), fout);
+    for (const std::string& ext : g.weg) EXPECT_FALSE(fs::exists(map / (g.stam + "." + ext))) << ext;
+    EXPECT_TRUE(fs::exists(map / (g.stam + ".WNH")));
+    EXPECT_TRUE(fs::exists(map / (g.stam + ".uit")));
+    if (g.blokken > 0) {
+      // The files the limit did not cut are whole.
+      EXPECT_EQ(testhulp::LeesBytes(map / (g.stam + ".rai")), testhulp::LeesBytes(vrij.map / (g.stam + ".rai")));
+      EXPECT_EQ(Regels(map / (g.stam + ".WNH")).back(), Regels(vrij.map / (g.stam + ".WNH")).back());
+    }
+    fs::remove_all(map);
+    fs::remove_all(vrij.map);
+  }
+}
+
 // A grid result file of an earlier run is written anew from its first
 // line, whatever it held; the run is clean.
 TEST(Rekenen, OudRasterbestandGeheelVervangen) {
