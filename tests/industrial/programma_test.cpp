@@ -407,7 +407,8 @@ TEST_F(Programma, MeldingenVanDeControle) {
 // and of 1E38 m (F6.2), a screen height of 99999 m (F6.2), a building corner
 // 1E38 m high (a node's height, F8.2 in ".rst" and ".rai"), a grid step of
 // 99999 m (F6.1), an air absorption of 100 dB/m (F8.5) and a tank 99999 m
-// across (F6.2).
+// across (F6.2); and, refused by the checks with the source, a roof source
+// on a flat roof 99999 m high, whose height the checks derive (F6.2).
 std::string NietAfdrukbaar(const std::string& regel, const std::string& kenmerk) {
   return Meldingsregel(1, 2853, "waarde niet af te drukken in de invoerecho van .uit of in .rst en .rai", "regel", regel,
                        kenmerk);
@@ -446,6 +447,8 @@ TEST_F(Programma, WaardenBuitenBereik) {
       {"raster_stap.inp", NietAfdrukbaar("    13", "RST1")},
       {"luchtdemping_100.inp", NietAfdrukbaar("    13", "")},
       {"tank_diameter.inp", NietAfdrukbaar("    14", "TANK1")},
+      {"dak_hoogte.inp", Meldingsregel(2, 2854, "hoogte bron niet af te drukken in .uit (buiten -99,99 tot 999,99 m)",
+                                       "bron", "     1", "BRON1")},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.fixture);
