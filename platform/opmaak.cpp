@@ -335,10 +335,12 @@ std::string FortranInteger(std::int64_t v, int breedte, int minimum) {
   return Uitgelijnd(s, breedte, false);
 }
 
+// An infinity or not-a-number prints as its text ("Inf", "-Inf", "NaN"),
+// right-aligned as a number; like a number it fills a field too narrow for
+// it with asterisks.
 std::string FortranReeel(double v, int breedte, int decimalen) {
-  if (!std::isfinite(v)) return breedte == 0 ? VastGetal(v, 0) : (breedte >= 3 ? Uitgelijnd(VastGetal(v, 0), breedte, false) : Sterretjes(breedte));
   std::string s = VastGetal(v, decimalen);
-  if (decimalen == 0) s += '.';
+  if (decimalen == 0 && std::isfinite(v)) s += '.';
   if (breedte == 0) return s;
   if (static_cast<int>(s.size()) > breedte) {
     // The zero before the point is optional and goes first.

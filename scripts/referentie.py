@@ -11,8 +11,6 @@ times (masked before the comparison).
 The worker count of a traffic model and the thread limit of an industrial
 model are values of their STUURVARIABELEN; the copy that is run gets the
 count asked for, or a fixed limit above it (and OMP_NUM_THREADS the count).
-A multi-threaded industrial run that stops at an error may stop its other threads at points
-that depend on the timing; the models that do are run with one thread only.
 
 usage: referentie.py [--build DIR] [--werkers N] [--maak | --tegen DIR2]
   --build DIR   the build whose programs run (default: build)
@@ -40,9 +38,6 @@ PROGRAMMA = {".inv": os.path.join("traffic", "calc", "GalmkernKt1"),
              ".inp": os.path.join("industrial", "engine", "GalmkernRiredudir")}
 # Models that exist to be interrupted: they run far longer than a test may.
 OVERGESLAGEN = {"lange_run.inv"}
-# Models whose error at one receiver stops the other threads wherever they
-# are: with several threads their results depend on the timing.
-EEN_DRAAD = {"dakrand_waarneempunten.inp"}
 # The progress file of a long traffic run.
 GENEGEERD = (".log",)
 TIJDSLIMIET = 300
@@ -144,8 +139,7 @@ def vingerafdruk(inhoud):
 
 def alle_runs(build, werkers):
     """{(model, workers): files} for every model and both worker counts."""
-    taken = [(m, w) for m in modellen() for w in (1, werkers)
-             if w == 1 or os.path.basename(m) not in EEN_DRAAD]
+    taken = [(m, w) for m in modellen() for w in (1, werkers)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, (os.cpu_count() or 2) // 2)) as pool:
         uitkomsten = pool.map(lambda t: draai(build, *t), taken)
         return dict(zip(taken, uitkomsten))

@@ -127,7 +127,7 @@ TEST_F(Berichten, OnbekendNummerWordtFout9999) {
   EXPECT_TRUE(swits.lfout);
   EXPECT_TRUE(lerr[2]);
   EXPECT_FALSE(lerr[6]);
-  EXPECT_EQ(err_mesg[208].aantal, 1);
+  EXPECT_EQ(err_mesg[210].aantal, 1);
 }
 
 TEST_F(Berichten, MeldregelsPerSoort) {
@@ -252,9 +252,9 @@ TEST_F(Berichten, PaginakopNaDertigRegels) {
 
 TEST_F(Berichten, TabelGevuld) {
   // The fallback is the last filled entry and the entries after it are empty.
-  EXPECT_EQ(err_mesg[208].nummer, 9999);
-  EXPECT_EQ(err_mesg[209].nummer, 0);
-  EXPECT_TRUE(err_mesg[209].tekst.IsBlanko());
+  EXPECT_EQ(err_mesg[210].nummer, 9999);
+  EXPECT_EQ(err_mesg[211].nummer, 0);
+  EXPECT_TRUE(err_mesg[211].tekst.IsBlanko());
   EXPECT_EQ(err_mesg[1].nummer, 1001);
   EXPECT_EQ(err_mesg[8].nummer, 2003);  // before 2002
   EXPECT_EQ(err_mesg[9].tekst, "knooppunt komt meer dan \xE9\xE9n keer voor");

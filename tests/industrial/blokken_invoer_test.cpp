@@ -558,6 +558,11 @@ TEST_F(Objectmeldingen, GrenzenVanWaarden) {
   auto raster = [](const char* dx, const char* nx) {
     return Record({{1, "     1"}, {11, dx}, {17, "   1.0"}, {23, nx}, {27, "   1"}, {121, "R1"}});
   };
+  auto bronhoogte = [](const char* h) {
+    return Record({{1, "     1"}, {13, "Bron"}, {33, "   100"}, {51, " 1"}, {57, h}, {121, "B1"}});
+  };
+  const char* kNietAfdrukbaar =
+      "  2853   waarde niet af te drukken in de invoerecho van .uit of in .rst en .rai,  regel     10";
   const std::string nul = "     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0";
   struct Geval {
     const char* naam;
@@ -596,13 +601,24 @@ TEST_F(Objectmeldingen, GrenzenVanWaarden) {
        {f1, Tot("  2846   co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai,  knooppunt      5")}},
       {"zmv -10000", {knoop("       0.0", "  -10000.0")},
        {f1, Tot("  2846   co\xF6rdinaten knooppunt niet af te drukken in .rst en .rai,  knooppunt      5")}},
-      // A grid from node 1 (x = 1 m): 10 steps of 999999 m end at
-      // 9999991 m, 11 at 10999990 m; 11 steps of -99999 m at -1099988 m.
-      {"raster tot 9999991 m", {"RASTERS", raster("999999", "  10")}, geen},
-      {"raster tot 10999990 m", {"RASTERS", raster("999999", "  11")},
+      // A grid from node 1 (x = 1 m): 1000 steps of 9999.9 m (9999.900390625
+      // in single precision) end at 9999901.39 m, 1001 at 10009901.29 m;
+      // 1002 steps of -999.9 m at -1001898.8 m.
+      {"raster tot 9999901 m", {"RASTERS", raster("9999.9", "1000")}, geen},
+      {"raster tot 10009901 m", {"RASTERS", raster("9999.9", "1001")},
        {f1, Tot("  2848   raster reikt buiten de kolommen van .rst,  regel     10")}},
-      {"raster tot -1099988 m", {"RASTERS", raster("-99999", "  11")},
+      {"raster tot -1001899 m", {"RASTERS", raster("-999.9", "1002")},
        {f1, Tot("  2848   raster reikt buiten de kolommen van .rst,  regel     10")}},
+      // The listing's input echo prints a grid's steps in F6.1, a source's
+      // height in F6.2 and the air absorption in F8.5.
+      {"rasterstap 10000", {"RASTERS", raster(" 10000", "   1")}, {f1, Tot(kNietAfdrukbaar)}},
+      {"rasterstap -1000", {"RASTERS", raster(" -1000", "   1")}, {f1, Tot(kNietAfdrukbaar)}},
+      {"bronhoogte 999.99", {"BRONNEN", bronhoogte("999.99"), "   0 360   80.0"}, geen},
+      {"bronhoogte -99.99", {"BRONNEN", bronhoogte("-99.99"), "   0 360   80.0"}, geen},
+      {"bronhoogte 1000", {"BRONNEN", bronhoogte("1000.0"), "   0 360   80.0"}, {f1, Tot(kNietAfdrukbaar)}},
+      {"bronhoogte -100", {"BRONNEN", bronhoogte("  -100"), "   0 360   80.0"}, {f1, Tot(kNietAfdrukbaar)}},
+      {"luchtdemping 99.99999", {"LUCHTDEMPING", nul.substr(0, 64) + "99.99999"}, geen},
+      {"luchtdemping 100", {"LUCHTDEMPING", nul.substr(0, 64) + "   100.0"}, {f1, Tot(kNietAfdrukbaar)}},
       // ".WNH" prints a receiver's heights in F5.2: 99.99 m is the highest;
       // 99.995 m rounds to 100.00. A height of 0 or below is no height.
       {"waarneemhoogte 99.99", {"WAARNEEMPUNTEN", waarneempunt(" 99.99")}, geen},

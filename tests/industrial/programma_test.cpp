@@ -96,12 +96,8 @@ class Programma : public ::testing::Test {
   // Runs the program on a disk that takes no byte more: every write to a
   // file fails (the file-size limit 0); standard error comes through a pipe.
   Uitkomst DraaiOpVolleSchijf(const std::string& argumenten) {
-    const std::string opdracht = "cd '" + map_.string() + "' && { (trap '' XFSZ; ulimit -f 0; GALMKERN_GEEN_PAUZE=1 exec '" +
-                                 GALMKERN_RIREDUDIR + "' " + argumenten +
-                                 " </dev/null) 2>&1 >/dev/null; echo $? >&3; } 3>code.txt | cat >stderr.txt";
-    std::system(opdracht.c_str());
     Uitkomst u;
-    u.code = std::atoi(LeesBytes(map_ / "code.txt").c_str());
+    u.code = draaitest::DraaiKernMetBestandsgrens(map_, argumenten, 0);
     u.fout = LeesBytes(map_ / "stderr.txt");
     return u;
   }
@@ -405,8 +401,19 @@ TEST_F(Programma, MeldingenVanDeControle) {
 // of 1000 km with a blank distance, 25,000,000 parts, before any table grows;
 // a receiver height of 100 m, which ".WNH" cannot print, given or taken from
 // a node 100 m above its ground; a free receiver whose ground height, derived
-// from ground lines at 1016 and 1008 m, is 1010 m; and a grid 5 m above
-// ground at 99995 m, which ".rst" cannot print.
+// from ground lines at 1016 and 1008 m, is 1010 m; a grid 5 m above
+// ground at 99995 m, which ".rst" cannot print; and the values that the
+// listing's input echo cannot print in its fields: a source height of 99999
+// and of 1E38 m (F6.2), a screen height of 99999 m (F6.2), a building corner
+// 1E38 m high (a node's height, F8.2 in ".rst" and ".rai"), a grid step of
+// 99999 m (F6.1), an air absorption of 100 dB/m (F8.5) and a tank 99999 m
+// across (F6.2); and, refused by the checks with the source, a roof source
+// on a flat roof 99999 m high, whose height the checks derive (F6.2).
+std::string NietAfdrukbaar(const std::string& regel, const std::string& kenmerk) {
+  return Meldingsregel(1, 2853, "waarde niet af te drukken in de invoerecho van .uit of in .rst en .rai", "regel", regel,
+                       kenmerk);
+}
+
 TEST_F(Programma, WaardenBuitenBereik) {
   struct Geval {
     std::string fixture;
@@ -433,6 +440,15 @@ TEST_F(Programma, WaardenBuitenBereik) {
                      "waarneempunt", "     1", "WNP1")},
       {"raster_hoogte.inp", Meldingsregel(2, 2852, "maaiveld plus hoogte raster niet af te drukken in .rst", "raster",
                                           "     1", "RST1")},
+      {"bronhoogte.inp", NietAfdrukbaar("    10", "BRON1")},
+      {"bronhoogte_1e38.inp", NietAfdrukbaar("    10", "BRON1")},
+      {"scherm_hoogte.inp", NietAfdrukbaar("    15", "SCHERM1")},
+      {"gebouw_hoogte.inp", NietAfdrukbaar("    17", "GEB1")},
+      {"raster_stap.inp", NietAfdrukbaar("    13", "RST1")},
+      {"luchtdemping_100.inp", NietAfdrukbaar("    13", "")},
+      {"tank_diameter.inp", NietAfdrukbaar("    14", "TANK1")},
+      {"dak_hoogte.inp", Meldingsregel(2, 2854, "hoogte bron niet af te drukken in .uit (buiten -99,99 tot 999,99 m)",
+                                       "bron", "     1", "BRON1")},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.fixture);
@@ -445,6 +461,18 @@ TEST_F(Programma, WaardenBuitenBereik) {
     if (wnh.size() > 8) meldingen.assign(wnh.begin() + 8, wnh.end());
     EXPECT_EQ(meldingen, std::vector<std::string>{g.melding});
   }
+}
+
+// A source height at the edge of its echo field, 999.99 m, is accepted and
+// printed whole in the listing's table of source points.
+TEST_F(Programma, BronhoogteOpDeRandVanHetVeld) {
+  std::string model = LeesBytes(Fixture("waarden/bronhoogte.inp"));
+  model.replace(model.rfind(" 99999 "), 7, "999.99 ");
+  SchrijfBytes(map_ / "model.inp", model);
+  const Uitkomst u = Draai("model.inp");
+  EXPECT_EQ(u.code, 0) << u.fout;
+  const std::string lijst = LeesBytes(map_ / "model.uit");
+  EXPECT_NE(lijst.find("  0   nvt  refl999.99\r\n"), std::string::npos) << lijst;
 }
 
 // The ground height that the checks derive for a free receiver is the one its

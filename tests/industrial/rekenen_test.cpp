@@ -42,14 +42,15 @@ struct Rekenrun {
 };
 
 // Runs the core on a fixture of the calculation in a new directory, with
-// the further arguments; `voor` prepares the directory first.
+// the further arguments; `voor` prepares the directory first; `omgeving`
+// holds shell assignments for the run.
 Rekenrun Draai(const std::string& fixture, const std::string& argumenten = "",
-               const std::function<void(const fs::path&)>& voor = {}) {
+               const std::function<void(const fs::path&)>& voor = {}, const std::string& omgeving = "") {
   Rekenrun r;
   r.map = testhulp::TijdelijkeMap("galmkern_rekenen_");
   fs::copy_file(std::string(FIXTURE_DIR) + "/industrie/reken/" + fixture, r.map / fixture);
   if (voor) voor(r.map);
-  r.code = draaitest::DraaiKern(r.map, fixture + " " + argumenten);
+  r.code = draaitest::DraaiKern(r.map, fixture + " " + argumenten, omgeving);
   r.console = testhulp::LeesBytes(r.map / "stdout.txt");
   r.fout = testhulp::LeesBytes(r.map / "stderr.txt");
   return r;
@@ -294,6 +295,110 @@ TEST(Rekenen, AlleenHetRasterpuntMetDeFoutZonderRecord) {
     fs::remove_all(r.map);
   }
   EXPECT_EQ(wnh[0], wnh[1]);
+}
+
+// The result files of a run, as the test compares them: the receiver
+// result file without its date line, the grid result file and the
+// receiver-row file ("" for a file the run left out).
+std::vector<std::string> Resultaten(const Rekenrun& r, const std::string& stam) {
+  std::vector<std::string> uit;
+  for (const char* ext : {".WNH", ".rst", ".rai"}) {
+    const fs::path naam = r.map / (stam + ext);
+    uit.push_back(fs::exists(naam) ? testhulp::LeesBytes(naam) : "");
+  }
+  const std::size_t datum = uit[0].find("\r\nDatum ");
+  if (datum != std::string::npos) uit[0].erase(datum, uit[0].find("\r\n", datum + 2) - datum);
+  return uit;
+}
+
+// Roof edge with twelve row points, the third west of the roof's side: an
+// error there stops the receiver loop. Every thread count computes the two
+// points before it (61.76 and 58.75, as above) and the failing point itself,
+// and no point after it, in either variant; the rows per source, the row
+// file and the messages are those of one thread. With a thread limit of 16
+// the points after the error each have a thread of their own that reaches
+// them before the error is known.
+TEST(Rekenen, FoutBijEenWaarneempuntGeeftDezelfdeBestandenVoorElkAantalDraden) {
+  const std::vector<std::string> raai = {
+      "Dakbron op de rand van het dak, raaipunten" + std::string(30, ' '),
+      "@RAAIPUNTEN  schermvariant     1",
+      "  volgnr   knp-nr    GK_id      X_wnp      Y_wnp  Hmv_wnp  H_wnp_1  L_p1_h1  L_p2_h1  L_p3_h1 ",
+      "       1       10 WNP1          1096.01     972.01     0.00     4.00    61.76    58.75  -999.00",
+      "       2       11 WNP2          1096.01    1028.01     0.00     4.00    61.76    58.75  -999.00",
+      "       3       12 WNP3           997.01     972.01     0.00     4.00    72.56    69.55  -999.00",
+      "@RAAIPUNTEN  schermvariant     2",
+      "  volgnr   knp-nr    GK_id      X_wnp      Y_wnp  Hmv_wnp  H_wnp_1  L_p1_h1  L_p2_h1  L_p3_h1 ",
+      "@END"};
+  for (const std::string stam : {"dakrand_waarneempunten", "dakrand_raai"}) {
+    SCOPED_TRACE(stam);
+    const std::string model = stam + ".inp";
+    const Rekenrun een = Draai(model, "", Threadlimiet(model, 16), "OMP_NUM_THREADS=1 ");
+    EXPECT_EQ(een.code, 1);
+    const std::vector<std::string> verwacht = Resultaten(een, stam);
+    const std::vector<std::string> wnh = Regels(een.map / (stam + ".WNH"));
+    EXPECT_EQ(Meldingen(wnh), std::vector<std::string>(2, kMeldingDakrand));
+    if (stam == "dakrand_raai") {
+      EXPECT_EQ(Regels(een.map / "dakrand_raai.rai"), raai);
+      std::string mist;
+      EXPECT_TRUE(HoudtInVolgorde(wnh, {"     1,    10,WNP1      , 1, 4.00, 1,  0.00,     1,     1,     0,BRON1     ,",
+                                        "     3,    12,WNP3      , 1, 4.00, 1,  0.00,     1,     1,     0,BRON1     ,",
+                                        "     2,    11,WNP2      , 1, 4.00, 1,  0.00,  61.76,",
+                                        "     4,     1,WNP4      , 1, 4.00, 1,  0.00," + kZonderWaarden,
+                                        "    12,    20,WNP12     , 1, 4.00, 1,  0.00," + kZonderWaarden,
+                                        "     3,    12,WNP3      , 2, 4.00, 1,  0.00," + kZonderWaarden},
+                                  mist))
+          << "missing: " << mist;
+      const auto perBron = [](const std::string& r) { return r.find(",BRON1 ") != std::string::npos; };
+      EXPECT_EQ(std::count_if(wnh.begin(), wnh.end(), perBron), 3);
+    }
+    fs::remove_all(een.map);
+    for (int run = 0; run < 5; ++run) {
+      SCOPED_TRACE(run);
+      const Rekenrun zestien = Draai(model, "", Threadlimiet(model, 16), "OMP_NUM_THREADS=16 ");
+      EXPECT_EQ(zestien.code, 1);
+      EXPECT_NE(zestien.console.find("  Multicore berekening:  16 processen"), std::string::npos) << zestien.console;
+      EXPECT_EQ(Resultaten(zestien, stam), verwacht);
+      fs::remove_all(zestien.map);
+    }
+  }
+}
+
+// A grid or row file that a failed write cut short is removed, so that no
+// part of one passes for a result, an earlier run's file of the name
+// included; standard error names it with the system's reason and the exit
+// code is 1. With room for 16 kB a file, the grid file of 2 x 1600 points
+// (198,726 bytes) is cut and the others are whole; with none, every file is
+// cut and the listing and receiver result file stay with what they got.
+TEST(Rekenen, DoorSchrijffoutAfgekaptBestandWeg) {
+  struct Geval {
+    std::string stam;
+    int blokken;
+    std::vector<std::string> mislukt, weg;
+  } gevallen[] = {
+      {"m1_raster_groot", 32, {"rst"}, {"rst"}},
+      {"m1_raai", 0, {"uit", "rst", "rai", "WNH"}, {"rst", "rai"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.stam);
+    const Rekenrun vrij = Draai(g.stam + ".inp");
+    const fs::path map = testhulp::TijdelijkeMap("galmkern_rekenen_");
+    fs::copy_file(vrij.map / (g.stam + ".inp"), map / (g.stam + ".inp"));
+    for (const char* ext : {".rst", ".rai"}) testhulp::SchrijfBytes(map / (g.stam + ext), "oud\r\n");
+    EXPECT_EQ(draaitest::DraaiKernMetBestandsgrens(map, g.stam + ".inp", g.blokken), 1);
+    std::string fout;
+    for (const std::string& ext : g.mislukt) fout += " schrijven mislukt: " + g.stam + "." + ext + ": File too large\n";
+    EXPECT_EQ(testhulp::LeesBytes(map / "stderr.txt"), fout);
+    for (const std::string& ext : g.weg) EXPECT_FALSE(fs::exists(map / (g.stam + "." + ext))) << ext;
+    EXPECT_TRUE(fs::exists(map / (g.stam + ".WNH")));
+    EXPECT_TRUE(fs::exists(map / (g.stam + ".uit")));
+    if (g.blokken > 0) {
+      // The files the limit did not cut are whole.
+      EXPECT_EQ(testhulp::LeesBytes(map / (g.stam + ".rai")), testhulp::LeesBytes(vrij.map / (g.stam + ".rai")));
+      EXPECT_EQ(Regels(map / (g.stam + ".WNH")).back(), Regels(vrij.map / (g.stam + ".WNH")).back());
+    }
+    fs::remove_all(map);
+    fs::remove_all(vrij.map);
+  }
 }
 
 // A grid result file of an earlier run is written anew from its first

@@ -240,4 +240,27 @@ TEST(Draadbuffers, MeldregelsInDeelvolgorde) {
   EXPECT_EQ(meldingtest::Meldnummers(), (std::vector<int>{6006, 4015, 4014, 4016}));
 }
 
+// A part that is not to keep its lines is passed over when its turn comes,
+// by what holds then: here a part that finished before an earlier part
+// found an error at an item before it.
+TEST(Draadbuffers, DeelNaDeGrensVervalt) {
+  invoertest::NieuweRun();
+  int grens = 99;
+  {
+    Draadbuffers buffers(3, [&grens](int d) { return d <= grens; });
+    buffers.Koppel(2);
+    process_err(4, 4016, 5);
+    buffers.Klaar(2);
+    buffers.Koppel(0);
+    process_err(4, 4015, 2);
+    buffers.Klaar(0);
+    buffers.Koppel(1);
+    process_err(4, 4014, 3);
+    grens = 1;
+    buffers.Klaar(1);
+    buffers.VoegSamen();
+  }
+  EXPECT_EQ(meldingtest::Meldnummers(), (std::vector<int>{4015, 4014}));
+}
+
 }  // namespace

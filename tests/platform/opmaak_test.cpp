@@ -134,6 +134,15 @@ TEST(FortranOpmaak, Descriptoren) {
       {"(A,2(I2))", {"x", 1, 2, 3}, "x 1 2\n 3"},  // reversion to the last group
       {"(I2,/,I2)", {1, 2}, " 1\n 2"},
       {"1X,A,10F6.1", {"L", 1.25, -0.05}, " L   1.3  -0.1"},
+      // An infinity or not-a-number is its text right-aligned, and a field
+      // too narrow for the text is asterisks, as for a number.
+      {"(F6.2)", {std::numeric_limits<double>::infinity()}, "   Inf"},
+      {"(F6.2)", {-std::numeric_limits<double>::infinity()}, "  -Inf"},
+      {"(F3.1)", {std::numeric_limits<double>::quiet_NaN()}, "NaN"},
+      {"(F3.1)", {std::numeric_limits<double>::infinity()}, "Inf"},
+      {"(F3.1)", {-std::numeric_limits<double>::infinity()}, "***"},
+      {"(F2.0)", {std::numeric_limits<double>::quiet_NaN()}, "**"},
+      {"(F4.0)", {-std::numeric_limits<double>::infinity()}, "-Inf"},
   };
   for (const Geval& g : gevallen) {
     EXPECT_EQ(FortranOpmaak(g.formaat, g.waarden), g.verwacht) << g.formaat;

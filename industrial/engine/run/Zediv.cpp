@@ -120,21 +120,22 @@ void VerwijderOud(int slot, std::span<const int> geschreven) {
   if (oud.Open(naam, true)) platform::VerwijderBestand(naam);
 }
 
+// A grid or row file that a failed write cut short is no result either,
+// as one cut short by a stop: it goes as a file the run did not write.
 void Sluiten(bool rasterGeschreven) {
-  const bool rijenGeschreven = lu_rai.IsOpen();
-  std::vector<int> geschreven = {3, 6};
-  if (rasterGeschreven) geschreven.push_back(4);
-  if (rijenGeschreven) geschreven.push_back(7);
   SluitUitvoer(lu_uit, SlotNaam(3));
-  SluitUitvoer(lu_rst, SlotNaam(4));
-  SluitUitvoer(industrie::rasterbestand, SlotNaam(4));
-  if (!rasterGeschreven) VerwijderOud(4, geschreven);
-  if (rijenGeschreven) {
+  const bool nieuwHeel = SluitUitvoer(lu_rst, SlotNaam(4));
+  const bool rasterHeel = SluitUitvoer(industrie::rasterbestand, SlotNaam(4)) && nieuwHeel;
+  bool rijenHeel = lu_rai.IsOpen();
+  if (rijenHeel) {
     lu_rai.SchrijfRegel("@END");
-    SluitUitvoer(lu_rai, SlotNaam(7));
-  } else {
-    VerwijderOud(7, geschreven);
+    rijenHeel = SluitUitvoer(lu_rai, SlotNaam(7));
   }
+  std::vector<int> geschreven = {3, 6};
+  if (rasterGeschreven && rasterHeel) geschreven.push_back(4);
+  if (rijenHeel) geschreven.push_back(7);
+  if (!rasterGeschreven || !rasterHeel) VerwijderOud(4, geschreven);
+  if (!rijenHeel) VerwijderOud(7, geschreven);
   wr_wnhfil(6);
 }
 

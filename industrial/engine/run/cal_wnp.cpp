@@ -3,6 +3,8 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <string>
@@ -117,12 +119,17 @@ void ToonWachtend() {
 // handed out in ascending order as threads come free, and appends the lines
 // each part wrote in part order, which is item order. A thread takes its
 // parts in ascending order, so what it remembers between items (a message
-// given once per thread) runs forward as in a single-threaded run.
+// given once per thread) runs forward as in a single-threaded run. With a
+// `grens`, the lines of a part that begins after the item it holds when the
+// part's turn comes are dropped.
 template <class Item>
-void Regio(int n, std::int64_t N, Item item) {
+void Regio(int n, std::int64_t N, Item item, const std::atomic<std::int64_t>* grens = nullptr) {
   const std::vector<Werkblok> delen = werkdelen(N, n);
   const auto aantal = static_cast<int>(delen.size());
-  Draadbuffers buffers(aantal);
+  Draadbuffers::Behouden behouden;
+  if (grens != nullptr)
+    behouden = [&delen, grens](int d) { return delen[static_cast<std::size_t>(d)].van <= grens->load(); };
+  Draadbuffers buffers(aantal, behouden);
 #pragma omp parallel for num_threads(n) schedule(monotonic : dynamic, 1)
   for (int d = 0; d < aantal; ++d) {
     buffers.Koppel(d);
@@ -142,14 +149,30 @@ bool Detail(const Waarnp& w) {
   return false;
 }
 
-// One receiver of a region; false once the error flag or a stop signal
-// stops the thread.
+// The first receiver, in receiver order, at which an error stopped the
+// receiver loop of this variant (kGeenFout while none did). As in a
+// single-threaded run, every receiver before it is computed and none after
+// it: a worker that reached a later receiver before it knew has its results
+// dropped after the region, so that the files do not depend on the thread
+// count or the timing.
+constexpr std::int64_t kGeenFout = std::numeric_limits<std::int64_t>::max();
+std::atomic<std::int64_t> eerste_fout{kGeenFout};
+
+void ZetEersteFout(std::int64_t r) {
+  std::int64_t huidig = eerste_fout.load();
+  while (r < huidig && !eerste_fout.compare_exchange_weak(huidig, r)) {
+  }
+}
+
+// One receiver of a region; false once an error at an earlier receiver or
+// a stop signal stops the thread.
 bool Waarneempunt(std::int64_t k) {
-  if (swits.lfout || stop_gevraagd()) return false;
+  if (k > eerste_fout.load() || stop_gevraagd()) return false;
   const auto r = static_cast<std::int32_t>(k);
   if (!lwnp[r]) return true;
   isw8 = Detail(wnp[r]);
   Voortgang(false, wnp[r].nhgt_act);
+  lfout_punt = false;
   gnwpnt(r);
   maak_waarneempuntrijen(r);
   if (!swits.lmulticore) {
@@ -157,20 +180,41 @@ bool Waarneempunt(std::int64_t k) {
     gnwnp1(3);
   }
   if (var.lrai && wnp[r].isoort == kRaaipunt) wr_rai_fil(3);
+  if (lfout_punt) ZetEersteFout(k);
   return true;
 }
 
-// A receiver skipped after an error shows no value, never old memory.
+// No value in variant v of receiver r: what a receiver skipped after an
+// error shows, never old memory.
+void ZonderWaarden(std::int32_t r, int v) {
+  Waarnp& w = wnp[r];
+  for (int s = 1; s <= WnpNiveaus::kSets; ++s)
+    for (int b = 1; b <= WnpNiveaus::kWaarden; ++b)
+      for (int h = 1; h <= w.nhgt_act; ++h)
+        for (int p = 1; p <= 3; ++p) w.niv(s, b, v, h, p) = kGeenWaarde;
+}
+
 void ZonderWaarden() {
-  for (std::int32_t i = 1; i <= ntalw; ++i) {
-    if (!lwnp[i]) continue;
-    Waarnp& w = wnp[i];
-    for (int s = 1; s <= WnpNiveaus::kSets; ++s)
-      for (int b = 1; b <= WnpNiveaus::kWaarden; ++b)
-        for (int v = 1; v <= var.nvar; ++v)
-          for (int h = 1; h <= w.nhgt_act; ++h)
-            for (int p = 1; p <= 3; ++p) w.niv(s, b, v, h, p) = kGeenWaarde;
+  for (std::int32_t r = 1; r <= ntalw; ++r)
+    if (lwnp[r])
+      for (int v = 1; v <= var.nvar; ++v) ZonderWaarden(r, v);
+}
+
+// The receivers of this variant past the first error, whatever a worker
+// computed of them.
+void VergeetNaFout() {
+  for (std::int64_t r = eerste_fout.load() + 1; r <= ntalw; ++r) {
+    if (!lwnp[r]) continue;
+    ZonderWaarden(static_cast<std::int32_t>(r), isvr);
+    vergeet_waarneempuntrijen(static_cast<std::int32_t>(r));
   }
+}
+
+// The receivers of a variant; after an error in an earlier variant none.
+void Waarneempunten(int n) {
+  eerste_fout = swits.lfout ? 0 : kGeenFout;
+  Regio(n, ntalw, Waarneempunt, &eerste_fout);
+  if (eerste_fout.load() != kGeenFout) VergeetNaFout();
 }
 
 void Kop(const char* tekst) {
@@ -279,7 +323,7 @@ void cal_wnp() {
     if (var.nvar > 1) VrijeRegel(stdout, "  Schermvariant " + platform::FortranOpmaak("(1X,I11,A,1X,I11)", {isvr, " van ", var.nvar}));
     if (var.lrai) wr_rai_fil(2);
     bereid_waarneempuntrijen_voor();
-    Regio(n, ntalw, Waarneempunt);
+    Waarneempunten(n);
     if (var.isw[10] && !swits.lmulticore) gnwnp1(4);
     std::lock_guard<std::mutex> slot(rekenslot);
     wr_wnhfil(4);

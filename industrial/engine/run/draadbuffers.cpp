@@ -1,6 +1,7 @@
 #include "industrial/engine/run/draadbuffers.h"
 
 #include <string>
+#include <utility>
 
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/messages/process_err.h"
@@ -39,7 +40,8 @@ void SchrijfBronrij(std::string_view regel) { Schrijf(bronrijen_draad, lu_wnh, r
 
 void SchrijfRaairegel(std::string_view regel) { Schrijf(raai_draad, lu_rai, regel); }
 
-Draadbuffers::Draadbuffers(int n) : buffers_(static_cast<std::size_t>(n)), klaar_(static_cast<std::size_t>(n), 0) {}
+Draadbuffers::Draadbuffers(int n, Behouden behouden)
+    : behouden_(std::move(behouden)), buffers_(static_cast<std::size_t>(n)), klaar_(static_cast<std::size_t>(n), 0) {}
 
 void Draadbuffers::Koppel(int deel) {
   Buffer& b = buffers_.at(static_cast<std::size_t>(deel));
@@ -48,10 +50,13 @@ void Draadbuffers::Koppel(int deel) {
   lu_scratch_draad = &b.meld;
 }
 
-void Draadbuffers::VoegToe(Buffer& b) {
-  Kopieer(b.bronrijen, lu_wnh);
-  Kopieer(b.raai, lu_rai);
-  voeg_meldregels_toe(b.meld);
+void Draadbuffers::VoegToe(int deel) {
+  Buffer& b = buffers_[static_cast<std::size_t>(deel)];
+  if (!behouden_ || behouden_(deel)) {
+    Kopieer(b.bronrijen, lu_wnh);
+    Kopieer(b.raai, lu_rai);
+    voeg_meldregels_toe(b.meld);
+  }
   b.bronrijen.Leeg();
   b.raai.Leeg();
   b.meld.Leeg();
@@ -64,14 +69,14 @@ void Draadbuffers::Klaar(int deel) {
   if (bezig_) return;  // the worker that appends takes this part too
   bezig_ = true;
   while (volgende_ < buffers_.size() && klaar_[volgende_]) {
-    Buffer& b = buffers_[volgende_++];
+    const auto d = static_cast<int>(volgende_++);
     slot.unlock();
-    VoegToe(b);
+    VoegToe(d);
     slot.lock();
   }
   bezig_ = false;
 }
 
 void Draadbuffers::VoegSamen() {
-  for (; volgende_ < buffers_.size(); ++volgende_) VoegToe(buffers_[volgende_]);
+  for (; volgende_ < buffers_.size(); ++volgende_) VoegToe(static_cast<int>(volgende_));
 }

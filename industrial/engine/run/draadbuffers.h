@@ -5,6 +5,7 @@
 // parts are appended to the shared files in part order. With contiguous
 // parts that is the order of the items, so every thread count gives the
 // files of a single-threaded run.
+#include <functional>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,12 @@ void SchrijfRaairegel(std::string_view regel);
 
 class Draadbuffers {
  public:
-  explicit Draadbuffers(int n);
+  // Whether part d keeps its lines, asked when its turn comes to be
+  // appended: every part before it is finished then. Without it every part
+  // keeps them.
+  using Behouden = std::function<bool(int d)>;
+
+  explicit Draadbuffers(int n, Behouden behouden = {});
   Draadbuffers(const Draadbuffers&) = delete;
   Draadbuffers& operator=(const Draadbuffers&) = delete;
 
@@ -45,8 +51,9 @@ class Draadbuffers {
     Regelbuffer raai;
     Regelbuffer meld;
   };
-  void VoegToe(Buffer& b);
+  void VoegToe(int deel);
 
+  Behouden behouden_;
   std::vector<Buffer> buffers_;
   std::vector<char> klaar_;
   std::size_t volgende_ = 0;

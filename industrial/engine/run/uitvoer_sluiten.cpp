@@ -10,17 +10,18 @@ namespace {
 std::atomic<bool> mislukt{false};
 
 template <class Bestand>
-void Sluit(Bestand& bestand, const std::string& naam) {
-  if (!bestand.IsOpen() || bestand.Sluit()) return;
+bool Sluit(Bestand& bestand, const std::string& naam) {
+  if (!bestand.IsOpen() || bestand.Sluit()) return true;
   VrijeRegel(stderr, "schrijven mislukt: " + naam + ": " + bestand.Reden());
   mislukt = true;
+  return false;
 }
 
 }  // namespace
 
-void SluitUitvoer(platform::TekstSchrijver& bestand, const std::string& naam) { Sluit(bestand, naam); }
+bool SluitUitvoer(platform::TekstSchrijver& bestand, const std::string& naam) { return Sluit(bestand, naam); }
 
-void SluitUitvoer(platform::LeesSchrijfBestand& bestand, const std::string& naam) { Sluit(bestand, naam); }
+bool SluitUitvoer(platform::LeesSchrijfBestand& bestand, const std::string& naam) { return Sluit(bestand, naam); }
 
 void UitvoerNietGeopend(const std::string& tekst, const std::string& naam) {
   VrijeRegel(stderr, tekst);

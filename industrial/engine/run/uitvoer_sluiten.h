@@ -8,9 +8,10 @@
 #include "platform/tekstbestand.h"
 
 // Closes the file when it is open; when a write to it failed, a line
-// "schrijven mislukt: <name>: <the system's reason>" goes to standard error.
-void SluitUitvoer(platform::TekstSchrijver& bestand, const std::string& naam);
-void SluitUitvoer(platform::LeesSchrijfBestand& bestand, const std::string& naam);
+// "schrijven mislukt: <name>: <the system's reason>" goes to standard error
+// and the result is false.
+bool SluitUitvoer(platform::TekstSchrijver& bestand, const std::string& naam);
+bool SluitUitvoer(platform::LeesSchrijfBestand& bestand, const std::string& naam);
 
 // A file that cannot be opened: the text, then the name on the next line of
 // standard error.

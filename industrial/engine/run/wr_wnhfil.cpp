@@ -299,6 +299,10 @@ void maak_waarneempuntrijen(std::int32_t i) {
   VoorElkeRij(i, [&](std::int32_t q, std::int32_t k) { rijen.push_back(Waarneempuntrij(i, q, k)); });
 }
 
+void vergeet_waarneempuntrijen(std::int32_t i) {
+  if (!rijvoorraad.empty()) rijvoorraad[static_cast<std::size_t>(i)].clear();
+}
+
 void kies_bronnen() {
   gekozen.assign(static_cast<std::size_t>(ianbr) + 1, false);
   std::set<std::pair<std::string, bool>> gezien;

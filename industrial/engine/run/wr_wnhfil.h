@@ -29,6 +29,9 @@ void bereid_waarneempuntrijen_voor();
 // On the worker that has just computed receiver i for the current variant:
 // makes its rows of the receiver section, which mode 5 then only writes.
 void maak_waarneempuntrijen(std::int32_t i);
+// Forgets the rows made for receiver i: mode 5 makes them anew from its
+// values.
+void vergeet_waarneempuntrijen(std::int32_t i);
 
 // Chooses, once per run before the receiver loop, the sources that get rows
 // per source: of active sources with the same identifier (and the same mark

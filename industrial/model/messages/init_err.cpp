@@ -171,6 +171,8 @@ constexpr Melding kMeldingen[] = {
     {2850, "hoogte wnp boven maaiveld niet af te drukken in .WNH (100 m of meer)", "waarneempunt", ""},
     {2851, "maaiveldhoogte wnp niet af te drukken in .WNH (buiten -99,99 tot 999,99 m)", "waarneempunt", ""},
     {2852, "maaiveld plus hoogte raster niet af te drukken in .rst", "raster", ""},
+    {2853, "waarde niet af te drukken in de invoerecho van .uit of in .rst en .rai", "regel", ""},
+    {2854, "hoogte bron niet af te drukken in .uit (buiten -99,99 tot 999,99 m)", "bron", ""},
     {2881, "voor raster geen nulpunt opgegeven", "raster", "regel nr"},
     {2882, "nummer nulpunt raster buiten bereik", "raster", "punt nr"},
     {2884, "voor raster geen co\xF6rdinaten opgegeven", "raster", "punt nummer"},

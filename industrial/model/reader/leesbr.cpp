@@ -2,6 +2,7 @@
 
 #include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/invoerbestand.h"
 #include "industrial/model/reader/leeshulp.h"
@@ -94,6 +95,7 @@ void leesbr() {
   const Bronrecord r = LeesBronrecord(v);
   if (industrie::Leesfout(v)) return;
   if (!industrie::CorrectieInBereik(r.r74, industrie::kMeldMaatregelBuitenBereik)) return;
+  if (!industrie::AfdrukbaarOfMeld(r.hoogte, industrie::kVeldEchoBronhoogte)) return;
   if (!industrie::EnkeleKnoop(r.knoop, 2801, 2802)) return;
   industrie::MeldKenmerkMist(kenmerk);
   if (industrie::Vol(ianbr, ntbrn_i, kBlokcode)) return;

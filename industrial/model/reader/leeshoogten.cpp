@@ -1,5 +1,6 @@
 #include "industrial/model/reader/leeshoogten.h"
 
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/messages/process_err.h"
 
@@ -24,6 +25,7 @@ bool LeesHoekhoogten(Veldlezer& velden, const Knooplijst& lijst, std::int32_t me
     if (velden.Leeg(kolom, kHoogteVeld)) continue;
     const float hoogte = velden.F(kolom, kHoogteVeld);
     if (Leesfout(velden)) return false;
+    if (!AfdrukbaarOfMeld(hoogte, kVeldHoogte)) return false;
     cord[knoop].zobj = hoogte;
     cord[knoop].z = hoogte;
   }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/messages/process_err.h"
 
@@ -22,6 +23,7 @@ constexpr std::int32_t kAGewogen = 1;
 constexpr float kHoogsteVermogen = 250.0f;
 constexpr int kMeldVermogenTeHoog = 2843;
 constexpr float kGrootsteCorrectie = 100.0f;
+constexpr int kMeldNietAfdrukbaar = 2853;
 
 }  // namespace
 
@@ -121,6 +123,11 @@ bool LeesSpectrum(const Veldlezer& velden, int kolom, bool a_weging, Spectrum9& 
 bool CorrectieInBereik(float db, std::int32_t melding) {
   if (std::fabs(db) <= kGrootsteCorrectie) return true;
   process_err(1, melding, gkn_wri_mod::icc);
+  return false;
+}
+
+bool MeldNietAfdrukbaar() {
+  process_err(1, kMeldNietAfdrukbaar, gkn_wri_mod::icc);
   return false;
 }
 

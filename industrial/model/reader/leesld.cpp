@@ -1,5 +1,6 @@
 #include "industrial/model/messages/process_err.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/leeshulp.h"
 
@@ -25,6 +26,7 @@ void leesld() {
       return;
     }
   }
+  if (!industrie::AfdrukbaarOfMeld(waarden, 1, 9, industrie::kVeldEchoLuchtdemping)) return;
   alu = waarden;
   var.lluchtd = true;
 }

@@ -1,5 +1,6 @@
 #include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/invoerbestand.h"
 #include "industrial/model/reader/leeshulp.h"
@@ -39,6 +40,8 @@ void leesmobbr() {
   m.rmob4 = v.F(81, 6);
   if (industrie::Leesfout(v)) return;
   if (!industrie::CorrectieInBereik(m.rmob4, industrie::kMeldMaatregelBuitenBereik)) return;
+  // The height of every source the mobile source is divided into.
+  if (!industrie::AfdrukbaarOfMeld(m.rmob3, industrie::kVeldEchoBronhoogte)) return;
   if (!industrie::LijnKnopen(lijst, 2801, 2802)) return;
   if (!industrie::WegingKlopt(weging)) {
     process_err(2, 2804, ntalmb);

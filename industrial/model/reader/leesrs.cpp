@@ -37,6 +37,11 @@ void leesrs() {
   std::int32_t istart = v.I(45, 6);
   std::int32_t istop = v.I(51, 6);
   if (industrie::Leesfout(v)) return;
+  // A height of 0 or less is the run's grid height.
+  if (!industrie::AfdrukbaarOfMeld(dx, industrie::kVeldEchoRasterstap) ||
+      !industrie::AfdrukbaarOfMeld(dy, industrie::kVeldEchoRasterstap) ||
+      (hoogte > 0.0f && !industrie::AfdrukbaarOfMeld(hoogte, industrie::kVeldEchoRasterhoogte)))
+    return;
   if (istart < 1 || istop < 1) {
     // All points; nx and ny have four columns, so the count fits.
     istart = 1;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/leeshulp.h"
 
@@ -19,6 +20,9 @@ bool LeesHoogten(industrie::Veldlezer& v, industrie::Reeks<float, 1, 5>& hvar) {
     const int kolom = kEersteHoogte + kHoogteVeld * (k - 1);
     hvar[k] = v.Leeg(kolom, kHoogteVeld) ? industrie::kGeenWaarde : v.F(kolom, kHoogteVeld);
     if (industrie::Leesfout(v)) return false;
+    // The echo shows a height at or below kGeenWaarde as an absent screen.
+    if (hvar[k] > industrie::kGeenWaarde && !industrie::AfdrukbaarOfMeld(hvar[k], industrie::kVeldEchoSchermhoogte))
+      return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/leeshulp.h"
 
@@ -14,6 +15,7 @@ void leestk() {
   const std::int32_t knoop = v.I(1, 6);
   const float diameter = v.F(13, 6);
   if (industrie::Leesfout(v)) return;
+  if (!industrie::AfdrukbaarOfMeld(std::fabs(diameter), industrie::kVeldEchoDiameter)) return;
   if (!industrie::EnkeleKnoop(knoop, 2251, 2252)) return;
   if (industrie::Vol(ntalt, nttnk, kBlokcode)) return;
   industrie::MeldKenmerkMist(kenmerk);

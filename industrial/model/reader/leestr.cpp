@@ -1,4 +1,5 @@
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/leeshulp.h"
 #include "industrial/model/messages/process_err.h"
@@ -15,6 +16,9 @@ void leestr() {
   float waarden[10];
   for (int k = 0; k < 10; ++k) waarden[k] = v.F(37 + 6 * k, 6, 4);
   if (industrie::Leesfout(v)) return;
+  if (!industrie::AfdrukbaarOfMeld(waarden[0], industrie::kVeldEchoMaxDemping) ||
+      !industrie::AfdrukbaarOfMeld(waarden, 1, 9, industrie::kVeldEchoDemping))
+    return;
   if (!industrie::LijnKnopen(lijst, 2451, 2452)) return;
   industrie::VoorElkSegment(lijst, ntaltr, ntftr, kBlokcode, [&](std::int32_t i, std::int32_t k1, std::int32_t k2) {
     industrie::MeldKenmerkMist(kenmerk);

@@ -1,4 +1,5 @@
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/leeshulp.h"
 #include "industrial/model/messages/process_err.h"
@@ -25,6 +26,7 @@ void leesvg() {
     som += waarden[b];
   }
   if (industrie::Leesfout(v)) return;
+  if (!industrie::AfdrukbaarOfMeld(waarden, 0, 8, industrie::kVeldEchoDemping)) return;
   if (!industrie::LijnKnopen(lijst, 2401, 2402)) return;
   auto vul = [&](std::int32_t i, std::int32_t k1, std::int32_t k2) {
     industrie::MeldKenmerkMist(kenmerk);

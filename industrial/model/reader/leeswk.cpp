@@ -2,6 +2,7 @@
 
 #include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/model/reader/invoer.h"
 #include "industrial/model/reader/leeshulp.h"
 
@@ -29,6 +30,7 @@ void leeswk() {
   const std::int32_t irfl = v.I(41, 4);
   const float dhuis = v.F(45, 6);
   if (industrie::Leesfout(v)) return;
+  if (!industrie::AfdrukbaarOfMeld(dhuis, industrie::kVeldEchoHuisdemping)) return;
   if (!industrie::LijnKnopen(lijst, 2501, 2502)) return;
   industrie::VoorElkSegment(lijst, ntalwk, ntwyk, kBlokcode, [&](std::int32_t i, std::int32_t k1, std::int32_t k2) {
     Wykgrens& w = wyk[i];

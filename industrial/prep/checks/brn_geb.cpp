@@ -11,6 +11,7 @@
 #include "industrial/model/geometry/tst_pt.h"
 #include "industrial/model/geometry/tst_tnk.h"
 #include "industrial/model/geometry/tstgbx.h"
+#include "industrial/model/reader/afdrukbaar.h"
 #include "industrial/prep/checks/c_dat2.h"
 #include "industrial/prep/checks/gevels.h"
 #include "industrial/prep/common/knoopcontrole.h"
@@ -26,6 +27,7 @@ constexpr double kGeenAfstand = 999999.0;
 constexpr float kWandAfstand = 0.45f;
 constexpr float kDakMinimum = 0.1f;
 constexpr int kMetNok = 1, kBebouwingDak = 2;
+constexpr int kMeldHoogteNietAfdrukbaar = 2854;
 
 // The source's point, ground level and absolute height.
 struct Plek {
@@ -186,6 +188,14 @@ int Bron(Bron_gg1& b, Gevelzoeker& gevels) {
   }
 }
 
+// A source's height above its ground, given or derived (from its node, or
+// from the roof it stands on), prints in the listing's table of source
+// points.
+int Hoogte(int nr, const Bron_gg1& b) {
+  if (nr != 0 || industrie::Afdrukbaar(b.hbron, industrie::kVeldEchoBronhoogte)) return nr;
+  return kMeldHoogteNietAfdrukbaar;
+}
+
 }  // namespace
 
 void brn_geb() {
@@ -193,7 +203,7 @@ void brn_geb() {
   Gevelzoeker gevels(kWandAfstand);
   for (int s = 1; s <= ianbr; ++s) {
     if (!dynar_mod::lbrr[s] || !Gedefinieerd(bronn[s].knp)) continue;
-    if (int nr = Bron(bronn[s], gevels); nr != 0) {
+    if (int nr = Hoogte(Bron(bronn[s], gevels), bronn[s]); nr != 0) {
       MeldObject(2, nr, bronn[s].kenmerk, s);
       dynar_mod::lbrr[s] = false;
     }
