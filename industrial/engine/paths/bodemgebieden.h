@@ -25,8 +25,10 @@ void percz(int ipad);
 void hzbro(int ipad);
 
 // Entry 0 (the source's end, at distance d from the point) and the absorbing
-// fraction of every entry.
-void hz_abs(float d);
+// fraction of every entry of path ipad. The areas the path starts in are
+// those that hold the path just beyond the source where the source lies near
+// an outline or in several areas; they are entered at the source.
+void hz_abs(int ipad, float d);
 
 // Absorbing length of the stretch between distances b < a from the point.
 float percz2(float a, float b);
