@@ -30,6 +30,10 @@ void hzbro(int ipad);
 // an outline or in several areas; they are entered at the source.
 void hz_abs(int ipad, float d);
 
+// The length of the section at the source end (vanafBron) or at the point end
+// of the boundary list of a path of length d.
+float Eindstuk(bool vanafBron, float d);
+
 // Absorbing length of the stretch between distances b < a from the point.
 float percz2(float a, float b);
 

@@ -81,8 +81,8 @@ bool BronGebieden(int ipad, float d, Bronitems& bron) {
   if (iagb <= 0) return true;
   dynar_mod::dstn[0].abs = gkn_wri_mod::var.bodabs;
   try {
-    std::vector<int> gebieden = GebiedenOpPad(Gebiedsoort::absorptie, ipad, true, Proefafstand(d - Afst(1)));
-    if (gebieden.size() < 2 && !BijRand(Gebiedsoort::absorptie, w.xb, w.yb)) gebieden = {iagb};
+    std::vector<int> gebieden = GebiedenOpPad(Gebiedsoort::absorptie, ipad, true, Proefafstand(Eindstuk(true, d)));
+    if (gebieden.size() < 2 && !PadBeslist(Gebiedsoort::absorptie, true)) gebieden = {iagb};
     for (int g : gebieden) bron.push_back({g, 0});
   } catch (const std::bad_alloc&) {
     process_err(5, kMeldGeenGeheugen);

@@ -91,9 +91,13 @@ std::vector<int> GebiedenOpPad(Gebiedsoort soort, int ipad, bool vanafBron, floa
   return GebiedenRond(soort, x, y);
 }
 
-int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float s, int getoetst) {
+bool PadBeslist(Gebiedsoort soort, bool vanafBron) {
   const auto& w = indus_mod::wpi;
-  if (getoetst <= 0 || !BijRand(soort, vanafBron ? w.xb : w.x, vanafBron ? w.yb : w.y)) return getoetst;
+  return BijRand(soort, vanafBron ? w.xb : w.x, vanafBron ? w.yb : w.y);
+}
+
+int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float s, int getoetst) {
+  if (getoetst <= 0 || !PadBeslist(soort, vanafBron)) return getoetst;
   const std::vector<int> gebieden = GebiedenOpPad(soort, ipad, vanafBron, s);
   return gebieden.empty() ? 0 : gebieden.front();
 }

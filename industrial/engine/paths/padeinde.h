@@ -19,6 +19,10 @@ bool BijRand(Gebiedsoort soort, double x, double y);
 // of path ipad at distance s from its source end (vanafBron) or its point end.
 std::vector<int> GebiedenOpPad(Gebiedsoort soort, int ipad, bool vanafBron, float s);
 
+// Whether the path decides the areas of the kind at one end of path ipad:
+// when that end lies within reach of an outline of the kind.
+bool PadBeslist(Gebiedsoort soort, bool vanafBron);
+
 // The area of the kind at one end of path ipad: `getoetst`, the area the model
 // check found, when the end lies clear of the outlines or in no area; else the
 // first area that holds the point of the path at distance s from that end, 0

@@ -31,6 +31,13 @@ void Fracties(float d, indus_mod::Bodem_abs& regio) {
 
 }  // namespace
 
+float Eindstuk(bool vanafBron, float d) {
+  const auto& dstn = dynar_mod::dstn;
+  const int n = indus_mod::nhz;
+  if (n <= 1) return d;
+  return vanafBron ? d - dstn[1].afst : dstn[n - 1].afst;
+}
+
 void Gebiedslengten(float lbr, float hr, float d, indus_mod::Bodem_abs& regio) {
   regio.lbr = lbr;
   regio.lwp = std::min(30.0f * hr, d);
