@@ -119,9 +119,9 @@ TEST_F(Randen, SweepOverDeRand) {
       {"vegetatie.inp", false, kRand, kBoven, kBuiten, 1},
       // A district of 50 % facades 6 m high, minimum house attenuation 4 dB.
       {"woonwijk.inp", true, kRand, kBoven, kVoorbij, -1},
-      {"woonwijk.inp", true, kRand, kBoven, kBuiten, 1},
+      {"woonwijk.inp", true, kRand, kBoven, kLoodBuiten, 1},
       {"woonwijk.inp", false, kRand, kBoven, kVoorbij, -1},
-      {"woonwijk.inp", false, kRand, kBoven, kBuiten, 1},
+      {"woonwijk.inp", false, kRand, kBoven, kLoodBuiten, 1},
       // Areas of 100 % and 30 % sharing the edge, in both orders: a source on
       // the edge gets the area its path runs in.
       {"aangrenzend.inp", true, kRand, kBoven, kBinnen, -1},

@@ -81,7 +81,7 @@ bool BronGebieden(int ipad, float d, Bronitems& bron) {
   if (iagb <= 0) return true;
   dynar_mod::dstn[0].abs = gkn_wri_mod::var.bodabs;
   try {
-    std::vector<int> gebieden = GebiedenOpPad(Gebiedsoort::absorptie, ipad, true, Proefafstand(Eindstuk(true, d)));
+    std::vector<int> gebieden = GebiedenOpPad(Gebiedsoort::absorptie, ipad, true, Eindstuk(true, d));
     if (gebieden.size() < 2 && !PadBeslist(Gebiedsoort::absorptie, true)) gebieden = {iagb};
     for (int g : gebieden) bron.push_back({g, 0});
   } catch (const std::bad_alloc&) {

@@ -52,11 +52,18 @@ industrie::Lijnvg Lijn(const indus_mod::Rflpad& pad, int poot) {
 
 enum class PlekOpBeen { tussen, padeinde, reflectiepunt };
 
-PlekOpBeen Plek(const PadBeen& been, double x, double y) {
+// A crossing X of the segment between nodes k1 and k2 lies at an end of the
+// path when it lies within the tolerance of that end along the leg or behind
+// it, or when the segment itself passes within the tolerance of that end.
+PlekOpBeen Plek(const PadBeen& been, int k1, int k2, double x, double y) {
   const double l = Lengte(been);
   const double t = l > 0.0 ? ((x - been.xa) * (been.xb - been.xa) + (y - been.ya) * (been.yb - been.ya)) / l : 0.0;
   const bool bijA = t <= ind_eps, bijB = t >= l - ind_eps;
-  if ((bijA && been.eindeA) || (bijB && been.eindeB)) return PlekOpBeen::padeinde;
+  auto aanEinde = [&](bool einde, bool bij, double xe, double ye) {
+    return einde && (bij || AfstandTotLijnstuk(xe, ye, k1, k2) <= ind_eps);
+  };
+  if (aanEinde(been.eindeA, bijA, been.xa, been.ya) || aanEinde(been.eindeB, bijB, been.xb, been.yb))
+    return PlekOpBeen::padeinde;
   return bijA || bijB ? PlekOpBeen::reflectiepunt : PlekOpBeen::tussen;
 }
 
@@ -75,7 +82,7 @@ bool TeltBijReflectie(int ipad, const PadBeen& been, const industrie::Lijnvg& li
   const PadBenen benen = BenenVanafWaarnemer(ipad);
   const PadBeen& puntbeen = benen.been[0];
   double x = 0.0, y = 0.0;
-  return !(SnijdtBeen(puntbeen, lijn, k1, k2, x, y) && Plek(puntbeen, x, y) == PlekOpBeen::reflectiepunt);
+  return !(SnijdtBeen(puntbeen, lijn, k1, k2, x, y) && Plek(puntbeen, k1, k2, x, y) == PlekOpBeen::reflectiepunt);
 }
 
 }  // namespace
@@ -104,6 +111,14 @@ PadBenen BenenVanafBron(int ipad) {
     b.offset = i == 0 ? 0.0f : indus_mod::padi[ipad].d2;
   }
   return benen;
+}
+
+double AfstandTotLijnstuk(double x, double y, int k1, int k2) {
+  const double x1 = knoop_x(k1), y1 = knoop_y(k1);
+  const double dx = knoop_x(k2) - x1, dy = knoop_y(k2) - y1;
+  const double l2 = dx * dx + dy * dy;
+  const double t = l2 > 0.0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
 }
 
 float AfstandOpBeen(const PadBeen& been, double x, double y) {
@@ -144,7 +159,7 @@ bool TeltBijKnoop(const PadBeen& been, int k1, int k2, double x, double y, std::
 }
 
 bool TeltAlsGrens(int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double x, double y) {
-  switch (Plek(been, x, y)) {
+  switch (Plek(been, k1, k2, x, y)) {
     case PlekOpBeen::padeinde: return false;
     case PlekOpBeen::reflectiepunt: return TeltBijReflectie(ipad, been, lijn, k1, k2);
     case PlekOpBeen::tussen: break;

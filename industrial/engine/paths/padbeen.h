@@ -46,6 +46,9 @@ inline bool IsGereflecteerd(int ipad) { return ipad != 1; }
 PadBenen BenenVanafWaarnemer(int ipad);
 PadBenen BenenVanafBron(int ipad);
 
+// The plan distance of P from the segment between nodes k1 and k2.
+double AfstandTotLijnstuk(double x, double y, int k1, int k2);
+
 // Distance along the path of a point X on the leg.
 float AfstandOpBeen(const PadBeen& been, double x, double y);
 
@@ -61,7 +64,8 @@ bool TeltBijKnoop(const PadBeen& been, int k1, int k2, double x, double y, std::
 
 // Whether the crossing X of the leg of path ipad with the segment between
 // nodes k1 and k2 on `lijn` is a boundary of the path. Within the tolerance of
-// an end of the path, or behind it, it is not: a boundary there neither opens
+// an end of the path, along the leg or behind it, or where the segment passes
+// within the tolerance of an end, it is not: a boundary there neither opens
 // nor closes anything, and which side the end is on is decided by the path
 // itself. Near the reflection point, where both legs may meet the segment, it
 // counts once (on the point's leg, or on the source leg when only that one

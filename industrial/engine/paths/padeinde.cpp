@@ -5,6 +5,7 @@
 #include <new>
 
 #include "industrial/engine/paths/padbeen.h"
+#include "industrial/model/geometry/ind_tolerantie.h"
 #include "industrial/model/geometry/gebied_lijst.h"
 #include "industrial/model/geometry/knoop_xy.h"
 #include "industrial/model/geometry/tst_pt.h"
@@ -20,20 +21,53 @@ namespace {
 constexpr double kStrikt = 1e-9;
 constexpr int kBinnen = 1;
 
-// The plan distance of P from the segment between nodes k1 and k2.
-double AfstandTotLijnstuk(double x, double y, int k1, int k2) {
-  const double x1 = knoop_x(k1), y1 = knoop_y(k1);
-  const double dx = knoop_x(k2) - x1, dy = knoop_y(k2) - y1;
-  const double l2 = dx * dx + dy * dy;
-  const double t = l2 > 0.0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0) : 0.0;
-  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+// The active outline segments of the kind.
+int AantalSegmenten(Gebiedsoort soort) {
+  using namespace gkn_wri_mod;
+  switch (soort) {
+    case Gebiedsoort::absorptie: return ntalag;
+    case Gebiedsoort::terrein: return ntaltr;
+    case Gebiedsoort::woonwijk: return ntalwk;
+  }
+  return 0;
 }
 
-template <class Segment>
-bool BijEenSegment(double x, double y, int n, const industrie::Tabel<Segment>& seg, const industrie::Tabel<bool>& actief) {
-  for (int i = 1; i <= n; ++i)
-    if (actief[i] && AfstandTotLijnstuk(x, y, seg[i].knp[1], seg[i].knp[2]) <= kRandbereik) return true;
-  return false;
+const industrie::Lijnstuk* Segment(Gebiedsoort soort, int i) {
+  using namespace gkn_wri_mod;
+  switch (soort) {
+    case Gebiedsoort::absorptie: return dynar_mod::lagb[i] ? &dynar_mod::agb[i] : nullptr;
+    case Gebiedsoort::terrein: return lter[i] ? &fter[i] : nullptr;
+    case Gebiedsoort::woonwijk: return dynar_mod::lwyk[i] ? &dynar_mod::wyk[i] : nullptr;
+  }
+  return nullptr;
+}
+
+// The leg of path ipad that starts at the end.
+PadBeen EersteBeen(int ipad, bool vanafBron) {
+  return (vanafBron ? BenenVanafBron(ipad) : BenenVanafWaarnemer(ipad)).been[0];
+}
+
+// The farthest crossing, along the leg from the end, of a segment of the kind
+// that passes within the tolerance of the end; 0 none.
+float VerstRandgrens(Gebiedsoort soort, const PadBeen& been) {
+  float t = 0.0f;
+  for (int i = 1; i <= AantalSegmenten(soort); ++i) {
+    const industrie::Lijnstuk* seg = Segment(soort, i);
+    double x = 0.0, y = 0.0;
+    if (seg == nullptr || AfstandTotLijnstuk(been.xa, been.ya, seg->knp[1], seg->knp[2]) > ind_eps ||
+        !SnijdtBeen(been, *seg, seg->knp[1], seg->knp[2], x, y))
+      continue;
+    t = std::max(t, AfstandOpBeen(been, x, y));
+  }
+  return t;
+}
+
+// The distance from the end of the point that decides: 0.05 m beyond the
+// boundaries at the end, or halfway to the first boundary of the path when
+// that is nearer.
+float Beslisafstand(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk) {
+  const float t = VerstRandgrens(soort, EersteBeen(ipad, vanafBron));
+  return std::min(t + kProefafstand, 0.5f * (t + eersteStuk));
 }
 
 // The number of areas of the kind and the edge list of area i.
@@ -75,29 +109,24 @@ std::vector<int> GebiedenRond(Gebiedsoort soort, double x, double y) {
 
 }  // namespace
 
-bool BijRand(Gebiedsoort soort, double x, double y) {
-  using namespace gkn_wri_mod;
-  switch (soort) {
-    case Gebiedsoort::absorptie: return BijEenSegment(x, y, ntalag, dynar_mod::agb, dynar_mod::lagb);
-    case Gebiedsoort::terrein: return BijEenSegment(x, y, ntaltr, fter, lter);
-    case Gebiedsoort::woonwijk: return BijEenSegment(x, y, ntalwk, dynar_mod::wyk, dynar_mod::lwyk);
+bool PadBeslist(Gebiedsoort soort, bool vanafBron) {
+  const auto& w = indus_mod::wpi;
+  const double x = vanafBron ? w.xb : w.x, y = vanafBron ? w.yb : w.y;
+  for (int i = 1; i <= AantalSegmenten(soort); ++i) {
+    const industrie::Lijnstuk* seg = Segment(soort, i);
+    if (seg != nullptr && AfstandTotLijnstuk(x, y, seg->knp[1], seg->knp[2]) <= kRandbereik) return true;
   }
   return false;
 }
 
-std::vector<int> GebiedenOpPad(Gebiedsoort soort, int ipad, bool vanafBron, float s) {
+std::vector<int> GebiedenOpPad(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk) {
   double x = 0.0, y = 0.0;
-  PuntOpPad(ipad, vanafBron, s, x, y);
+  PuntOpPad(ipad, vanafBron, Beslisafstand(soort, ipad, vanafBron, eersteStuk), x, y);
   return GebiedenRond(soort, x, y);
 }
 
-bool PadBeslist(Gebiedsoort soort, bool vanafBron) {
-  const auto& w = indus_mod::wpi;
-  return BijRand(soort, vanafBron ? w.xb : w.x, vanafBron ? w.yb : w.y);
-}
-
-int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float s, int getoetst) {
+int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk, int getoetst) {
   if (getoetst <= 0 || !PadBeslist(soort, vanafBron)) return getoetst;
-  const std::vector<int> gebieden = GebiedenOpPad(soort, ipad, vanafBron, s);
+  const std::vector<int> gebieden = GebiedenOpPad(soort, ipad, vanafBron, eersteStuk);
   return gebieden.empty() ? 0 : gebieden.front();
 }

@@ -73,7 +73,7 @@ void ovter(int ipad) {
   if (swits_wnp_err != 0) return;
   const auto& bron = bronn[w.ibron];
   const float eersteStuk = n == 0 ? w.dhor : indus_mod::vgtsch[1].xafst;
-  const int iter = GebiedAanEinde(Gebiedsoort::terrein, ipad, true, Proefafstand(eersteStuk), bron.iter);
+  const int iter = GebiedAanEinde(Gebiedsoort::terrein, ipad, true, eersteStuk, bron.iter);
   if (n == 0) {
     const Terrein* t = iter > 0 ? TerreinRecord(iter) : nullptr;
     if (t != nullptr) TelOp(*t, w.dhor, dter);

@@ -69,8 +69,8 @@ int WijkGrenzen() {
 // district the path runs in there holds.
 float WijkwaardeAanEinde(int ipad, bool vanafBron, float waarde) {
   if (waarde <= 0.0f || !PadBeslist(Gebiedsoort::woonwijk, vanafBron)) return waarde;
-  const float s = Proefafstand(Eindstuk(vanafBron, indus_mod::wpi.dhor));
-  const std::vector<int> wijken = GebiedenOpPad(Gebiedsoort::woonwijk, ipad, vanafBron, s);
+  const float stuk = Eindstuk(vanafBron, indus_mod::wpi.dhor);
+  const std::vector<int> wijken = GebiedenOpPad(Gebiedsoort::woonwijk, ipad, vanafBron, stuk);
   return wijken.empty() ? 0.0f : EersteWijk(wijken.front()).dhuis;
 }
 
