@@ -71,8 +71,9 @@ int Volgende(Items& items, int j, std::int32_t gebied, Merk merk) {
 }
 
 // The areas the path starts in, in number order: the area the model check
-// found for the source when the source lies clear of every outline in one
-// area at most; else the areas that hold the path just beyond the source.
+// found for the source (the first that holds it) when the source lies clear
+// of every outline and no later area holds it; else the areas that hold the
+// path just beyond the source.
 // False when there is no memory for them.
 bool BronGebieden(int ipad, float d, Bronitems& bron) {
   const auto& w = indus_mod::wpi;
@@ -81,8 +82,9 @@ bool BronGebieden(int ipad, float d, Bronitems& bron) {
   if (iagb <= 0) return true;
   dynar_mod::dstn[0].abs = gkn_wri_mod::var.bodabs;
   try {
-    std::vector<int> gebieden = GebiedenOpPad(Gebiedsoort::absorptie, ipad, true, Eindstuk(true, d));
-    if (gebieden.size() < 2 && !PadBeslist(Gebiedsoort::absorptie, true)) gebieden = {iagb};
+    const bool eenGebied = !PadBeslist(Gebiedsoort::absorptie, true) && !NogEenGebied(Gebiedsoort::absorptie, iagb, true);
+    const std::vector<int> gebieden =
+        eenGebied ? std::vector<int>{iagb} : GebiedenOpPad(Gebiedsoort::absorptie, ipad, true, Eindstuk(true, d));
     for (int g : gebieden) bron.push_back({g, 0});
   } catch (const std::bad_alloc&) {
     process_err(5, kMeldGeenGeheugen);

@@ -24,7 +24,10 @@ PadBeen Been(double xa, double ya, double xb, double yb, const industrie::Lijnvg
   return b;
 }
 
-double Lengte(const PadBeen& b) { return std::hypot(b.xb - b.xa, b.yb - b.ya); }
+double Lengte(const PadBeen& b) {
+  const double dx = b.xb - b.xa, dy = b.yb - b.ya;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 // The point at distance s from the leg's start, on its line beyond its end.
 void PuntOpBeen(const PadBeen& b, double s, double& x, double& y) {
@@ -60,7 +63,7 @@ PlekOpBeen Plek(const PadBeen& been, int k1, int k2, double x, double y) {
   const double t = l > 0.0 ? ((x - been.xa) * (been.xb - been.xa) + (y - been.ya) * (been.yb - been.ya)) / l : 0.0;
   const bool bijA = t <= ind_eps, bijB = t >= l - ind_eps;
   auto aanEinde = [&](bool einde, bool bij, double xe, double ye) {
-    return einde && (bij || AfstandTotLijnstuk(xe, ye, k1, k2) <= ind_eps);
+    return einde && (bij || NabijLijnstuk(xe, ye, k1, k2, ind_eps));
   };
   if (aanEinde(been.eindeA, bijA, been.xa, been.ya) || aanEinde(been.eindeB, bijB, been.xb, been.yb))
     return PlekOpBeen::padeinde;
@@ -113,12 +116,13 @@ PadBenen BenenVanafBron(int ipad) {
   return benen;
 }
 
-double AfstandTotLijnstuk(double x, double y, int k1, int k2) {
+bool NabijLijnstuk(double x, double y, int k1, int k2, double r) {
   const double x1 = knoop_x(k1), y1 = knoop_y(k1);
   const double dx = knoop_x(k2) - x1, dy = knoop_y(k2) - y1;
   const double l2 = dx * dx + dy * dy;
   const double t = l2 > 0.0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0) : 0.0;
-  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+  const double ex = x - (x1 + t * dx), ey = y - (y1 + t * dy);
+  return ex * ex + ey * ey <= r * r;
 }
 
 float AfstandOpBeen(const PadBeen& been, double x, double y) {

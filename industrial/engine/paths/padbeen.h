@@ -46,8 +46,9 @@ inline bool IsGereflecteerd(int ipad) { return ipad != 1; }
 PadBenen BenenVanafWaarnemer(int ipad);
 PadBenen BenenVanafBron(int ipad);
 
-// The plan distance of P from the segment between nodes k1 and k2.
-double AfstandTotLijnstuk(double x, double y, int k1, int k2);
+// Whether P lies within plan distance r of the segment between nodes k1 and
+// k2.
+bool NabijLijnstuk(double x, double y, int k1, int k2, double r);
 
 // Distance along the path of a point X on the leg.
 float AfstandOpBeen(const PadBeen& been, double x, double y);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 
 #include "industrial/engine/paths/padbeen.h"
@@ -54,7 +55,7 @@ float VerstRandgrens(Gebiedsoort soort, const PadBeen& been) {
   for (int i = 1; i <= AantalSegmenten(soort); ++i) {
     const industrie::Lijnstuk* seg = Segment(soort, i);
     double x = 0.0, y = 0.0;
-    if (seg == nullptr || AfstandTotLijnstuk(been.xa, been.ya, seg->knp[1], seg->knp[2]) > ind_eps ||
+    if (seg == nullptr || !NabijLijnstuk(been.xa, been.ya, seg->knp[1], seg->knp[2], ind_eps) ||
         !SnijdtBeen(been, *seg, seg->knp[1], seg->knp[2], x, y))
       continue;
     t = std::max(t, AfstandOpBeen(been, x, y));
@@ -90,11 +91,13 @@ void Omtrek(Gebiedsoort soort, int i, std::vector<Lijnstukken>& lijst) {
   }
 }
 
-std::vector<int> GebiedenRond(Gebiedsoort soort, double x, double y) {
+// The areas from number `vanaf` on that hold P strictly inside, the first
+// `genoeg` of them.
+std::vector<int> GebiedenRond(Gebiedsoort soort, double x, double y, int vanaf = 1, std::size_t genoeg = SIZE_MAX) {
   std::vector<int> gebieden;
   try {
-    std::vector<Lijnstukken> lijst;
-    for (int i = 1; i <= AantalGebieden(soort); ++i) {
+    thread_local std::vector<Lijnstukken> lijst;
+    for (int i = vanaf; i <= AantalGebieden(soort) && gebieden.size() < genoeg; ++i) {
       Omtrek(soort, i, lijst);
       int ires = 0, knp = 0, iobj = 0;
       tst_pt(x, y, lijst, static_cast<int>(lijst.size()), ires, knp, iobj, kStrikt);
@@ -114,7 +117,7 @@ bool PadBeslist(Gebiedsoort soort, bool vanafBron) {
   const double x = vanafBron ? w.xb : w.x, y = vanafBron ? w.yb : w.y;
   for (int i = 1; i <= AantalSegmenten(soort); ++i) {
     const industrie::Lijnstuk* seg = Segment(soort, i);
-    if (seg != nullptr && AfstandTotLijnstuk(x, y, seg->knp[1], seg->knp[2]) <= kRandbereik) return true;
+    if (seg != nullptr && NabijLijnstuk(x, y, seg->knp[1], seg->knp[2], kRandbereik)) return true;
   }
   return false;
 }
@@ -123,6 +126,11 @@ std::vector<int> GebiedenOpPad(Gebiedsoort soort, int ipad, bool vanafBron, floa
   double x = 0.0, y = 0.0;
   PuntOpPad(ipad, vanafBron, Beslisafstand(soort, ipad, vanafBron, eersteStuk), x, y);
   return GebiedenRond(soort, x, y);
+}
+
+bool NogEenGebied(Gebiedsoort soort, int na, bool vanafBron) {
+  const auto& w = indus_mod::wpi;
+  return !GebiedenRond(soort, vanafBron ? w.xb : w.x, vanafBron ? w.yb : w.y, na + 1, 1).empty();
 }
 
 int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk, int getoetst) {

@@ -23,6 +23,10 @@ bool PadBeslist(Gebiedsoort soort, bool vanafBron);
 // eersteStuk is the distance from that end to the first boundary of the path.
 std::vector<int> GebiedenOpPad(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk);
 
+// Whether an area of the kind numbered after `na` holds the end of the path
+// strictly inside.
+bool NogEenGebied(Gebiedsoort soort, int na, bool vanafBron);
+
 // The area of the kind at one end of path ipad: `getoetst`, the area the model
 // check found, when the end lies clear of the outlines or in no area; else the
 // first area that holds the deciding point, 0 none.
