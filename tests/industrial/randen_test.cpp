@@ -72,16 +72,21 @@ float Verschil(const Niveaus& a, const Niveaus& b) {
 // a time along the outward normal n of the area; `ver` is the other end;
 // `kant` the side the path runs at the moving end (-1 into the area, +1 out
 // of it). From 1 cm on the other side up to 10 cm on the path's side no step
-// moves any band or the total by more than 0.01 dB (moving an end by 1 cm
-// changes the divergence of a 50 m path by 0.002 dB), and the end on the
+// moves any band or the total by more than 0.015 dB (moving an end by 1 cm
+// changes the divergence of a 50 m path by 0.002 dB; 7 cm of other ground,
+// where a shallow path leaves an end 2 cm from the outline, 0.01 dB at
+// 250 Hz), and the end on the
 // outline, or 1 cm on the other side, gets the level with the end 10 cm away
 // on the path's side within 0.03 dB. Beyond 2 cm on the other side the path
-// crosses the outline and really changes.
+// crosses the outline: a strip or a facade row then counts whole, but a few
+// centimetres of other ground or terrain change next to nothing, so for
+// those (`heel`) the whole sweep from 10 cm on the other side is smooth.
 struct Sweep {
   const char* model;
   bool bronEinde;
   Punt rand, n, ver;
   int kant;
+  bool heel;
 };
 
 constexpr double kWortelHalf = 0.70710678118654752;
@@ -95,39 +100,39 @@ constexpr Punt kHoekBinnen{110, -30}, kHoekBuiten{210, 70}, kVoorbij{110, -80};
 TEST_F(Randen, SweepOverDeRand) {
   const Sweep sweeps[] = {
       // An absorption area of 100 % on ground of 0 %.
-      {"absorptie.inp", true, kRand, kBoven, kBinnen, -1},
-      {"absorptie.inp", true, kRand, kBoven, kBuiten, 1},
-      {"absorptie.inp", true, kRand, kBoven, kLoodBinnen, -1},
-      {"absorptie.inp", true, kRand, kBoven, kLoodBuiten, 1},
-      {"absorptie.inp", true, kHoekpunt, kHoek, kHoekBinnen, -1},
-      {"absorptie.inp", true, kHoekpunt, kHoek, kHoekBuiten, 1},
-      {"absorptie.inp", false, kRand, kBoven, kBinnen, -1},
-      {"absorptie.inp", false, kRand, kBoven, kBuiten, 1},
-      {"absorptie.inp", false, kRand, kBoven, kLoodBinnen, -1},
-      {"absorptie.inp", false, kRand, kBoven, kLoodBuiten, 1},
-      {"absorptie.inp", false, kHoekpunt, kHoek, kHoekBinnen, -1},
-      {"absorptie.inp", false, kHoekpunt, kHoek, kHoekBuiten, 1},
+      {"absorptie.inp", true, kRand, kBoven, kBinnen, -1, true},
+      {"absorptie.inp", true, kRand, kBoven, kBuiten, 1, true},
+      {"absorptie.inp", true, kRand, kBoven, kLoodBinnen, -1, true},
+      {"absorptie.inp", true, kRand, kBoven, kLoodBuiten, 1, true},
+      {"absorptie.inp", true, kHoekpunt, kHoek, kHoekBinnen, -1, true},
+      {"absorptie.inp", true, kHoekpunt, kHoek, kHoekBuiten, 1, true},
+      {"absorptie.inp", false, kRand, kBoven, kBinnen, -1, true},
+      {"absorptie.inp", false, kRand, kBoven, kBuiten, 1, true},
+      {"absorptie.inp", false, kRand, kBoven, kLoodBinnen, -1, true},
+      {"absorptie.inp", false, kRand, kBoven, kLoodBuiten, 1, true},
+      {"absorptie.inp", false, kHoekpunt, kHoek, kHoekBinnen, -1, true},
+      {"absorptie.inp", false, kHoekpunt, kHoek, kHoekBuiten, 1, true},
       // A terrain of 0.05 dB/m up to 5 dB, structures 15 m high.
-      {"terrein.inp", true, kRand, kBoven, kVoorbij, -1},
-      {"terrein.inp", true, kRand, kBoven, kBuiten, 1},
-      {"terrein.inp", false, kRand, kBoven, kVoorbij, -1},
-      {"terrein.inp", false, kRand, kBoven, kBuiten, 1},
+      {"terrein.inp", true, kRand, kBoven, kVoorbij, -1, true},
+      {"terrein.inp", true, kRand, kBoven, kBuiten, 1, true},
+      {"terrein.inp", false, kRand, kBoven, kVoorbij, -1, true},
+      {"terrein.inp", false, kRand, kBoven, kBuiten, 1, true},
       // A vegetation strip of 2 dB per band, 15 m high.
-      {"vegetatie.inp", true, kRand, kBoven, kVoorbij, -1},
-      {"vegetatie.inp", true, kRand, kBoven, kBuiten, 1},
-      {"vegetatie.inp", false, kRand, kBoven, kVoorbij, -1},
-      {"vegetatie.inp", false, kRand, kBoven, kBuiten, 1},
-      // A district of 50 % facades 6 m high, minimum house attenuation 4 dB.
-      {"woonwijk.inp", true, kRand, kBoven, kVoorbij, -1},
-      {"woonwijk.inp", true, kRand, kBoven, kLoodBuiten, 1},
-      {"woonwijk.inp", false, kRand, kBoven, kVoorbij, -1},
-      {"woonwijk.inp", false, kRand, kBoven, kLoodBuiten, 1},
+      {"vegetatie.inp", true, kRand, kBoven, kVoorbij, -1, false},
+      {"vegetatie.inp", true, kRand, kBoven, kBuiten, 1, false},
+      {"vegetatie.inp", false, kRand, kBoven, kVoorbij, -1, false},
+      {"vegetatie.inp", false, kRand, kBoven, kBuiten, 1, false},
+      // A district of 50 % facades 6 m high, minimum house attenuation 4 dB
+      // (a source this near a facade stands on it, radiating outward).
+      {"woonwijk.inp", true, kRand, kBoven, kLoodBuiten, 1, false},
+      {"woonwijk.inp", false, kRand, kBoven, kVoorbij, -1, false},
+      {"woonwijk.inp", false, kRand, kBoven, kLoodBuiten, 1, false},
       // Areas of 100 % and 30 % sharing the edge, in both orders: a source on
       // the edge gets the area its path runs in.
-      {"aangrenzend.inp", true, kRand, kBoven, kBinnen, -1},
-      {"aangrenzend.inp", true, kRand, kBoven, kBuiten, 1},
-      {"aangrenzend_omgekeerd.inp", true, kRand, kBoven, kBinnen, -1},
-      {"aangrenzend_omgekeerd.inp", true, kRand, kBoven, kBuiten, 1},
+      {"aangrenzend.inp", true, kRand, kBoven, kBinnen, -1, true},
+      {"aangrenzend.inp", true, kRand, kBoven, kBuiten, 1, true},
+      {"aangrenzend_omgekeerd.inp", true, kRand, kBoven, kBinnen, -1, true},
+      {"aangrenzend_omgekeerd.inp", true, kRand, kBoven, kBuiten, 1, true},
   };
   for (const Sweep& s : sweeps) {
     SCOPED_TRACE(std::string(s.model) + (s.bronEinde ? " source" : " receiver") + " end, far end (" +
@@ -138,14 +143,13 @@ TEST_F(Randen, SweepOverDeRand) {
       return s.bronEinde ? Bereken(s.model, p, s.ver) : Bereken(s.model, s.ver, p);
     };
     const Niveaus ver = niveaus(10);
-    Niveaus vorig = niveaus(-1);
-    EXPECT_LE(Verschil(vorig, ver), 0.03f) << "1 cm on the other side";
-    for (int cm = 0; cm <= 10; ++cm) {
+    EXPECT_LE(Verschil(niveaus(-1), ver), 0.03f) << "1 cm on the other side";
+    EXPECT_LE(Verschil(niveaus(0), ver), 0.03f) << "on the outline";
+    const int eerste = s.heel ? -10 : -1;
+    Niveaus vorig = niveaus(eerste);
+    for (int cm = eerste + 1; cm <= 10; ++cm) {
       const Niveaus n = niveaus(cm);
-      EXPECT_LE(Verschil(n, vorig), 0.01f) << cm << " cm";
-      if (cm == 0) {
-        EXPECT_LE(Verschil(n, ver), 0.03f) << "on the outline";
-      }
+      EXPECT_LE(Verschil(n, vorig), 0.015f) << cm << " cm";
       vorig = n;
     }
   }

@@ -9,18 +9,12 @@
 #include "industrial/model/geometry/ind_tolerantie.h"
 #include "industrial/model/geometry/gebied_lijst.h"
 #include "industrial/model/geometry/knoop_xy.h"
-#include "industrial/model/geometry/tst_pt.h"
 #include "industrial/model/messages/process_err.h"
 #include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/tables/indus_mod.h"
 
 namespace {
-
-// A point lies in an area only when it lies inside: it is on an outline only
-// when it coincides with it.
-constexpr double kStrikt = 1e-9;
-constexpr int kBinnen = 1;
 
 // The active outline segments of the kind.
 int AantalSegmenten(Gebiedsoort soort) {
@@ -91,6 +85,19 @@ void Omtrek(Gebiedsoort soort, int i, std::vector<Lijnstukken>& lijst) {
   }
 }
 
+// Whether P lies inside the closed outline of the edges (in any order): an
+// odd number of them crosses the ray from P toward +x. Exact, without the
+// tolerance of the model's point-in-area test, which near an outline or a
+// corner cannot tell the sides apart.
+bool StriktBinnen(double x, double y, const std::vector<Lijnstukken>& lijst) {
+  bool binnen = false;
+  for (const auto& l : lijst) {
+    const double x1 = knoop_x(l.k1), y1 = knoop_y(l.k1), x2 = knoop_x(l.k2), y2 = knoop_y(l.k2);
+    if ((y1 > y) != (y2 > y) && x < x1 + (y - y1) * (x2 - x1) / (y2 - y1)) binnen = !binnen;
+  }
+  return binnen;
+}
+
 // The areas from number `vanaf` on that hold P strictly inside, the first
 // `genoeg` of them.
 std::vector<int> GebiedenRond(Gebiedsoort soort, double x, double y, int vanaf = 1, std::size_t genoeg = SIZE_MAX) {
@@ -99,9 +106,7 @@ std::vector<int> GebiedenRond(Gebiedsoort soort, double x, double y, int vanaf =
     thread_local std::vector<Lijnstukken> lijst;
     for (int i = vanaf; i <= AantalGebieden(soort) && gebieden.size() < genoeg; ++i) {
       Omtrek(soort, i, lijst);
-      int ires = 0, knp = 0, iobj = 0;
-      tst_pt(x, y, lijst, static_cast<int>(lijst.size()), ires, knp, iobj, kStrikt);
-      if (ires == kBinnen) gebieden.push_back(i);
+      if (StriktBinnen(x, y, lijst)) gebieden.push_back(i);
     }
   } catch (const std::bad_alloc&) {
     process_err(5, kMeldGeenGeheugen);
