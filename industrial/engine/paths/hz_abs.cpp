@@ -73,8 +73,7 @@ int Volgende(Items& items, int j, std::int32_t gebied, Merk merk) {
 // The areas the path starts in, in number order: the area the model check
 // found for the source (the first that holds it) when the source lies clear
 // of every outline and no later area holds it; else the areas that hold the
-// path just beyond the source.
-// False when there is no memory for them.
+// path just beyond the source. False when there is no memory for them.
 bool BronGebieden(int ipad, float d, Bronitems& bron) {
   const auto& w = indus_mod::wpi;
   const int iagb = gkn_wri_mod::bronn[w.ibron].iagb;
@@ -82,7 +81,8 @@ bool BronGebieden(int ipad, float d, Bronitems& bron) {
   if (iagb <= 0) return true;
   dynar_mod::dstn[0].abs = gkn_wri_mod::var.bodabs;
   try {
-    const bool eenGebied = !PadBeslist(Gebiedsoort::absorptie, true) && !NogEenGebied(Gebiedsoort::absorptie, iagb, true);
+    const bool eenGebied =
+        !PadBeslist(Gebiedsoort::absorptie, true) && !NogEenGebied(Gebiedsoort::absorptie, iagb, true);
     const std::vector<int> gebieden =
         eenGebied ? std::vector<int>{iagb} : GebiedenOpPad(Gebiedsoort::absorptie, ipad, true, Eindstuk(true, d));
     for (int g : gebieden) bron.push_back({g, 0});
@@ -172,7 +172,8 @@ float AfstUit(const Bronitem& b) { return b.uit > 0 ? Afst(b.uit) : -1.0f; }
 // area whose outline lies inside the other's; else the area listed later.
 bool Overheerst(const Bronitem& b, const Bronitem& a) {
   if (const int v = Trekenhulp::IVGLG(AfstUit(b), AfstUit(a), ind_eps); v != 0) return v > 0;
-  if (LigtBinnen(b.gebied, a.gebied) != LigtBinnen(a.gebied, b.gebied)) return LigtBinnen(b.gebied, a.gebied);
+  const bool bBinnenA = LigtBinnen(b.gebied, a.gebied);
+  if (bBinnenA != LigtBinnen(a.gebied, b.gebied)) return bBinnenA;
   return b.gebied > a.gebied;
 }
 

@@ -3,9 +3,7 @@
 #include "industrial/engine/paths/padbeen.h"
 #include "industrial/engine/terms/vegetatie.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
-#include "industrial/model/geometry/ind_tolerantie.h"
 #include "industrial/model/messages/process_err.h"
-#include "traffic/model/geometry/un_c_rekenhulp.h"
 
 namespace {
 
