@@ -22,6 +22,8 @@ void percz(int ipad);
 
 // Entries 1..nhz of `dstn`: the crossings and the point's end, sorted from the
 // source to the point, with the pairs of a mere touch of an outline cancelled.
+// Boundaries at the ends of the path, and at the reflection point where the
+// path does not change side, are no crossings (TeltAlsGrens).
 void hzbro(int ipad);
 
 // Entry 0 (the source's end, at distance d from the point) and the absorbing
