@@ -110,18 +110,28 @@ TEST_F(IndBodemgebieden, AanrakingVanEenHoek) {
   EXPECT_EQ(opgeheven, (std::set<int>{0, 2}));
 }
 
-// The district facade segment that reflects the path is no boundary of it;
-// another reflector through the same point leaves the segment a boundary on
-// both legs.
-TEST_F(IndBodemgebieden, WeerkaatsendeWijkgevel) {
-  Omtrek(dynar_mod::wyk, dynar_mod::lwyk, 1, Knopen(1, {{40, 20}, {60, 20}}), 1);
-  dynar_mod::lwyk[2] = false;  // only the one segment
-  gkn_wri_mod::ntalwk = 1;
-  for (int soort : {5, 2}) {
-    percz(Gereflecteerd(0, 50, 20, 1, 1, soort, 1));
-    EXPECT_EQ(Aantal(kGrensWoonwijk), soort == 5 ? 0 : 2) << soort;
-    // Both legs meet it at the reflection point, d1 = sqrt(50^2 + 20^2) from the point.
-    for (int k = 1; soort == 2 && k <= 2; ++k) EXPECT_NEAR(dynar_mod::dstn[k].afst, 53.85165f, 1e-4f);
+// The district facade segment that reflects the path is no boundary of it. A
+// segment through the reflection point (50, 20) is one boundary there when
+// the path changes side of it (across the reflector, x = 50) and none when it
+// does not (along it, y = 20), although both legs meet it there.
+TEST_F(IndBodemgebieden, WijkgevelDoorHetReflectiepunt) {
+  struct Geval {
+    const char* naam;
+    std::pair<double, double> p1, p2;
+    int soort, n;
+  } gevallen[] = {{"the reflecting segment", {40, 20}, {60, 20}, 5, 0},
+                  {"along the reflector", {40, 20}, {60, 20}, 2, 0},
+                  {"across the reflector", {50, 10}, {50, 30}, 2, 1}};
+  for (const auto& g : gevallen) {
+    Omtrek(dynar_mod::wyk, dynar_mod::lwyk, 1, Knopen(1, {g.p1, g.p2}), 1);
+    dynar_mod::lwyk[2] = false;  // only the one segment
+    gkn_wri_mod::ntalwk = 1;
+    percz(Gereflecteerd(0, 50, 20, 1, 1, g.soort, 1));
+    EXPECT_EQ(Aantal(kGrensWoonwijk), g.n) << g.naam;
+    // At the reflection point, d1 = sqrt(50^2 + 20^2) from the point.
+    if (g.n == 1) {
+      EXPECT_NEAR(dynar_mod::dstn[1].afst, 53.85165f, 1e-4f);
+    }
   }
 }
 

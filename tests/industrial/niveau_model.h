@@ -23,12 +23,15 @@ class NiveauModel : public invoertest::Invoertest {
 
   // Reads and checks tests/fixtures/industrie/niveau/<naam>; false when the
   // model has an error.
-  bool Model(const std::string& naam) {
+  bool Model(const std::string& naam) { return ModelUit(invoertest::Fixture("niveau/" + naam)); }
+
+  // Reads and checks the model file at pad; false when the model has an error.
+  bool ModelUit(const std::string& pad) {
     invoertest::VrijAlleTabellen();
     invoertest::NieuweRun();
     indus_mod::polygon_elt0.Vrij();
     indus_mod::globketens.Vrij();
-    Lees(invoertest::Fixture("niveau/" + naam));
+    Lees(pad);
     if (gkn_wri_mod::swits.lfout) return false;
     chk_data();
     return !gkn_wri_mod::swits.lfout;

@@ -112,11 +112,13 @@ TEST_F(IndVegetatie, HoogteBovenStraal) {
   }
 }
 
-// Direct path of 100 m: a boundary 99.99 m from the source (at the point's
-// end) is left out, one 0.01 m from it is kept. Reflected by (50, 20): a
-// boundary through the reflection point is on neither leg; one at x = 45 is
-// on the source leg, 48.46648 m from the source (45 * sqrt(1 + 0.4^2)); one
-// at x = 75 on the point's leg, d2 = 53.85165 plus 26.92582 from (50, 20).
+// Direct path of 100 m: a boundary within 0.02 m of either end, or behind
+// it, is left out (99.99, 100.01, 0.01, -0.01); one 0.03 m from the source is
+// kept. Reflected by (50, 20): the boundary x = 50 through the reflection
+// point, which the path crosses there, is kept once, d2 = sqrt(50^2 + 20^2)
+// from the source; one at x = 45 is on the source leg, 48.46648 m from the
+// source (45 * sqrt(1 + 0.4^2)); one at x = 75 on the point's leg, d2 plus
+// 26.92582 from (50, 20).
 TEST_F(IndVegetatie, GrenzenAanDeEinden) {
   struct Geval {
     const char* naam;
@@ -125,8 +127,11 @@ TEST_F(IndVegetatie, GrenzenAanDeEinden) {
     int n;
     float xafst;
   } gevallen[] = {{"point end", false, 99.99, 0, 0},
-                  {"source end", false, 0.01, 1, 0.01f},
-                  {"reflection point", true, 50, 0, 0},
+                  {"behind the point", false, 100.01, 0, 0},
+                  {"source end", false, 0.01, 0, 0},
+                  {"behind the source", false, -0.01, 0, 0},
+                  {"clear of the source", false, 0.03, 1, 0.03f},
+                  {"reflection point", true, 50, 1, 53.85165f},
                   {"source leg", true, 45, 1, 48.46648f},
                   {"point's leg", true, 75, 1, 80.77747f}};
   for (const auto& g : gevallen) {

@@ -80,16 +80,20 @@ TEST_F(IndWoonwijkPad, GevelrijHalverwege) {
   }
 }
 
-// A receiver on a district facade is not screened by its own facade segment:
-// as a free point there it would get the row's attenuation.
-TEST_F(IndWoonwijkPad, EigenGevelVanDeWaarnemer) {
-  Gevelrij(100, 50);
-  for (int soort : {0, 3}) {
-    indus_mod::wpi.isoort = soort;
+// A row at the point's end is no boundary of the path, for a free point and
+// for a point on that facade alike; 0.1 m before the point it screens it.
+TEST_F(IndWoonwijkPad, GevelrijBijHetPunt) {
+  struct Geval {
+    double x;
+    int soort;
+    bool dempt;
+  } gevallen[] = {{100, 0, false}, {100, 3, false}, {99.9, 0, true}};
+  for (const auto& g : gevallen) {
+    Gevelrij(g.x, 50);
+    indus_mod::wpi.isoort = g.soort;
     indus_mod::wpi.izijde = 1;
     Ovwyk(Direct(0, 1, 4));
-    for (int k = 1; soort == 3 && k <= 9; ++k) EXPECT_EQ(ovd.dwyk[k], 0.0f) << k;
-    EXPECT_EQ(ovd.dwyk[9] > 2.0f, soort == 0) << soort << ": " << ovd.dwyk[9];
+    EXPECT_EQ(ovd.dwyk[9] > 2.0f, g.dempt) << g.x << " " << g.soort << ": " << ovd.dwyk[9];
   }
 }
 

@@ -22,11 +22,19 @@ void percz(int ipad);
 
 // Entries 1..nhz of `dstn`: the crossings and the point's end, sorted from the
 // source to the point, with the pairs of a mere touch of an outline cancelled.
+// Boundaries at the ends of the path, and at the reflection point where the
+// path does not change side, are no crossings (TeltAlsGrens).
 void hzbro(int ipad);
 
 // Entry 0 (the source's end, at distance d from the point) and the absorbing
-// fraction of every entry.
-void hz_abs(float d);
+// fraction of every entry of path ipad. The areas the path starts in are
+// those that hold the path just beyond the source where the source lies near
+// an outline or in several areas; they are entered at the source.
+void hz_abs(int ipad, float d);
+
+// The length of the section at the source end (vanafBron) or at the point end
+// of the boundary list of a path of length d.
+float Eindstuk(bool vanafBron, float d);
 
 // Absorbing length of the stretch between distances b < a from the point.
 float percz2(float a, float b);

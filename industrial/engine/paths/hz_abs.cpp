@@ -3,10 +3,15 @@
 #include <vector>
 
 #include "industrial/engine/paths/bodemgebieden.h"
+#include "industrial/engine/paths/padeinde.h"
+#include "industrial/model/geometry/gebied_lijst.h"
+#include "industrial/model/geometry/knoop_xy.h"
+#include "industrial/model/geometry/tst_pt.h"
 #include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/geometry/ind_tolerantie.h"
 #include "industrial/model/messages/process_err.h"
+#include "industrial/prep/checks/gebied_waarde.h"
 #include "traffic/model/geometry/un_c_rekenhulp.h"
 
 namespace {
@@ -23,10 +28,23 @@ struct Item {
 
 using Items = std::vector<Item>;
 
+// An area the path starts in, with the item where the path leaves it (0 when
+// it does not).
+struct Bronitem {
+  std::int32_t gebied = 0;
+  int uit = 0;
+};
+
+using Bronitems = std::vector<Bronitem>;
+
+constexpr float kProcent = 0.01f;
+
 float Afst(int k) { return dynar_mod::dstn[k].afst; }
 
-// The working list: entry 0 in the source's own area, every crossing of an
-// absorption area in that area. False when there is no memory for it.
+float Fractie(int gebied) { return static_cast<float>(EersteAgb(gebied).iperc) * kProcent; }
+
+// The working list: every crossing of an absorption area in that area. False
+// when there is no memory for it.
 bool MaakItems(Items& items) {
   const int n = indus_mod::nhz;
   try {
@@ -35,8 +53,6 @@ bool MaakItems(Items& items) {
     process_err(5, kMeldGeenGeheugen);
     return false;
   }
-  const int iagb = gkn_wri_mod::bronn[indus_mod::wpi.ibron].iagb;
-  if (iagb > 0) items[0] = {iagb, kGrensAbsorptie, Merk::geen, false};
   for (int k = 1; k <= n; ++k) {
     const auto& g = dynar_mod::dstn[k];
     items[static_cast<std::size_t>(k)].soort = g.tiepe;
@@ -54,10 +70,41 @@ int Volgende(Items& items, int j, std::int32_t gebied, Merk merk) {
   return 0;
 }
 
-// Pass 1: from the source, each crossing into an area is paired with the next
-// crossing of the same area's outline, which leaves it.
-void Koppel(Items& items) {
-  for (int j = 0; j < indus_mod::nhz; ++j) {
+// The areas the path starts in, in number order: the area the model check
+// found for the source (the first that holds it) when the source lies clear
+// of every outline and no later area holds it; else the areas that hold the
+// path just beyond the source. False when there is no memory for them.
+bool BronGebieden(int ipad, float d, Bronitems& bron) {
+  const auto& w = indus_mod::wpi;
+  const int iagb = gkn_wri_mod::bronn[w.ibron].iagb;
+  bron.clear();
+  if (iagb <= 0) return true;
+  dynar_mod::dstn[0].abs = gkn_wri_mod::var.bodabs;
+  try {
+    const bool eenGebied =
+        !PadBeslist(Gebiedsoort::absorptie, true) && !NogEenGebied(Gebiedsoort::absorptie, iagb, true);
+    const std::vector<int> gebieden =
+        eenGebied ? std::vector<int>{iagb} : GebiedenOpPad(Gebiedsoort::absorptie, ipad, true, Eindstuk(true, d));
+    for (int g : gebieden) bron.push_back({g, 0});
+  } catch (const std::bad_alloc&) {
+    process_err(5, kMeldGeenGeheugen);
+    return false;
+  }
+  return true;
+}
+
+// Pass 1: from the source, each area the path starts in and each crossing
+// into an area is paired with the next crossing of the same area's outline,
+// which leaves it.
+void Koppel(Items& items, Bronitems& bron) {
+  for (auto& b : bron) {
+    b.uit = Volgende(items, 0, b.gebied, Merk::geen);
+    if (b.uit > 0) {
+      items[static_cast<std::size_t>(b.uit)].merk = Merk::uit;
+      items[static_cast<std::size_t>(b.uit)].klaar = true;
+    }
+  }
+  for (int j = 1; j < indus_mod::nhz; ++j) {
     auto& it = items[static_cast<std::size_t>(j)];
     if (it.gebied == 0 || it.klaar) continue;
     it.merk = Merk::in;
@@ -101,14 +148,54 @@ void OrdenGelijkeIngangen(Items& items) {
   }
 }
 
-// Pass 3: each area's fraction from its in crossing up to its out crossing;
-// an area entered later holds within its own stretch.
-void Fracties(const Items& items) {
+// Whether every node of area a's outline lies in area b, on its outline or
+// inside.
+bool LigtBinnen(int a, int b) {
+  std::vector<Lijnstukken> omtrekA, omtrekB;
+  LijstUitPolygon(gkn_wri_mod::polygon_agb, a, dynar_mod::agb, dynar_mod::lagb, omtrekA);
+  LijstUitPolygon(gkn_wri_mod::polygon_agb, b, dynar_mod::agb, dynar_mod::lagb, omtrekB);
+  for (const auto& l : omtrekA) {
+    for (int k : {l.k1, l.k2}) {
+      int ires = 0, knp = 0, iobj = 0;
+      tst_pt(knoop_x(k), knoop_y(k), omtrekB, static_cast<int>(omtrekB.size()), ires, knp, iobj, ind_eps);
+      if (ires < 1) return false;
+    }
+  }
+  return true;
+}
+
+// Where the path leaves an area it starts in; beyond the point when never.
+float AfstUit(const Bronitem& b) { return b.uit > 0 ? Afst(b.uit) : -1.0f; }
+
+// Whether area b overrides area a, both entered at the source: b when the
+// path leaves it first; where it leaves neither, or both at one point, the
+// area whose outline lies inside the other's; else the area listed later.
+bool Overheerst(const Bronitem& b, const Bronitem& a) {
+  if (const int v = Trekenhulp::IVGLG(AfstUit(b), AfstUit(a), ind_eps); v != 0) return v > 0;
+  const bool bBinnenA = LigtBinnen(b.gebied, a.gebied);
+  if (bBinnenA != LigtBinnen(a.gebied, b.gebied)) return bBinnenA;
+  return b.gebied > a.gebied;
+}
+
+// The areas the path starts in ordered as areas entered at one point: each
+// overrides those before it.
+void OrdenBronGebieden(Bronitems& bron) {
+  for (std::size_t i = 1; i < bron.size(); ++i)
+    for (std::size_t j = i; j > 0 && Overheerst(bron[j - 1], bron[j]); --j) std::swap(bron[j - 1], bron[j]);
+}
+
+// Pass 3: each area's fraction from its in crossing, or from the source, up to
+// its out crossing; an area entered later holds within its own stretch.
+void Fracties(const Items& items, const Bronitems& bron) {
   auto& dstn = dynar_mod::dstn;
-  for (int k = 0; k < indus_mod::nhz; ++k) {
+  for (const auto& b : bron) {
+    dstn[0].abs = Fractie(b.gebied);
+    for (int m = 1; m <= indus_mod::nhz && m != b.uit; ++m) dstn[m].abs = dstn[0].abs;
+  }
+  for (int k = 1; k < indus_mod::nhz; ++k) {
     const auto& it = items[static_cast<std::size_t>(k)];
     if (it.soort != kGrensAbsorptie || it.merk != Merk::in) continue;
-    if (k >= 1) dstn[k].abs = static_cast<float>(dynar_mod::agb[dstn[k].nr_bd].iperc) * 0.01f;
+    dstn[k].abs = static_cast<float>(dynar_mod::agb[dstn[k].nr_bd].iperc) * kProcent;
     for (int m = k + 1; m <= indus_mod::nhz; ++m) {
       const auto& im = items[static_cast<std::size_t>(m)];
       if (im.soort == kGrensAbsorptie && im.gebied == it.gebied && im.merk == Merk::uit) break;
@@ -119,7 +206,7 @@ void Fracties(const Items& items) {
 
 }  // namespace
 
-void hz_abs(float d) {
+void hz_abs(int ipad, float d) {
   const auto& w = indus_mod::wpi;
   auto& dstn = dynar_mod::dstn;
   industrie::Afst_hz bron;
@@ -131,8 +218,10 @@ void hz_abs(float d) {
   for (int k = 1; k < indus_mod::nhz; ++k) dstn[k].abs = gkn_wri_mod::var.bodabs;
   if (gkn_wri_mod::ntalag <= 0) return;
   thread_local Items items;
-  if (!MaakItems(items)) return;
-  Koppel(items);
+  thread_local Bronitems bij;
+  if (!MaakItems(items) || !BronGebieden(ipad, d, bij)) return;
+  Koppel(items, bij);
+  OrdenBronGebieden(bij);
   OrdenGelijkeIngangen(items);
-  Fracties(items);
+  Fracties(items, bij);
 }

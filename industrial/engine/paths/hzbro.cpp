@@ -23,12 +23,13 @@ bool Voegtoe(const Afst_hz& grens) {
 }
 
 // A crossing of the leg with a segment, or nothing.
-bool Grens(const PadBeen& been, const industrie::Lijnstuk& seg, int nr, int soort, Afst_hz& grens) {
+bool Grens(int ipad, const PadBeen& been, const industrie::Lijnstuk& seg, int nr, int soort, Afst_hz& grens) {
   double x = 0.0, y = 0.0;
   const int k1 = seg.knp[1], k2 = seg.knp[2];
   if (!SnijdtBeen(been, seg, k1, k2, x, y)) return false;
   grens = Afst_hz{};
   if (!TeltBijKnoop(been, k1, k2, x, y, grens.lknp1, grens.lknp2)) return false;
+  if (!TeltAlsGrens(ipad, been, seg, k1, k2, x, y)) return false;
   grens.afst = AfstandOpBeen(been, x, y);
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].z, knoop_x(k2), knoop_y(k2), cord[k2].z, x, y, grens.hgt, ind_eps);
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].zmv, knoop_x(k2), knoop_y(k2), cord[k2].zmv, x, y, grens.hgm, ind_eps);
@@ -41,17 +42,17 @@ bool Grens(const PadBeen& been, const industrie::Lijnstuk& seg, int nr, int soor
 // The crossings of one leg in the order of the tables: ground lines, the
 // absorption areas by area number, the residential-area facades except the
 // one that reflects the path. False when the list could not grow.
-bool GrenzenVanBeen(const PadBeen& been, int reflectorWyk) {
+bool GrenzenVanBeen(int ipad, const PadBeen& been, int reflectorWyk) {
   using namespace gkn_wri_mod;
   Afst_hz g;
   for (int i = 1; i <= ntalb; ++i)
-    if (lbod[i] && Grens(been, bod[i], i, kGrensBodemlijn, g) && !Voegtoe(g)) return false;
+    if (lbod[i] && Grens(ipad, been, bod[i], i, kGrensBodemlijn, g) && !Voegtoe(g)) return false;
   // Within one area in segment order: the crossings of all segments, then
   // stably ordered by area.
   const int eerste = indus_mod::nhz + 1;
   for (int i = 1; i <= ntalag; ++i) {
     const auto& s = dynar_mod::agb[i];
-    if (dynar_mod::lagb[i] && s.nrket >= 1 && s.nrket <= nt_agb && Grens(been, s, i, kGrensAbsorptie, g) &&
+    if (dynar_mod::lagb[i] && s.nrket >= 1 && s.nrket <= nt_agb && Grens(ipad, been, s, i, kGrensAbsorptie, g) &&
         !Voegtoe(g))
       return false;
   }
@@ -60,7 +61,7 @@ bool GrenzenVanBeen(const PadBeen& been, int reflectorWyk) {
                      return dynar_mod::agb[a.nr_bd].nrket < dynar_mod::agb[b.nr_bd].nrket;
                    });
   for (int i = 1; i <= ntalwk; ++i)
-    if (dynar_mod::lwyk[i] && i != reflectorWyk && Grens(been, dynar_mod::wyk[i], i, kGrensWoonwijk, g) &&
+    if (dynar_mod::lwyk[i] && i != reflectorWyk && Grens(ipad, been, dynar_mod::wyk[i], i, kGrensWoonwijk, g) &&
         !Voegtoe(g))
       return false;
   return true;
@@ -102,7 +103,7 @@ void hzbro(int ipad) {
   const auto& pad = indus_mod::padi[ipad];
   const int reflectorWyk = pad.isoort == kObstWijk ? pad.iobj : 0;
   for (const auto& been : BenenVanafWaarnemer(ipad)) {
-    if (!GrenzenVanBeen(been, reflectorWyk)) {
+    if (!GrenzenVanBeen(ipad, been, reflectorWyk)) {
       // The list could not grow: the path goes on without boundaries.
       indus_mod::nhz = 0;
       break;

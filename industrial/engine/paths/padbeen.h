@@ -2,6 +2,7 @@
 // The plan view of one sound path as the ground, residential-area, vegetation
 // and terrain steps walk it: its legs with their lines, and the crossing of a
 // leg with a model segment.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -17,6 +18,9 @@ struct PadBeen {
   industrie::Lijnvg lijn;
   std::int32_t poot = 0;  // 1 the leg at the point, 2 the leg at the source
   float offset = 0.0f;
+  // Whether (xa, ya) and (xb, yb) are an end of the path (the source, the
+  // point) rather than the reflection point.
+  bool eindeA = false, eindeB = false;
 };
 
 // The one or two legs of a path, in walking order.
@@ -27,6 +31,12 @@ struct PadBenen {
   const PadBeen* end() const { return been.data() + n; }
 };
 
+// How far along the path from an end, or from the reflection point, the point
+// lies that decides on which side of an outline the path runs there: 0.05 m,
+// clear of the 0.02 m tolerance, or half the stretch when that is shorter.
+inline constexpr float kProefafstand = 0.05f;
+inline float Proefafstand(float stuk) { return std::min(kProefafstand, 0.5f * stuk); }
+
 // Path 1 of the store is the direct path, every later one reflected.
 inline bool IsGereflecteerd(int ipad) { return ipad != 1; }
 
@@ -35,6 +45,10 @@ inline bool IsGereflecteerd(int ipad) { return ipad != 1; }
 // from the source with the source leg first.
 PadBenen BenenVanafWaarnemer(int ipad);
 PadBenen BenenVanafBron(int ipad);
+
+// Whether P lies within plan distance r of the segment between nodes k1 and
+// k2.
+bool NabijLijnstuk(double x, double y, int k1, int k2, double r);
 
 // Distance along the path of a point X on the leg.
 float AfstandOpBeen(const PadBeen& been, double x, double y);
@@ -48,6 +62,20 @@ bool SnijdtBeen(const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int 
 // flag names, so that a pass through the vertex of an outline is one crossing
 // and a touch none or two. knp1, knp2: the node the leg passes through.
 bool TeltBijKnoop(const PadBeen& been, int k1, int k2, double x, double y, std::int32_t& knp1, std::int32_t& knp2);
+
+// Whether the crossing X of the leg of path ipad with the segment between
+// nodes k1 and k2 on `lijn` is a boundary of the path. Within the tolerance of
+// an end of the path, along the leg or behind it, or where the segment passes
+// within the tolerance of an end, it is not: a boundary there neither opens
+// nor closes anything, and which side the end is on is decided by the path
+// itself. Near the reflection point, where both legs may meet the segment, it
+// counts once (on the point's leg, or on the source leg when only that one
+// meets it) and only when the path changes side of the segment's line there.
+bool TeltAlsGrens(int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double x, double y);
+
+// The point at distance s along path ipad from its source end (vanafBron) or
+// from its point end.
+void PuntOpPad(int ipad, bool vanafBron, float s, double& x, double& y);
 
 // The identifier that a message about the current point carries: the
 // receiver's, blanks for a grid point.

@@ -10,7 +10,7 @@ constexpr int kDakbron = 3;
 
 // The absorbing fraction of a region from its absorbing length; a region
 // without length (a source or point at height 0) takes the fraction at its
-// end of the path.
+// end of the path. A path without boundaries has the fraction it starts with.
 float Fractie(float a, float lengte, float randfractie) {
   return lengte > 0.0f ? percz2(a, a - lengte) / lengte : randfractie;
 }
@@ -19,7 +19,7 @@ void Fracties(float d, indus_mod::Bodem_abs& regio) {
   const auto& dstn = dynar_mod::dstn;
   const int nhz = indus_mod::nhz;
   if (nhz <= 1) {
-    const float bodabs = gkn_wri_mod::bronn[indus_mod::wpi.ibron].bodabs;
+    const float bodabs = dstn[0].abs;
     regio.abr = regio.awp = bodabs;
     regio.amd = regio.lmd > 0.0f ? bodabs : 0.0f;
     return;
@@ -30,6 +30,13 @@ void Fracties(float d, indus_mod::Bodem_abs& regio) {
 }
 
 }  // namespace
+
+float Eindstuk(bool vanafBron, float d) {
+  const auto& dstn = dynar_mod::dstn;
+  const int n = indus_mod::nhz;
+  if (n <= 1) return d;
+  return vanafBron ? d - dstn[1].afst : dstn[n - 1].afst;
+}
 
 void Gebiedslengten(float lbr, float hr, float d, indus_mod::Bodem_abs& regio) {
   regio.lbr = lbr;
@@ -45,6 +52,6 @@ void percz(int ipad) {
   const bool dakKortPad = gkn_wri_mod::bronn[indus_mod::wpi.ibron].itype == kDakbron && 10.0f * hs > d;
   Gebiedslengten(dakKortPad ? f_rbron(ipad) : std::min(30.0f * hs, d), indus_mod::wpi.hgt, d, regio);
   hzbro(ipad);
-  hz_abs(d);
+  hz_abs(ipad, d);
   Fracties(d, regio);
 }

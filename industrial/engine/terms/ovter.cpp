@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "industrial/engine/paths/padbeen.h"
+#include "industrial/engine/paths/padeinde.h"
 #include "industrial/engine/terms/vegetatie.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/geometry/ind_tolerantie.h"
@@ -56,7 +58,7 @@ float LengteBovenStraal(const Terreinstuk& t, float zs, float zr, float d) {
   return k;
 }
 
-// Inside a terrain from the source's end when the source lies in one, then
+// Inside a terrain from the source's end when the path starts in one, then
 // every second stretch between crossings. A source may be exempt from its
 // own terrain.
 void ovter(int ipad) {
@@ -70,15 +72,17 @@ void ovter(int ipad) {
   vgtsnp(kKruisTerrein, ipad, n);
   if (swits_wnp_err != 0) return;
   const auto& bron = bronn[w.ibron];
+  const float eersteStuk = n == 0 ? w.dhor : indus_mod::vgtsch[1].xafst;
+  const int iter = GebiedAanEinde(Gebiedsoort::terrein, ipad, true, eersteStuk, bron.iter);
   if (n == 0) {
-    const Terrein* t = bron.iter > 0 ? TerreinRecord(bron.iter) : nullptr;
+    const Terrein* t = iter > 0 ? TerreinRecord(iter) : nullptr;
     if (t != nullptr) TelOp(*t, w.dhor, dter);
     return;
   }
   vgtgeg(kKruisTerrein, n);
-  for (int u = bron.iter != 0 ? 0 : 1; u <= n; u += 2) {
+  for (int u = iter != 0 ? 0 : 1; u <= n; u += 2) {
     const Terrein& t = fter[indus_mod::vgtsch[u == n ? n : u + 1].nr];
-    if (t.nrket == bron.iter && bron.l81) continue;
+    if (t.nrket == iter && bron.l81) continue;
     TelOp(t, LengteBovenStraal(Stuk(u, n, w.dhor), w.zb, w.z, w.dhor), dter);
   }
 }

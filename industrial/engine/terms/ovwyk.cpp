@@ -7,6 +7,7 @@
 #include "industrial/engine/screens/delth.h"
 #include "industrial/engine/screens/horom.h"
 #include "industrial/engine/paths/padbeen.h"
+#include "industrial/engine/paths/padeinde.h"
 #include "industrial/engine/screens/schgeg.h"
 #include "industrial/engine/screens/schwrk.h"
 #include "industrial/engine/terms/woonwijk.h"
@@ -16,13 +17,13 @@
 #include "industrial/model/geometry/ind_tolerantie.h"
 #include "industrial/model/geometry/knoop_xy.h"
 #include "industrial/model/messages/process_err.h"
+#include "industrial/prep/checks/gebied_waarde.h"
 #include "traffic/model/geometry/un_c_rekenhulp.h"
 
 namespace {
 
 using indus_mod::Schermdata;
 
-constexpr int kWijk = 3;  // a facade object that is a district
 constexpr float kLn10 = 2.3025851f;
 
 // Top, path difference over it and height above the bent ray of a facade row
@@ -36,15 +37,6 @@ void Diffractie(Schermdata& s, const Schermpad& p) {
   s.dhtop = s.zknp - b;
   s.ztop = s.zknp;
   s.dcorr = 0;
-}
-
-// A point or source standing on a district facade is not screened by its own
-// facade segment.
-bool EigenGevel(const industrie::Afst_hz& g, int bronpoot) {
-  const auto& w = indus_mod::wpi;
-  const auto& bron = gkn_wri_mod::bronn[w.ibron];
-  return (g.poot == 1 && w.isoort == kWijk && g.nr_bd == w.izijde) ||
-         (g.poot == bronpoot && bron.isoort == kWijk && g.nr_bd == bron.izijde);
 }
 
 // The crossing of one district boundary, with its heights.
@@ -72,6 +64,16 @@ int WijkGrenzen() {
   return n;
 }
 
+// The minimum house attenuation at one end of the path: the value the model
+// check found, unless the end lies near a district outline, where the
+// district the path runs in there holds.
+float WijkwaardeAanEinde(int ipad, bool vanafBron, float waarde) {
+  if (waarde <= 0.0f || !PadBeslist(Gebiedsoort::woonwijk, vanafBron)) return waarde;
+  const float stuk = Eindstuk(vanafBron, indus_mod::wpi.dhor);
+  const std::vector<int> wijken = GebiedenOpPad(Gebiedsoort::woonwijk, ipad, vanafBron, stuk);
+  return wijken.empty() ? 0.0f : EersteWijk(wijken.front()).dhuis;
+}
+
 }  // namespace
 
 float WijkDemping(int p, float d) {
@@ -90,11 +92,10 @@ void ovwyk(int ipad, std::span<Schermdata> lijst) {
   if (gkn_wri_mod::ntalwk < 1 || indus_mod::nhz < 1) return;
   const auto& pad = indus_mod::padi[ipad];
   const Schermpad p = HuidigSchermpad();
-  const int bronpoot = IsGereflecteerd(ipad) ? 2 : 1;
   std::size_t n = 0;
   for (int j = 1; j <= indus_mod::nhz && n < lijst.size(); ++j) {
     const auto& g = dynar_mod::dstn[j];
-    if (g.tiepe == kGrensWoonwijk && !EigenGevel(g, bronpoot)) lijst[n++] = Kruising(g, pad, p);
+    if (g.tiepe == kGrensWoonwijk) lijst[n++] = Kruising(g, pad, p);
   }
   for (auto& s : lijst.first(n)) {
     Diffractie(s, p);
@@ -121,8 +122,10 @@ void WoonwijkStap(int ipad) {
     return;
   }
   ovwyk(ipad, lijst);
-  CombineerSchermWijk(ovd.dsch, ovd.dwyk, std::max(w.wykb, w.wykw));
-  if (w.wykw > 0.0f) ovd.hw_bod = w.hgt;
-  if (w.wykb > 0.0f) ovd.hb_bod = w.hb;
+  const float wykb = WijkwaardeAanEinde(ipad, true, w.wykb);
+  const float wykw = WijkwaardeAanEinde(ipad, false, w.wykw);
+  CombineerSchermWijk(ovd.dsch, ovd.dwyk, std::max(wykb, wykw));
+  if (wykw > 0.0f) ovd.hw_bod = w.hgt;
+  if (wykb > 0.0f) ovd.hb_bod = w.hb;
   indus_mod::ntpss = 0;
 }

@@ -1,0 +1,145 @@
+#include "industrial/engine/paths/padeinde.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <new>
+
+#include "industrial/engine/paths/padbeen.h"
+#include "industrial/model/geometry/ind_tolerantie.h"
+#include "industrial/model/geometry/gebied_lijst.h"
+#include "industrial/model/geometry/knoop_xy.h"
+#include "industrial/model/messages/process_err.h"
+#include "industrial/model/tables/dynar_mod.h"
+#include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
+
+namespace {
+
+// The active outline segments of the kind.
+int AantalSegmenten(Gebiedsoort soort) {
+  using namespace gkn_wri_mod;
+  switch (soort) {
+    case Gebiedsoort::absorptie: return ntalag;
+    case Gebiedsoort::terrein: return ntaltr;
+    case Gebiedsoort::woonwijk: return ntalwk;
+  }
+  return 0;
+}
+
+const industrie::Lijnstuk* Segment(Gebiedsoort soort, int i) {
+  using namespace gkn_wri_mod;
+  switch (soort) {
+    case Gebiedsoort::absorptie: return dynar_mod::lagb[i] ? &dynar_mod::agb[i] : nullptr;
+    case Gebiedsoort::terrein: return lter[i] ? &fter[i] : nullptr;
+    case Gebiedsoort::woonwijk: return dynar_mod::lwyk[i] ? &dynar_mod::wyk[i] : nullptr;
+  }
+  return nullptr;
+}
+
+// The leg of path ipad that starts at the end.
+PadBeen EersteBeen(int ipad, bool vanafBron) {
+  return (vanafBron ? BenenVanafBron(ipad) : BenenVanafWaarnemer(ipad)).been[0];
+}
+
+// The farthest crossing, along the leg from the end, of a segment of the kind
+// that passes within the tolerance of the end; 0 none.
+float VerstRandgrens(Gebiedsoort soort, const PadBeen& been) {
+  float t = 0.0f;
+  for (int i = 1; i <= AantalSegmenten(soort); ++i) {
+    const industrie::Lijnstuk* seg = Segment(soort, i);
+    double x = 0.0, y = 0.0;
+    if (seg == nullptr || !NabijLijnstuk(been.xa, been.ya, seg->knp[1], seg->knp[2], ind_eps) ||
+        !SnijdtBeen(been, *seg, seg->knp[1], seg->knp[2], x, y))
+      continue;
+    t = std::max(t, AfstandOpBeen(been, x, y));
+  }
+  return t;
+}
+
+// The distance from the end of the point that decides: 0.05 m beyond the
+// boundaries at the end, or halfway to the first boundary of the path when
+// that is nearer.
+float Beslisafstand(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk) {
+  const float t = VerstRandgrens(soort, EersteBeen(ipad, vanafBron));
+  return std::min(t + kProefafstand, 0.5f * (t + eersteStuk));
+}
+
+// The number of areas of the kind and the edge list of area i.
+int AantalGebieden(Gebiedsoort soort) {
+  using namespace gkn_wri_mod;
+  switch (soort) {
+    case Gebiedsoort::absorptie: return ntalag > 0 && ns_agb > 0 ? nt_agb : 0;
+    case Gebiedsoort::terrein: return ntaltr > 0 && ns_ter > 0 ? nt_ter : 0;
+    case Gebiedsoort::woonwijk: return ntalwk > 0 && ns_wyk > 0 ? nt_wyk : 0;
+  }
+  return 0;
+}
+
+void Omtrek(Gebiedsoort soort, int i, std::vector<Lijnstukken>& lijst) {
+  using namespace gkn_wri_mod;
+  switch (soort) {
+    case Gebiedsoort::absorptie: return LijstUitPolygon(polygon_agb, i, dynar_mod::agb, dynar_mod::lagb, lijst);
+    case Gebiedsoort::terrein: return LijstUitKetens(i, ntaltr, fter, lter, lijst);
+    case Gebiedsoort::woonwijk: return LijstUitKetens(i, ntalwk, dynar_mod::wyk, dynar_mod::lwyk, lijst);
+  }
+}
+
+// Whether P lies inside the closed outline of the edges (in any order): an
+// odd number of them crosses the ray from P toward +x. Exact, without the
+// tolerance of the model's point-in-area test, which near an outline or a
+// corner cannot tell the sides apart.
+bool StriktBinnen(double x, double y, const std::vector<Lijnstukken>& lijst) {
+  bool binnen = false;
+  for (const auto& l : lijst) {
+    const double x1 = knoop_x(l.k1), y1 = knoop_y(l.k1), x2 = knoop_x(l.k2), y2 = knoop_y(l.k2);
+    if ((y1 > y) != (y2 > y) && x < x1 + (y - y1) * (x2 - x1) / (y2 - y1)) binnen = !binnen;
+  }
+  return binnen;
+}
+
+// The areas from number `vanaf` on that hold P strictly inside, the first
+// `genoeg` of them.
+std::vector<int> GebiedenRond(Gebiedsoort soort, double x, double y, int vanaf = 1, std::size_t genoeg = SIZE_MAX) {
+  std::vector<int> gebieden;
+  try {
+    thread_local std::vector<Lijnstukken> lijst;
+    for (int i = vanaf; i <= AantalGebieden(soort) && gebieden.size() < genoeg; ++i) {
+      Omtrek(soort, i, lijst);
+      if (StriktBinnen(x, y, lijst)) gebieden.push_back(i);
+    }
+  } catch (const std::bad_alloc&) {
+    process_err(5, kMeldGeenGeheugen);
+    gebieden.clear();
+  }
+  return gebieden;
+}
+
+}  // namespace
+
+bool PadBeslist(Gebiedsoort soort, bool vanafBron) {
+  const auto& w = indus_mod::wpi;
+  const double x = vanafBron ? w.xb : w.x, y = vanafBron ? w.yb : w.y;
+  for (int i = 1; i <= AantalSegmenten(soort); ++i) {
+    const industrie::Lijnstuk* seg = Segment(soort, i);
+    if (seg != nullptr && NabijLijnstuk(x, y, seg->knp[1], seg->knp[2], kRandbereik)) return true;
+  }
+  return false;
+}
+
+std::vector<int> GebiedenOpPad(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk) {
+  double x = 0.0, y = 0.0;
+  PuntOpPad(ipad, vanafBron, Beslisafstand(soort, ipad, vanafBron, eersteStuk), x, y);
+  return GebiedenRond(soort, x, y);
+}
+
+bool NogEenGebied(Gebiedsoort soort, int na, bool vanafBron) {
+  const auto& w = indus_mod::wpi;
+  return !GebiedenRond(soort, vanafBron ? w.xb : w.x, vanafBron ? w.yb : w.y, na + 1, 1).empty();
+}
+
+int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk, int getoetst) {
+  if (getoetst <= 0 || !PadBeslist(soort, vanafBron)) return getoetst;
+  const std::vector<int> gebieden = GebiedenOpPad(soort, ipad, vanafBron, eersteStuk);
+  return gebieden.empty() ? 0 : gebieden.front();
+}

@@ -1,0 +1,225 @@
+// A source or receiver on the outline of an absorption area, terrain,
+// vegetation strip or district, or just beside it: a boundary within 0.02 m
+// of an end of the path neither opens nor closes the area, and the path
+// itself decides on which side of the outline its end lies. The models of
+// tests/fixtures/industrie/randen hold the area, the source (node 10, 4 m
+// high) and the receiver (node 11, 2 m high); each case moves them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "meldingen_hulp.h"
+#include "niveau_model.h"
+
+namespace {
+
+constexpr int kBron = 10, kPunt = 11;
+constexpr int kDagGroep4 = 10;  // the day row of group 4 in the level sums
+constexpr int kBand250 = 4;
+constexpr int kTotaal = 10;
+
+struct Punt {
+  double x = 0.0, y = 0.0;
+};
+
+// The nine band levels and the A-weighted total of the day at the receiver.
+using Niveaus = std::array<float, 10>;
+
+class Randen : public NiveauModel {
+ protected:
+  // Model randen/<naam> with the source at s and the receiver at r (the
+  // reader moves a coordinate half a centimetre away from zero before it
+  // rounds to centimetres, so 0.003 toward zero lands on the value itself).
+  Niveaus Bereken(const std::string& naam, Punt s, Punt r, std::vector<std::pair<int, Punt>> knopen = {}) {
+    std::string tekst = invoertest::LeesBytes(std::string(FIXTURE_DIR) + "/industrie/randen/" + naam);
+    knopen.push_back({kBron, s});
+    knopen.push_back({kPunt, r});
+    for (const auto& [k, p] : knopen) Verplaats(tekst, k, p);
+    const std::string pad = map_ + "_" + std::to_string(++bestanden_) + ".inp";
+    invoertest::SchrijfBytes(pad, tekst);
+    Niveaus n{};
+    EXPECT_TRUE(ModelUit(pad)) << naam;
+    if (gkn_wri_mod::swits.lfout) return n;
+    Reken(1);
+    for (int j = 1; j <= 10; ++j) n[static_cast<std::size_t>(j - 1)] = indus_mod::ssniv[kDagGroep4][j];
+    return n;
+  }
+
+  static double Invoer(double v) { return v - std::copysign(0.003, v); }
+
+  static void Verplaats(std::string& tekst, int knoop, Punt p) {
+    char kop[8], regel[48];
+    std::snprintf(kop, sizeof kop, "\n%6d", knoop);
+    const auto i = tekst.find(kop);
+    ASSERT_NE(i, std::string::npos) << knoop;
+    std::snprintf(regel, sizeof regel, "%6d%10.3f%10.3f", knoop, Invoer(p.x), Invoer(p.y));
+    tekst.replace(i + 1, 26, regel);
+  }
+};
+
+float Verschil(const Niveaus& a, const Niveaus& b) {
+  float m = 0.0f;
+  for (std::size_t j = 0; j < a.size(); ++j) m = std::max(m, std::fabs(a[j] - b[j]));
+  return m;
+}
+
+// One sweep: the moving end starts on the outline at `rand` and steps 1 cm at
+// a time along the outward normal n of the area; `ver` is the other end;
+// `kant` the side the path runs at the moving end (-1 into the area, +1 out
+// of it). From 1 cm on the other side up to 10 cm on the path's side no step
+// moves any band or the total by more than 0.015 dB (moving an end by 1 cm
+// changes the divergence of a 50 m path by 0.002 dB; 7 cm of other ground,
+// where a shallow path leaves an end 2 cm from the outline, 0.01 dB at
+// 250 Hz), and the end on the
+// outline, or 1 cm on the other side, gets the level with the end 10 cm away
+// on the path's side within 0.03 dB. Beyond 2 cm on the other side the path
+// crosses the outline: a strip or a facade row then counts whole, but a few
+// centimetres of other ground or terrain change next to nothing, so for
+// those (`heel`) the whole sweep from 10 cm on the other side is smooth.
+struct Sweep {
+  const char* model;
+  bool bronEinde;
+  Punt rand, n, ver;
+  int kant;
+  bool heel;
+};
+
+constexpr double kWortelHalf = 0.70710678118654752;
+constexpr Punt kBoven{0, 1}, kHoek{kWortelHalf, kWortelHalf};
+constexpr Punt kRand{60, 20}, kHoekpunt{160, 20};
+// Far ends: inside the area, 15 m beside the outline; outside it; straight
+// across it; beyond it (the path leaves the area through its far side).
+constexpr Punt kBinnen{110, 5}, kBuiten{110, 35}, kLoodBinnen{60, -31}, kLoodBuiten{60, 71};
+constexpr Punt kHoekBinnen{110, -30}, kHoekBuiten{210, 70}, kVoorbij{110, -80};
+
+TEST_F(Randen, SweepOverDeRand) {
+  const Sweep sweeps[] = {
+      // An absorption area of 100 % on ground of 0 %.
+      {"absorptie.inp", true, kRand, kBoven, kBinnen, -1, true},
+      {"absorptie.inp", true, kRand, kBoven, kBuiten, 1, true},
+      {"absorptie.inp", true, kRand, kBoven, kLoodBinnen, -1, true},
+      {"absorptie.inp", true, kRand, kBoven, kLoodBuiten, 1, true},
+      {"absorptie.inp", true, kHoekpunt, kHoek, kHoekBinnen, -1, true},
+      {"absorptie.inp", true, kHoekpunt, kHoek, kHoekBuiten, 1, true},
+      {"absorptie.inp", false, kRand, kBoven, kBinnen, -1, true},
+      {"absorptie.inp", false, kRand, kBoven, kBuiten, 1, true},
+      {"absorptie.inp", false, kRand, kBoven, kLoodBinnen, -1, true},
+      {"absorptie.inp", false, kRand, kBoven, kLoodBuiten, 1, true},
+      {"absorptie.inp", false, kHoekpunt, kHoek, kHoekBinnen, -1, true},
+      {"absorptie.inp", false, kHoekpunt, kHoek, kHoekBuiten, 1, true},
+      // A terrain of 0.05 dB/m up to 5 dB, structures 15 m high.
+      {"terrein.inp", true, kRand, kBoven, kVoorbij, -1, true},
+      {"terrein.inp", true, kRand, kBoven, kBuiten, 1, true},
+      {"terrein.inp", false, kRand, kBoven, kVoorbij, -1, true},
+      {"terrein.inp", false, kRand, kBoven, kBuiten, 1, true},
+      // A vegetation strip of 2 dB per band, 15 m high.
+      {"vegetatie.inp", true, kRand, kBoven, kVoorbij, -1, false},
+      {"vegetatie.inp", true, kRand, kBoven, kBuiten, 1, false},
+      {"vegetatie.inp", false, kRand, kBoven, kVoorbij, -1, false},
+      {"vegetatie.inp", false, kRand, kBoven, kBuiten, 1, false},
+      // A district of 50 % facades 6 m high, minimum house attenuation 4 dB
+      // (a source this near a facade stands on it, radiating outward).
+      {"woonwijk.inp", true, kRand, kBoven, kLoodBuiten, 1, false},
+      {"woonwijk.inp", false, kRand, kBoven, kVoorbij, -1, false},
+      {"woonwijk.inp", false, kRand, kBoven, kLoodBuiten, 1, false},
+      // Areas of 100 % and 30 % sharing the edge, in both orders: a source on
+      // the edge gets the area its path runs in.
+      {"aangrenzend.inp", true, kRand, kBoven, kBinnen, -1, true},
+      {"aangrenzend.inp", true, kRand, kBoven, kBuiten, 1, true},
+      {"aangrenzend_omgekeerd.inp", true, kRand, kBoven, kBinnen, -1, true},
+      {"aangrenzend_omgekeerd.inp", true, kRand, kBoven, kBuiten, 1, true},
+  };
+  for (const Sweep& s : sweeps) {
+    SCOPED_TRACE(std::string(s.model) + (s.bronEinde ? " source" : " receiver") + " end, far end (" +
+                 std::to_string(s.ver.x) + ", " + std::to_string(s.ver.y) + ")");
+    auto niveaus = [&](int cm) {
+      const double d = 0.01 * cm * s.kant;
+      const Punt p{s.rand.x + d * s.n.x, s.rand.y + d * s.n.y};
+      return s.bronEinde ? Bereken(s.model, p, s.ver) : Bereken(s.model, s.ver, p);
+    };
+    const Niveaus ver = niveaus(10);
+    EXPECT_LE(Verschil(niveaus(-1), ver), 0.03f) << "1 cm on the other side";
+    EXPECT_LE(Verschil(niveaus(0), ver), 0.03f) << "on the outline";
+    const int eerste = s.heel ? -10 : -1;
+    Niveaus vorig = niveaus(eerste);
+    for (int cm = eerste + 1; cm <= 10; ++cm) {
+      const Niveaus n = niveaus(cm);
+      EXPECT_LE(Verschil(n, vorig), 0.015f) << cm << " cm";
+      vorig = n;
+    }
+  }
+}
+
+// The model of the report: an area of 100 % on ground of 0 %, source 4 m on
+// its outline, receiver 2 m 10 m inside, 51 m apart. The path runs into the
+// area, so the source gets the level of a source inside it (10 cm inside:
+// 65.67 dB(A), 49.41 dB at 250 Hz; 10 cm outside, where the first 10 cm are
+// hard: 49.44 dB), not that of a path over hard ground (67.11, 56.61).
+TEST_F(Randen, BronOpDeRandVanEenBodemgebied) {
+  struct Geval {
+    double y;
+    float totaal, band250;
+  } gevallen[] = {{19.9, 65.67f, 49.41f}, {20.0, 65.67f, 49.40f}, {20.1, 65.67f, 49.44f}};
+  for (const auto& g : gevallen) {
+    const Niveaus n = Bereken("absorptie.inp", {60, g.y}, {110, 5});
+    EXPECT_NEAR(n[kTotaal - 1], g.totaal, 0.005f) << g.y;
+    EXPECT_NEAR(n[kBand250 - 1], g.band250, 0.005f) << g.y;
+  }
+}
+
+// An area of 100 % inside one of 50 %, in both orders, and the source 10 cm
+// inside the inner one (warning 2837): the inner area holds from the source.
+// Where the path leaves the inner area (receiver (110, 5)) the outer one
+// resumes there; where it leaves neither (receiver (60, -20)) the inner one,
+// whose outline lies inside the other's, holds to the receiver. Both give the
+// model of the inner area alone on ground of 50 %, the same boundaries with
+// the same fractions.
+TEST_F(Randen, GenesteBodemgebieden) {
+  for (const Punt r : {Punt{110, 5}, Punt{60, -20}}) {
+    SCOPED_TRACE(r.x);
+    const Niveaus verwacht = Bereken("genest_referentie.inp", {60, 9.9}, r);
+    for (const char* model : {"genest.inp", "genest_omgekeerd.inp"}) {
+      EXPECT_EQ(Bereken(model, {60, 9.9}, r), verwacht) << model;
+      const std::vector<int> nummers = meldingtest::Meldnummers();
+      EXPECT_EQ(std::count(nummers.begin(), nummers.end(), 2837), 1) << model;
+    }
+  }
+}
+
+// A vegetation strip counts alike whichever end of the path is the source:
+// one end on the strip's outline, the path away from the strip or across it.
+TEST_F(Randen, VegetatieWederkerig) {
+  for (const Punt ver : {kBuiten, kVoorbij}) {
+    SCOPED_TRACE(ver.y);
+    EXPECT_LE(Verschil(Bereken("vegetatie.inp", kRand, ver), Bereken("vegetatie.inp", ver, kRand)), 1e-4f);
+  }
+}
+
+// A reflecting screen along y = 40, source (30, 20), receiver (90, 20): the
+// reflection point (60, 40) lies on the outline of an area of 100 %. Where
+// the outline runs along the screen the path stays inside the area on both
+// legs: the same level as with the outline 1 m beyond the screen. Where it
+// runs across the screen (x = 60) the path enters the area there: the level
+// of the outline 0.1 m further in.
+TEST_F(Randen, WeerkaatsingOpDeRand) {
+  struct Geval {
+    const char* model;
+    std::vector<std::pair<int, Punt>> op, naast;
+    float tol;
+  } gevallen[] = {
+      {"reflectie_langs.inp", {{3, {160, 40}}, {4, {-60, 40}}}, {{3, {160, 41}}, {4, {-60, 41}}}, 1e-4f},
+      {"reflectie_dwars.inp", {{1, {60, -60}}, {4, {60, 100}}}, {{1, {60.1, -60}}, {4, {60.1, 100}}}, 0.03f},
+  };
+  for (const auto& g : gevallen) {
+    EXPECT_LE(Verschil(Bereken(g.model, {30, 20}, {90, 20}, g.op), Bereken(g.model, {30, 20}, {90, 20}, g.naast)),
+              g.tol)
+        << g.model;
+  }
+}
+
+}  // namespace
