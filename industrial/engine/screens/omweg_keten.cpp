@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <span>
 
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/tables/indus_mod.h"
@@ -34,12 +35,13 @@ void Lid(int e, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad, co
 
 // The members of the crossed obstacle's group: the whole chain when every
 // member counts, else the group of counting members that touch it (none when
-// it touches no counting member).
-std::vector<int> Groep(const indus_mod::Schermdata& s, int v) {
+// it touches no counting member). The list lives until the next call.
+std::span<const int> Groep(const indus_mod::Schermdata& s, int v) {
   thread_local Ketenvlaggen vlag;
   thread_local Ketengroepen groepen;
+  thread_local std::vector<int> keten;
   tst_hgt_ztp(s, v, vlag);
-  std::vector<int> keten;
+  keten.clear();
   bool alle = true;
   for (int j = 1; j <= indus_mod::globketens(v, 0); ++j) {
     keten.push_back(indus_mod::globketens(v, j));
@@ -49,12 +51,13 @@ std::vector<int> Groep(const indus_mod::Schermdata& s, int v) {
     indus_mod::nofmetaketens = indus_mod::nofglobketens;
     return keten;
   }
-  schakel_omweg(ntalg + ntals_b + nt_beb, groepen, vlag);
+  schakel_omweg(keten, groepen, vlag);
   const int g = EigenGroep(s, vlag);
   if (g == 0) return {};
   const auto& st = groepen.start;
-  return {groepen.leden.begin() + st[static_cast<std::size_t>(g - 1)],
-          groepen.leden.begin() + st[static_cast<std::size_t>(g)]};
+  return std::span<const int>(groepen.leden)
+      .subspan(static_cast<std::size_t>(st[static_cast<std::size_t>(g - 1)]),
+               static_cast<std::size_t>(st[static_cast<std::size_t>(g)] - st[static_cast<std::size_t>(g - 1)]));
 }
 
 }  // namespace
