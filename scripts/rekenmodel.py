@@ -13,12 +13,12 @@ way (seeded apart from the spots, so the sources and receivers stay where
 they are): sides that are nearly, not exactly, parallel to the axes.
 
 With --dicht the site is dense, as industrial estates are built: B buildings
-of 8 x 8 m, 8 m high, that do not reflect, stand in pairs that share a wall, 4 m gaps between the
-pairs, the pairs laid out in a square (scripts/industriemodel.py); the
-sources (1 to 5 m high) and the receivers (1.5 and 5 m) stand at random
-spots in the gaps, at least 1 m from a wall, and the N x N grid points at
-crossings of the gaps (beyond the last pairs on a small site), so every grid
-point is computed whatever B.
+of 8 x 8 m, 8 m high, that do not reflect, stand in pairs that share a wall,
+4 m gaps between the pairs, the pairs laid out in a square
+(scripts/industriemodel.py); the sources (1 to 5 m high) and the receivers
+(1.5 and 5 m) stand at random spots in the gaps, at least 1 m from a wall,
+and the N x N grid points on crossings of the gaps (beyond the last pairs on
+a small site), so every grid point is computed whatever B.
 
 usage: rekenmodel.py [--draai D | --dicht] S B R N T model.inp
 """
@@ -55,7 +55,7 @@ def gebouwen(m, b, k, draai):
 
         # clockwise: south-west, north-west, north-east, south-east
         hoek = [knoop(x0 + a, y0 + a), knoop(x0 + a, y0 + e), knoop(x0 + e, y0 + e), knoop(x0 + e, y0 + a)]
-        veld = "".join(f"{h:6d}" for h in hoek).ljust(36) + REFLECTIE.ljust(24)
+        veld = "".join(f"{h:6d}" for h in hoek).ljust(36) + "  80  80  80  80   0".ljust(24)
         veld += "".join(f"{HOOGTE:6.1f}" for _ in hoek)
         m.blok("GEBOUWEN", record(veld, f"GEB{n + 1:07d}"))
 
