@@ -212,9 +212,9 @@ struct Zoeker {
   }
 };
 
-// Stable: crossings at the same distance keep the order they were found in.
-// The order is sorted as (distance, place) pairs in storage kept from path to
-// path.
+// Nearest the source first; stable: crossings at the same distance keep the
+// order they were found in, as (distance, place) pairs sort. The storage is
+// kept from path to path.
 void SorteerOpAfstand(indus_mod::Schermlijst& snp, int n) {
   thread_local std::vector<std::pair<float, int>> volgorde;
   thread_local std::vector<Schermdata> kopie;
@@ -225,7 +225,10 @@ void SorteerOpAfstand(indus_mod::Schermlijst& snp, int n) {
     kopie.push_back(snp[i]);
   }
   std::sort(volgorde.begin(), volgorde.end());
-  for (int i = 1; i <= n; ++i) snp[i] = kopie[static_cast<std::size_t>(volgorde[static_cast<std::size_t>(i - 1)].second - 1)];
+  for (int i = 1; i <= n; ++i) {
+    const int plek = volgorde[static_cast<std::size_t>(i - 1)].second;
+    snp[i] = kopie[static_cast<std::size_t>(plek - 1)];
+  }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ struct Ketenvlaggen {
 
   // Clears the flags set before, sized to the model's tables.
   void Wis();
+  // Marks entry i of table t (one of the three) as counting.
   void Zet(std::vector<Ketenvlag>& t, int i);
 };
 
@@ -55,10 +56,10 @@ void tst_hgt_ztp(const indus_mod::Schermdata& s, int v, Ketenvlaggen& vlag);
 // do not count, grouped by schkl_omw.
 void schakel_omweg(const std::vector<int>& leden, Ketengroepen& groepen, Ketenvlaggen& vlag);
 
-// Numbers the connected groups of the linked members of `leden` (row i: the
-// positions in leden of the members linked to leden[i]) in member order,
-// writes their elements in ascending order and sets each one's group number
-// in the flags.
+// Numbers the connected groups of the linked members of `leden` (row i of
+// `links`, which may have more rows: the positions in leden of the members
+// linked to leden[i]) in member order, writes their elements in ascending
+// order and sets each one's group number in the flags.
 void schkl_omw(const std::vector<int>& leden, const std::vector<std::vector<int>>& links, Ketengroepen& groepen,
                Ketenvlaggen& vlag);
 

@@ -14,8 +14,9 @@ void schakel_omweg(const std::vector<int>& leden, Ketengroepen& groepen, Ketenvl
     if (!element_telt(e, vlag)) continue;
     for (int j = 1; j <= indus_mod::polygon_elt0(e, 0); ++j) {
       // A linked element is a member of the same chain.
-      const auto f = std::lower_bound(leden.begin(), leden.end(), indus_mod::polygon_elt0(e, j));
-      if (f != leden.end() && *f == indus_mod::polygon_elt0(e, j) && element_telt(*f, vlag))
+      const int buur = indus_mod::polygon_elt0(e, j);
+      const auto f = std::lower_bound(leden.begin(), leden.end(), buur);
+      if (f != leden.end() && *f == buur && element_telt(buur, vlag))
         rij.push_back(static_cast<int>(f - leden.begin()));
     }
   }
