@@ -9,6 +9,7 @@
 // of one. The thread library reads its wait policy from the environment once,
 // before main, so a run without a policy set starts itself again, once, with
 // the passive one; a policy set by the user stands, and so does the library's
-// default where the program cannot start itself again. Call first in main,
-// with main's argv.
+// default where the program cannot start itself again (a tool that runs the
+// program, valgrind say, may not follow it then: set a policy to keep it
+// from starting again). Call first in main, with main's argv.
 void WachtSlapend(char* argv[]);
