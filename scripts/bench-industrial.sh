@@ -17,6 +17,18 @@
 # run a site of B2 buildings on one thread, and the script prints the cost
 # per pair there over that at B buildings.
 #
+# With -d the site is dense (rekenmodel.py --dicht: buildings joined in
+# pairs, the sources and receivers in the gaps), with defaults of 30 sources,
+# 300 receivers and a grid of 10 x 10.
+#
+# With -e the script prints the parallel efficiency of this build (and of the
+# reference build): per round, T single-threaded runs side by side, each a
+# copy of the site in a directory of its own, and right after them the run on
+# T threads, so both come from the same minute; the efficiency of the round
+# is the mean time of a copy over T times that of the run on T threads, and
+# the script prints the median of the rounds (-r). 1 means the threads do as
+# well as the machine lets T independent processes do.
+#
 # With -c the script also runs scripts/plafond.sh on the site: one
 # single-threaded run alone against T of them side by side, which gives the
 # speed-up this machine allows any program doing that work on T processors.
@@ -34,18 +46,21 @@
 # site.
 #
 # usage: scripts/bench-industrial.sh [-b build-dir] [-a reference-build-dir]
-#                                    [-S sources] [-B buildings] [-V buildings2]
-#                                    [-R receivers] [-N grid side] [-t threads]
-#                                    [-r runs] [-c]
-#        defaults: build, none, 100, 200, none, 1000, 40, all processors, 1
+#                                    [-d] [-S sources] [-B buildings]
+#                                    [-V buildings2] [-R receivers]
+#                                    [-N grid side] [-t threads] [-r runs]
+#                                    [-e] [-c]
+#        defaults: build, none, not dense, 100 (dense 30), 200, none,
+#        1000 (dense 300), 40 (dense 10), all processors, 1
 set -euo pipefail
 hier="$(cd "$(dirname "$0")" && pwd)"
 build="$hier/../build"
-ref="" S=100 B=200 B2="" R=1000 N=40 T="$(nproc)" K=1 plafond=""
-while getopts "b:a:S:B:V:R:N:t:r:c" optie; do
+ref="" S="" B=200 B2="" R="" N="" T="$(nproc)" K=1 plafond="" dicht="" efficientie=""
+while getopts "b:a:dS:B:V:R:N:t:r:ec" optie; do
   case "$optie" in
     b) build="$OPTARG" ;;
     a) ref="$OPTARG" ;;
+    d) dicht="--dicht" ;;
     S) S="$OPTARG" ;;
     B) B="$OPTARG" ;;
     V) B2="$OPTARG" ;;
@@ -53,10 +68,16 @@ while getopts "b:a:S:B:V:R:N:t:r:c" optie; do
     N) N="$OPTARG" ;;
     t) T="$OPTARG" ;;
     r) K="$OPTARG" ;;
+    e) efficientie=1 ;;
     c) plafond=1 ;;
     *) sed -n '2,/^[^#]/s/^#//p' "$0" >&2; exit 2 ;;
   esac
 done
+if [ -n "$dicht" ]; then
+  S=${S:-30} R=${R:-300} N=${N:-10}
+else
+  S=${S:-100} R=${R:-1000} N=${N:-40}
+fi
 programma() { echo "$(cd "$1" && pwd)/industrial/engine/GalmkernRiredudir"; }
 declare -A prog=([nieuw]="$(programma "$build")")
 [ -n "$ref" ] && prog[oud]="$(programma "$ref")"
@@ -68,8 +89,10 @@ export GALMKERN_GEEN_PAUZE=1
 # and the test suite runs this script.
 reken() { awk "BEGIN { printf \"%.9g\", $1 }"; }
 
-python3 "$hier/rekenmodel.py" "$S" "$B" "$R" "$N" "$T" "$map/site$B.inp"
-[ -n "$B2" ] && python3 "$hier/rekenmodel.py" "$S" "$B2" "$R" "$N" "$T" "$map/site$B2.inp"
+# shellcheck disable=SC2086
+python3 "$hier/rekenmodel.py" $dicht "$S" "$B" "$R" "$N" "$T" "$map/site$B.inp"
+# shellcheck disable=SC2086
+[ -n "$B2" ] && python3 "$hier/rekenmodel.py" $dicht "$S" "$B2" "$R" "$N" "$T" "$map/site$B2.inp"
 
 # Compares the result files of run directories $1 and $2; prints what
 # differs.
@@ -79,38 +102,69 @@ vergelijk() {
   cmp -s "$1/site.rai" "$2/site.rai" || echo "site.rai"
 }
 
-# One run: build $1 (nieuw or oud), threads $2, buildings $3. Keeps the
-# fastest wall time in tijd[$1,$2,$3] and checks the result files against
-# the first run of the site.
-declare -A tijd laatst
-verschil=0
-draai() {
-  local d="$map/run" sleutel="$1,$2,$3"
+# A run of build $1 (nieuw or oud) on $2 threads on the site of $3 buildings
+# in directory $4; writes its wall time in seconds to $4/s.
+los() {
+  local d="$4"
   rm -rf "$d"
   mkdir -p "$d"
   cp "$map/site$3.inp" "$d/site.inp"
   local draden=""
   [ "$2" = 1 ] && draden="OMP_NUM_THREADS=1"
-  local start eind
+  local start
   start=$(date +%s%N)
   if ! (cd "$d" && env $draden "${prog[$1]}" site.inp > console.txt 2>&1); then
     echo "$1 build, $2 threads, $3 buildings: exit code not 0" >&2
     tail -20 "$d/console.txt" >&2
-    exit 1
+    return 1
   fi
-  eind=$(date +%s%N)
-  local t
-  t=$(reken "$((eind - start)) / 1e9")
-  laatst[$sleutel]=$t
-  if [ -z "${tijd[$sleutel]:-}" ] || [ "$(reken "$t < ${tijd[$sleutel]}")" = 1 ]; then tijd[$sleutel]=$t; fi
+  reken "($(date +%s%N) - $start) / 1e9" > "$d/s"
+}
+
+# Checks the result files of the run in directory $4 (build $1, $2 threads,
+# $3 buildings) against the first run of the site; the first run is kept.
+toets() {
   if [ ! -d "$map/eerste$3" ]; then
-    mv "$d" "$map/eerste$3"
+    mv "$4" "$map/eerste$3"
     return
   fi
-  for f in $(vergelijk "$map/eerste$3" "$d"); do
+  for f in $(vergelijk "$map/eerste$3" "$4"); do
     echo "$f of $1 build, $2 threads, $3 buildings differs from the first run" >&2
     verschil=1
   done
+}
+
+# One run: build $1, threads $2, buildings $3. Keeps the fastest wall time in
+# tijd[$1,$2,$3] and the last in laatst[$1,$2,$3].
+declare -A tijd laatst
+verschil=0
+draai() {
+  local d="$map/run" sleutel="$1,$2,$3"
+  los "$1" "$2" "$3" "$d" || exit 1
+  local t
+  t=$(cat "$d/s")
+  laatst[$sleutel]=$t
+  if [ -z "${tijd[$sleutel]:-}" ] || [ "$(reken "$t < ${tijd[$sleutel]}")" = 1 ]; then tijd[$sleutel]=$t; fi
+  toets "$1" "$2" "$3" "$d"
+}
+
+# One round of the parallel efficiency of build $1: T single-threaded copies
+# side by side, then the run on T threads. Adds the mean time of a copy over
+# T times that of the run on T threads to efficienties[$1].
+declare -A efficienties
+ronde_efficientie() {
+  local pids=() i som=0
+  for ((i = 1; i <= T; i++)); do
+    los "$1" 1 "$B" "$map/kopie$i" &
+    pids+=($!)
+  done
+  for i in "${pids[@]}"; do wait "$i" || exit 1; done
+  for ((i = 1; i <= T; i++)); do
+    som=$(reken "$som + $(cat "$map/kopie$i/s")")
+    toets "$1" 1 "$B" "$map/kopie$i"
+  done
+  draai "$1" "$T" "$B"
+  efficienties[$1]+=" $(reken "$som / $T / ($T * ${laatst[$1,$T,$B]})")"
 }
 
 builds=(nieuw)
@@ -124,6 +178,12 @@ for ((k = 1; k <= K; k++)); do
     [ -n "$B2" ] && draai "$b" 1 "$B2"
   done
 done
+
+if [ -n "$efficientie" ]; then
+  for ((k = 1; k <= K; k++)); do
+    for b in "${builds[@]}"; do ronde_efficientie "$b"; done
+  done
+fi
 
 # The computed grid points of the site of $1 buildings: the records of its
 # grid result file but the first.
@@ -150,6 +210,13 @@ for b in "${builds[@]}"; do
   printf "%-10s speed-up of each round: median %s\n" "${naam[$b]}" \
     "$(printf '%s\n' ${rondes[$b]} | sort -g | awk -f "$hier/mediaan.awk")"
 done
+if [ -n "$efficientie" ]; then
+  for b in "${builds[@]}"; do
+    # shellcheck disable=SC2086
+    printf "%-10s efficiency on %d threads against %d single-threaded copies: median %s\n" "${naam[$b]}" "$T" "$T" \
+      "$(printf '%s\n' ${efficienties[$b]} | sort -g | awk -f "$hier/mediaan.awk")"
+  done
+fi
 if [ -n "$ref" ]; then
   for t in 1 "$T"; do
     printf "this build against the reference, %3d threads: %.2f times faster\n" "$t" \
@@ -161,6 +228,10 @@ if [ -n "$B2" ]; then
     printf "%-10s 1 thread, %d buildings: %9.3f us per pair; %d buildings: %9.3f us per pair; ratio %.2f\n" "${naam[$b]}" \
       "$B" "$(us "$b" 1 "$B")" "$B2" "$(us "$b" 1 "$B2")" "$(deel "$(us "$b" 1 "$B2")" "$(us "$b" 1 "$B")")"
   done
+  if [ -n "$ref" ]; then
+    printf "this build against the reference,   1 thread, %d buildings: %.2f times faster\n" "$B2" \
+      "$(deel "${tijd[oud,1,$B2]}" "${tijd[nieuw,1,$B2]}")"
+  fi
 fi
 if [ -n "$plafond" ]; then
   "$hier/plafond.sh" -r "$K" "$T" "$map/site$B.inp" env OMP_NUM_THREADS=1 "${prog[nieuw]}"

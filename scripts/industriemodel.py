@@ -36,9 +36,15 @@ class Model:
         self.regels.setdefault(naam, []).append(regel)
 
 
-def gebouwen(m, n):
+def kolommen_van(paren):
+    """Columns of pairs that make the layout of `paren` pairs about square."""
+    return max(1, math.ceil(math.sqrt(paren * (BREED + TUSSEN) / (2 * BREED + TUSSEN))))
+
+
+def gebouwen(m, n, hoogte=HOOGTE, reflectie="   0   0   0   0   0"):
+    """Buildings 1..n in pairs; returns the south-west corner of every pair."""
     paren = (n + 1) // 2
-    kolommen = max(1, math.ceil(math.sqrt(paren * (BREED + TUSSEN) / (2 * BREED + TUSSEN))))
+    kolommen = kolommen_van(paren)
     hoeken = []
     for p in range(paren):
         x0 = (p % kolommen) * (2 * BREED + TUSSEN)
@@ -49,8 +55,8 @@ def gebouwen(m, n):
             # clockwise: south-west, north-west, north-east, south-east
             hoek = [onder[k], boven[k], boven[k + 1], onder[k + 1]]
             nr = 2 * p + k + 1
-            veld = "".join(f"{h:6d}" for h in hoek).ljust(36) + "   0   0   0   0   0".ljust(24)
-            veld += "".join(f"{HOOGTE:6.1f}" for _ in hoek)
+            veld = "".join(f"{h:6d}" for h in hoek).ljust(36) + reflectie.ljust(24)
+            veld += "".join(f"{hoogte:6.1f}" for _ in hoek)
             m.blok("GEBOUWEN", record(veld, f"GEB{nr:07d}"))
         hoeken.append((x0, y0))
     return hoeken

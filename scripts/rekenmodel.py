@@ -12,12 +12,21 @@ building turns about its centre by its own angle of at most D degrees either
 way (seeded apart from the spots, so the sources and receivers stay where
 they are): sides that are nearly, not exactly, parallel to the axes.
 
-usage: rekenmodel.py [--draai D] S B R N T model.inp
+With --dicht the site is dense, as industrial estates are built: B buildings
+of 8 x 8 m, 8 m high, that do not reflect, stand in pairs that share a wall,
+4 m gaps between the pairs, the pairs laid out in a square
+(scripts/industriemodel.py); the sources (1 to 5 m high) and the receivers
+(1.5 and 5 m) stand at random spots in the gaps, at least 1 m from a wall,
+and the N x N grid points on crossings of the gaps (beyond the last pairs on
+a small site), so every grid point is computed whatever B.
+
+usage: rekenmodel.py [--draai D | --dicht] S B R N T model.inp
 """
 import argparse
 import math
 import random
 
+import industriemodel
 from industriemodel import Model, record
 
 CEL = 40.0
@@ -65,6 +74,50 @@ def waarneempunten(m, r, k, rnd):
         m.blok("WAARNEEMPUNTEN", record(f"{knp:6d}{soort:4d}  Wnp {n + 1:<16d}   1.5   4.0", f"WNP{n + 1:07d}"))
 
 
+# The dense site: pairs of buildings at a pitch of PX x PY, the gaps beside
+# (x) and above (y) every pair.
+PX = 2 * industriemodel.BREED + industriemodel.TUSSEN
+PY = industriemodel.BREED + industriemodel.TUSSEN
+WAND = 1.0  # least distance of a point in a gap from a wall, m
+
+
+class Dicht:
+    def __init__(self, m, b):
+        self.paren = len(industriemodel.gebouwen(m, b, HOOGTE))
+        self.kolommen = industriemodel.kolommen_van(self.paren)
+        self.rijen = math.ceil(self.paren / self.kolommen)
+
+    def plek(self, rnd):
+        """A random spot in the gap beside or above a random pair."""
+        x0, y0 = rnd.randrange(self.kolommen) * PX, rnd.randrange(self.rijen) * PY
+        in_gat = rnd.uniform(WAND, industriemodel.TUSSEN - WAND)
+        if rnd.randrange(2):
+            return x0 + PX - industriemodel.TUSSEN + in_gat, y0 + rnd.uniform(0.0, PY)
+        return x0 + rnd.uniform(0.0, PX), y0 + PY - industriemodel.TUSSEN + in_gat
+
+    def bronnen(self, m, s, rnd):
+        for n in range(s):
+            knp = m.knoop(*self.plek(rnd))
+            h = rnd.uniform(1.0, 5.0)
+            m.blok("BRONNEN", record(f"{knp:6d}   0  Bron {n + 1:<15d}   100   100   100 1 0 0{h:6.1f}",
+                                     f"BRON{n + 1:06d}"))
+            m.blok("BRONNEN", record("   0 360" + "  100.0" * 9))
+
+    def waarneempunten(self, m, r, rnd):
+        for n in range(r):
+            knp = m.knoop(*self.plek(rnd))
+            soort = 2 if n % 2 else 1
+            m.blok("WAARNEEMPUNTEN", record(f"{knp:6d}{soort:4d}  Wnp {n + 1:<16d}   1.5   5.0", f"WNP{n + 1:07d}"))
+
+    def raster(self, m, n):
+        """The grid on crossings of the gaps, spread over the pairs."""
+        half = 0.5 * industriemodel.TUSSEN
+        oorsprong = m.knoop(PX - half, PY - half)
+        sx = PX * max(1, self.kolommen // max(1, n))
+        sy = PY * max(1, self.rijen // max(1, n))
+        m.blok("RASTERS", record(f"{oorsprong:6d}    {sx:6.2f}{sy:6.2f}{n - 1:4d}{n - 1:4d}   1.5", "RST0000001"))
+
+
 def raster(m, n, k):
     oorsprong = m.knoop(1.0, 1.0)
     stap = (k * CEL - 2.0) / max(1, n - 1)
@@ -89,19 +142,27 @@ def schrijf(m, draden, pad):
 
 def main():
     ap = argparse.ArgumentParser(usage=__doc__)
-    ap.add_argument("--draai", type=float, default=0.0)
+    soort = ap.add_mutually_exclusive_group()
+    soort.add_argument("--draai", type=float, default=0.0)
+    soort.add_argument("--dicht", action="store_true")
     for naam in ("S", "B", "R", "N", "T"):
         ap.add_argument(naam, type=int)
     ap.add_argument("pad")
     a = ap.parse_args()
     s, b, r, n, draden = a.S, a.B, a.R, a.N, a.T
-    k = max(1, math.ceil(math.sqrt(max(b, 1))))
     rnd = random.Random(1)
     m = Model()
-    gebouwen(m, b, k, a.draai)
-    bronnen(m, s, k, rnd)
-    waarneempunten(m, r, k, rnd)
-    raster(m, n, k)
+    if a.dicht:
+        d = Dicht(m, b)
+        d.bronnen(m, s, rnd)
+        d.waarneempunten(m, r, rnd)
+        d.raster(m, n)
+    else:
+        k = max(1, math.ceil(math.sqrt(max(b, 1))))
+        gebouwen(m, b, k, a.draai)
+        bronnen(m, s, k, rnd)
+        waarneempunten(m, r, k, rnd)
+        raster(m, n, k)
     schrijf(m, draden, a.pad)
 
 

@@ -230,12 +230,14 @@ TEST_F(Paden, Gevelsegmenten) {
         lvg_idif_r(X(t.knp[1]), Y(t.knp[1]), X(t.knp[2]), Y(t.knp[2]), t.a, t.b, t.c, t.dif);
       }
       tabel[4].irfl[1] = tabel[4].irfl[2] = 80;
+      return seg;
     };
     if (g.soort == kRflWijk) {
       vul(dynar_mod::wyk, dynar_mod::lwyk);
       gkn_wri_mod::ntalwk = 4, gkn_wri_mod::nt_wyk = 1;
     } else {
-      vul(dynar_mod::beb, dynar_mod::lbeb);
+      // The area's segment list, as the preparation makes it.
+      Keten(gkn_wri_mod::polygon_beb, 1, vul(dynar_mod::beb, dynar_mod::lbeb));
       gkn_wri_mod::ntalbb = 4, gkn_wri_mod::nt_beb = 1;
     }
     ASSERT_EQ(Zoek(), 2);

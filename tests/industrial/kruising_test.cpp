@@ -54,6 +54,23 @@ TEST_F(Kruising, BuildingGivesTwoFacadesSortedFromTheSource) {
   EXPECT_EQ(snp[1].ipoot, 1);
 }
 
+// Buildings 1 (40..50) and 2 (50..60) share the wall at x = 50, and a screen
+// stands on it: three crossings at the same distance keep the order they are
+// found in, the buildings' before the screen's.
+TEST_F(Kruising, CrossingsAtOneDistanceKeepTheirOrder) {
+  Blok(1, {{50, 5}, {50, -5}, {40, -5}, {40, 5}}, 8.0f);
+  Blok(2, {{60, 5}, {60, -5}, {50, -5}, {50, 5}}, 8.0f);
+  Scherm(1, 50, -50, 50, 50, 6.0f);
+  ASSERT_EQ(Zoek(), 5);
+  const float afstand[] = {40, 50, 50, 50, 60};
+  const int soort[] = {1, 1, 1, 2, 1};
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_NEAR(snp[i].xafst, afstand[i - 1], 1e-4) << i;
+    EXPECT_EQ(snp[i].isrt, soort[i - 1]) << i;
+  }
+  EXPECT_NE(snp[2].nr, snp[3].nr);
+}
+
 // The receiver on the east facade (x = 100) of building 1: its west facade at
 // x = 90 counts only when var.lregels is set; the east facade, through the
 // receiver itself, ends the building.

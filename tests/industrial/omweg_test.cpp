@@ -15,9 +15,9 @@ class Omweg_ : public SchermModel {
     SchermModel::SetUp();
     DirectPad(0, 0, 1.0f, 100, 0, 4.0f);
   }
-  Omweg Van(int soort, int nr) {
+  Omweg Van(int soort, int nr, float zlijn = 2.5f) {
     indus_mod::Schermdata s;
-    s.isrt = soort, s.nr = nr, s.ipoot = 1, s.zlijn = 2.5f;
+    s.isrt = soort, s.nr = nr, s.ipoot = 1, s.zlijn = zlijn;
     return horom(s, indus_mod::padi[1], HuidigSchermpad());
   }
   static void Verwacht(const Omweg& o, float l1, float l2, float b1, float b2, const char* wat) {
@@ -78,6 +78,20 @@ TEST_F(Omweg_, TouchingBuildingAboveOrBelowTheLineOfSight) {
     Verwacht(Van(1, 1), 100.51926f, g.l2, 5, g.b2, "chain");
     indus_mod::polygon_elt0.Vrij(), indus_mod::globketens.Vrij();
   }
+}
+
+// One crossing after another on the same chain, building 2 10 m high: at a
+// line of sight of 12 m it no longer counts, whatever the crossing before
+// marked, and at 2.5 m it counts again (the detours of the test above).
+TEST_F(Omweg_, EachCrossingMarksItsOwnMembers) {
+  struct Geval {
+    float zlijn;
+    float l2, b2;
+  } gevallen[] = {{2.5f, 107.96691f, 20}, {12.0f, 100.51926f, 5}, {12.0f, 100.51926f, 5}, {2.5f, 107.96691f, 20}};
+  Blok(1, {{40, -5}, {40, 5}, {50, 5}, {50, -5}});
+  Blok(2, {{50, 2}, {50, 20}, {60, 20}, {60, 2}}, 10.0f);
+  Keten({1, 2});
+  for (const auto& g : gevallen) Verwacht(Van(1, 1, g.zlijn), 100.51926f, g.l2, 5, g.b2, "chain");
 }
 
 // A chain 1-2-3 whose middle member is low: the path through 1 passes 1

@@ -1,6 +1,7 @@
 #include "industrial/engine/paths/geluidspaden.h"
 #include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
+#include "industrial/model/tables/indus_mod.h"
 #include "industrial/model/geometry/knoop_xy.h"
 
 namespace {
@@ -19,22 +20,36 @@ struct Breedte {
   void Gebouw(int i) {
     for (int k = 1; k <= 4; ++k) Knoop(gkn_wri_mod::geb[i].knp[k]);
   }
-  // Every active building, screen and built-up-area facade segment of chain c.
+  // Every active building, screen and built-up-area facade segment of chain
+  // c: they belong to the chain's members. The widths are maxima, so the
+  // order of the points does not matter.
   void Keten(int c) {
     using namespace gkn_wri_mod;
     if (c <= 0) return;
-    for (int i = 1; i <= ntalg; ++i)
-      if (lgeb[i] && geb[i].glket == c) Gebouw(i);
-    for (int i = 1; i <= ntals_b; ++i)
-      if (lsch[i] && sch[i].glket == c) Segment(sch[i]);
-    for (int i = 1; i <= ntalbb; ++i)
-      if (dynar_mod::lbeb[i] && dynar_mod::beb[i].glket == c) Segment(dynar_mod::beb[i]);
+    for (int j = 1; j <= indus_mod::globketens(c, 0); ++j) {
+      const int e = indus_mod::globketens(c, j);
+      if (e <= ntalg) {
+        if (lgeb[e] && geb[e].glket == c) Gebouw(e);
+      } else if (e <= ntalg + ntals_b) {
+        if (lsch[e - ntalg] && sch[e - ntalg].glket == c) Segment(sch[e - ntalg]);
+      } else {
+        Bebouwing(e - ntalg - ntals_b, c);
+      }
+    }
   }
-  // Every active segment of the same district or built-up area.
-  template <class Seg>
-  void Omtrek(const industrie::Tabel<Seg>& seg, const industrie::Tabel<bool>& actief, int aantal, int nrket) {
-    for (int i = 1; i <= aantal; ++i)
-      if (actief[i] && seg[i].nrket == nrket) Segment(seg[i]);
+  // Every active segment of built-up area a, of chain c when c > 0: its
+  // segment list holds every segment whose area it is.
+  void Bebouwing(int a, int c) {
+    using dynar_mod::beb;
+    for (int j = 1; j <= gkn_wri_mod::polygon_beb(a, 0); ++j) {
+      const int i = gkn_wri_mod::polygon_beb(a, j);
+      if (dynar_mod::lbeb[i] && (c == 0 || beb[i].glket == c)) Segment(beb[i]);
+    }
+  }
+  // Every active segment of the same district.
+  void Wijk(int nrket) {
+    for (int i = 1; i <= gkn_wri_mod::ntalwk; ++i)
+      if (dynar_mod::lwyk[i] && dynar_mod::wyk[i].nrket == nrket) Segment(dynar_mod::wyk[i]);
   }
 };
 
@@ -53,10 +68,10 @@ float glijn5(int isoort, int iobj, const Padlijn& lijn) {
       b.Keten(sch[iobj].glket);
       break;
     case kRflWijk:
-      b.Omtrek(dynar_mod::wyk, dynar_mod::lwyk, ntalwk, dynar_mod::wyk[iobj].nrket);
+      b.Wijk(dynar_mod::wyk[iobj].nrket);
       break;
     case kRflBebouwing:
-      b.Omtrek(dynar_mod::beb, dynar_mod::lbeb, ntalbb, dynar_mod::beb[iobj].nrket);
+      b.Bebouwing(dynar_mod::beb[iobj].nrket, 0);
       b.Keten(dynar_mod::beb[iobj].glket);
       break;
     default:

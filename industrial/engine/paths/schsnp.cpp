@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "industrial/engine/paths/blokvraag.h"
 #include "industrial/engine/paths/schermpad.h"
@@ -211,17 +212,22 @@ struct Zoeker {
   }
 };
 
-// Stable: repeated passes swap neighbours while the second lies strictly
-// nearer the source.
+// Nearest the source first; stable: crossings at the same distance keep the
+// order they were found in, as (distance, place) pairs sort. The storage is
+// kept from path to path.
 void SorteerOpAfstand(indus_mod::Schermlijst& snp, int n) {
-  for (bool gewisseld = true; gewisseld;) {
-    gewisseld = false;
-    for (int i = 1; i < n; ++i) {
-      if (snp[i + 1].xafst < snp[i].xafst) {
-        std::swap(snp[i], snp[i + 1]);
-        gewisseld = true;
-      }
-    }
+  thread_local std::vector<std::pair<float, int>> volgorde;
+  thread_local std::vector<Schermdata> kopie;
+  volgorde.clear();
+  kopie.clear();
+  for (int i = 1; i <= n; ++i) {
+    volgorde.emplace_back(snp[i].xafst, i);
+    kopie.push_back(snp[i]);
+  }
+  std::sort(volgorde.begin(), volgorde.end());
+  for (int i = 1; i <= n; ++i) {
+    const int plek = volgorde[static_cast<std::size_t>(i - 1)].second;
+    snp[i] = kopie[static_cast<std::size_t>(plek - 1)];
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <new>
+#include <span>
 
+#include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/tables/indus_mod.h"
 #include "industrial/model/messages/process_err.h"
@@ -20,6 +22,13 @@ int EigenGroep(const indus_mod::Schermdata& s, const Ketenvlaggen& vlag) {
   return s.isrt == kObstBebouwing ? vlag.beb[nr].groep : 0;
 }
 
+// The crossed obstacle's number in the common numbering.
+int EigenElement(const indus_mod::Schermdata& s) {
+  if (s.isrt == kObstGebouw) return s.nr;
+  if (s.isrt == kObstScherm) return ntalg + s.nr;
+  return s.isrt == kObstBebouwing ? ntalg + ntals_b + dynar_mod::beb[s.nr].nrket : 0;
+}
+
 void Lid(int e, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad, const Schermpad& ends, Omweg& o) {
   if (e >= 1 && e <= ntalg) {
     omweg_gebouw(e, s, pad, ends, o);
@@ -34,12 +43,13 @@ void Lid(int e, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad, co
 
 // The members of the crossed obstacle's group: the whole chain when every
 // member counts, else the group of counting members that touch it (none when
-// it touches no counting member).
-std::vector<int> Groep(const indus_mod::Schermdata& s, int v) {
+// it touches no counting member). The list lives until the next call.
+std::span<const int> Groep(const indus_mod::Schermdata& s, int v) {
   thread_local Ketenvlaggen vlag;
   thread_local Ketengroepen groepen;
+  thread_local std::vector<int> keten;
   tst_hgt_ztp(s, v, vlag);
-  std::vector<int> keten;
+  keten.clear();
   bool alle = true;
   for (int j = 1; j <= indus_mod::globketens(v, 0); ++j) {
     keten.push_back(indus_mod::globketens(v, j));
@@ -49,12 +59,13 @@ std::vector<int> Groep(const indus_mod::Schermdata& s, int v) {
     indus_mod::nofmetaketens = indus_mod::nofglobketens;
     return keten;
   }
-  schakel_omweg(ntalg + ntals_b + nt_beb, groepen, vlag);
+  schakel_omweg(keten, groepen, vlag);
   const int g = EigenGroep(s, vlag);
   if (g == 0) return {};
   const auto& st = groepen.start;
-  return {groepen.leden.begin() + st[static_cast<std::size_t>(g - 1)],
-          groepen.leden.begin() + st[static_cast<std::size_t>(g)]};
+  return std::span<const int>(groepen.leden)
+      .subspan(static_cast<std::size_t>(st[static_cast<std::size_t>(g - 1)]),
+               static_cast<std::size_t>(st[static_cast<std::size_t>(g)] - st[static_cast<std::size_t>(g - 1)]));
 }
 
 }  // namespace
@@ -63,7 +74,11 @@ void omweg_keten(int v, const indus_mod::Schermdata& s, const indus_mod::Rflpad&
                  Omweg& o) {
   if (v <= 0) return;
   try {
-    for (int e : Groep(s, v)) Lid(e, s, pad, ends, o);
+    // The detours are maxima over the points passed, and the crossed
+    // obstacle's own points have been passed before its chain's.
+    const int eigen = EigenElement(s);
+    for (int e : Groep(s, v))
+      if (e != eigen) Lid(e, s, pad, ends, o);
   } catch (const std::bad_alloc&) {
     process_err(kStop, kMeldGeenGeheugenKetens);
   }

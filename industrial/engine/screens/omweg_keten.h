@@ -27,8 +27,17 @@ struct Ketenvlag {
   int groep = 0;
   bool telt = false;
 };
+// The flags of every element of the model, sized once per model, with the
+// flags set for the last crossing: a crossing clears only those, so its work
+// depends on its chain, not on the size of the model.
 struct Ketenvlaggen {
   std::vector<Ketenvlag> geb, beb, sch;
+  std::vector<Ketenvlag*> gezet;
+
+  // Clears the flags set before, sized to the model's tables.
+  void Wis();
+  // Marks entry i of table t (one of the three) as counting.
+  void Zet(std::vector<Ketenvlag>& t, int i);
 };
 
 // The groups found: the members of group g are leden[start[g - 1]] up to
@@ -39,17 +48,20 @@ struct Ketengroepen {
 };
 
 // Marks the members of chain v that count at crossing s (the crossed
-// obstacle always); the tables are sized and cleared here.
+// obstacle always) after clearing the marks of the crossing before.
 void tst_hgt_ztp(const indus_mod::Schermdata& s, int v, Ketenvlaggen& vlag);
 
-// The groups of counting elements that touch each other: the contact links
-// without the elements that do not count, grouped by schkl_omw.
-void schakel_omweg(int nelt, Ketengroepen& groepen, Ketenvlaggen& vlag);
+// The groups of counting elements among the members `leden` (ascending) of a
+// chain that touch each other: the contact links without the elements that
+// do not count, grouped by schkl_omw.
+void schakel_omweg(const std::vector<int>& leden, Ketengroepen& groepen, Ketenvlaggen& vlag);
 
-// Numbers the connected groups of the linked elements of `links` (row e: the
-// elements linked to e) in element order, writes their members in ascending
-// order and sets each member's group number in the flags.
-void schkl_omw(const std::vector<std::vector<int>>& links, Ketengroepen& groepen, Ketenvlaggen& vlag);
+// Numbers the connected groups of the linked members of `leden` (row i of
+// `links`, which may have more rows: the positions in leden of the members
+// linked to leden[i]) in member order, writes their elements in ascending
+// order and sets each one's group number in the flags.
+void schkl_omw(const std::vector<int>& leden, const std::vector<std::vector<int>>& links, Ketengroepen& groepen,
+               Ketenvlaggen& vlag);
 
 // Element e of the common numbering counts.
 bool element_telt(int e, const Ketenvlaggen& vlag);

@@ -25,12 +25,13 @@ void ZetGroep(int e, int g, Ketenvlaggen& vlag) {
   }
 }
 
-// Every element reachable from e through the links, e included.
-std::vector<int> Bereikbaar(int e, const std::vector<std::vector<int>>& links, std::vector<char>& gezien) {
-  std::vector<int> groep{e};
-  gezien[static_cast<std::size_t>(e)] = 1;
-  for (std::size_t i = 0; i < groep.size(); ++i) {
-    for (int f : links[static_cast<std::size_t>(groep[i])]) {
+// Every member reachable from member i through the links, i included, as
+// positions in ascending order.
+std::vector<int> Bereikbaar(int i, const std::vector<std::vector<int>>& links, std::vector<char>& gezien) {
+  std::vector<int> groep{i};
+  gezien[static_cast<std::size_t>(i)] = 1;
+  for (std::size_t k = 0; k < groep.size(); ++k) {
+    for (int f : links[static_cast<std::size_t>(groep[k])]) {
       if (gezien[static_cast<std::size_t>(f)]) continue;
       gezien[static_cast<std::size_t>(f)] = 1;
       groep.push_back(f);
@@ -42,20 +43,24 @@ std::vector<int> Bereikbaar(int e, const std::vector<std::vector<int>>& links, s
 
 }  // namespace
 
-void schkl_omw(const std::vector<std::vector<int>>& links, Ketengroepen& groepen, Ketenvlaggen& vlag) {
+void schkl_omw(const std::vector<int>& leden, const std::vector<std::vector<int>>& links, Ketengroepen& groepen,
+               Ketenvlaggen& vlag) {
   groepen.leden.clear();
   groepen.start.assign(1, 0);
-  std::vector<char> gezien(links.size(), 0);
-  for (int e = 1; e < static_cast<int>(links.size()); ++e) {
-    if (gezien[static_cast<std::size_t>(e)] || links[static_cast<std::size_t>(e)].empty()) continue;
-    const auto groep = Bereikbaar(e, links, gezien);
+  std::vector<char> gezien(leden.size(), 0);
+  for (std::size_t i = 0; i < leden.size(); ++i) {
+    if (gezien[i] || links[i].empty()) continue;
+    const auto groep = Bereikbaar(static_cast<int>(i), links, gezien);
     if (static_cast<int>(groep.size()) > indus_mod::max_metalen) {
       std::fputs("overflow keten\n", stdout);
       programma_stop();
     }
     const int g = static_cast<int>(groepen.start.size());
-    for (int f : groep) ZetGroep(f, g, vlag);
-    groepen.leden.insert(groepen.leden.end(), groep.begin(), groep.end());
+    for (int f : groep) {
+      const int e = leden[static_cast<std::size_t>(f)];
+      ZetGroep(e, g, vlag);
+      groepen.leden.push_back(e);
+    }
     groepen.start.push_back(static_cast<int>(groepen.leden.size()));
   }
   indus_mod::nofmetaketens = static_cast<int>(groepen.start.size()) - 1;

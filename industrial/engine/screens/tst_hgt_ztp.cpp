@@ -6,31 +6,59 @@ namespace {
 
 using namespace gkn_wri_mod;
 
-void Leeg(std::vector<Ketenvlag>& t, int n) { t.assign(static_cast<std::size_t>(n) + 1, Ketenvlag{}); }
+std::size_t Maat(int n) { return static_cast<std::size_t>(n) + 1; }
+
+// A built-up area counts as a whole, by any of its active segments of chain v
+// that is the crossed one or rises above the line of sight. Its segment list
+// holds every segment whose area it is.
+void KetenBebouwing(int a, const indus_mod::Schermdata& s, int v, Ketenvlaggen& vlag) {
+  const auto& beb = dynar_mod::beb;
+  for (int j = 1; j <= polygon_beb(a, 0); ++j) {
+    const int i = polygon_beb(a, j);
+    const bool zelf = s.isrt == kObstBebouwing && s.nr == i;
+    if (!dynar_mod::lbeb[i] || beb[i].glket != v || !(zelf || beb[i].hmax > s.zlijn)) continue;
+    for (int k = 1; k <= polygon_beb(a, 0); ++k)
+      if (dynar_mod::lbeb[polygon_beb(a, k)]) vlag.Zet(vlag.beb, polygon_beb(a, k));
+    return;
+  }
+}
 
 }  // namespace
 
+void Ketenvlaggen::Wis() {
+  if (geb.size() == Maat(ntalg) && beb.size() == Maat(ntalbb) && sch.size() == Maat(ntals_b)) {
+    for (Ketenvlag* f : gezet) *f = Ketenvlag{};
+  } else {
+    geb.assign(Maat(ntalg), Ketenvlag{});
+    beb.assign(Maat(ntalbb), Ketenvlag{});
+    sch.assign(Maat(ntals_b), Ketenvlag{});
+  }
+  gezet.clear();
+}
+
+void Ketenvlaggen::Zet(std::vector<Ketenvlag>& t, int i) {
+  Ketenvlag& f = t[static_cast<std::size_t>(i)];
+  if (!f.telt) gezet.push_back(&f);
+  f.telt = true;
+}
+
 void tst_hgt_ztp(const indus_mod::Schermdata& s, int v, Ketenvlaggen& vlag) {
-  Leeg(vlag.geb, ntalg);
-  Leeg(vlag.beb, ntalbb);
-  Leeg(vlag.sch, ntals_b);
+  vlag.Wis();
+  if (s.isrt == kObstGebouw) vlag.Zet(vlag.geb, s.nr);
+  if (s.isrt == kObstScherm) vlag.Zet(vlag.sch, s.nr);
   const float zlijn = s.zlijn;
-  for (int i = 1; i <= ntalg; ++i) {
-    const bool zelf = s.isrt == kObstGebouw && s.nr == i;
-    vlag.geb[i].telt = zelf || (lgeb[i] && geb[i].glket == v && geb[i].hmax > zlijn);
-  }
-  for (int i = 1; i <= ntals_b; ++i) {
-    const bool zelf = s.isrt == kObstScherm && s.nr == i;
-    vlag.sch[i].telt = zelf || (lsch[i] && sch[i].glket == v && sch[i].hvar[isvr] > kSchermAfwezig && sch[i].htop > zlijn);
-  }
-  // A built-up area counts as a whole, by any of its segments.
-  const auto& beb = dynar_mod::beb;
-  for (int i = 1; i <= ntalbb; ++i) {
-    const bool zelf = s.isrt == kObstBebouwing && s.nr == i;
-    if (!dynar_mod::lbeb[i] || beb[i].glket != v || !(zelf || beb[i].hmax > zlijn)) continue;
-    const int a = beb[i].nrket;
-    for (int j = 1; j <= polygon_beb(a, 0); ++j)
-      if (dynar_mod::lbeb[polygon_beb(a, j)]) vlag.beb[static_cast<std::size_t>(polygon_beb(a, j))].telt = true;
+  // Every element of chain v is a member of it: only the members can count.
+  for (int j = 1; j <= indus_mod::globketens(v, 0); ++j) {
+    const int e = indus_mod::globketens(v, j);
+    if (e <= ntalg) {
+      if (lgeb[e] && geb[e].glket == v && geb[e].hmax > zlijn) vlag.Zet(vlag.geb, e);
+    } else if (e <= ntalg + ntals_b) {
+      const int i = e - ntalg;
+      if (lsch[i] && sch[i].glket == v && sch[i].hvar[isvr] > kSchermAfwezig && sch[i].htop > zlijn)
+        vlag.Zet(vlag.sch, i);
+    } else {
+      KetenBebouwing(e - ntalg - ntals_b, s, v, vlag);
+    }
   }
 }
 
