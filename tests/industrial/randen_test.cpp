@@ -127,6 +127,8 @@ TEST_F(Randen, SweepOverDeRand) {
       {"woonwijk.inp", true, kRand, kBoven, kLoodBuiten, 1, false},
       {"woonwijk.inp", false, kRand, kBoven, kVoorbij, -1, false},
       {"woonwijk.inp", false, kRand, kBoven, kLoodBuiten, 1, false},
+      // A shallow path away: the facade the receiver lies on screens nothing.
+      {"woonwijk.inp", false, kRand, kBoven, kBuiten, 1, false},
       // Areas of 100 % and 30 % sharing the edge, in both orders: a source on
       // the edge gets the area its path runs in.
       {"aangrenzend.inp", true, kRand, kBoven, kBinnen, -1, true},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "industrial/engine/paths/blokvraag.h"
+#include "industrial/engine/paths/padbeen.h"
 #include "industrial/engine/paths/schermpad.h"
 #include "industrial/model/geometry/afst.h"
 #include "industrial/model/tables/dynar_mod.h"
@@ -72,6 +73,16 @@ struct Zoeker {
       if (soort == kObstWijk && w.isoort == 3 && w.izijde == nr) return true;
     }
     return false;
+  }
+
+  // A district facade that passes within the tolerance of an end of the path
+  // is the outline that end lies on, not a row of houses in front of it: the
+  // path decides on which side of the district the end lies, as it does for
+  // the district's boundary, and a facade there screens nothing.
+  bool WijkgevelAanEinde(const industrie::Lijnstuk& l) const {
+    const auto& w = indus_mod::wpi;
+    return (been.bijPunt && NabijLijnstuk(w.x, w.y, l.knp[1], l.knp[2], ind_eps)) ||
+           (been.bijBron && NabijLijnstuk(w.xb, w.yb, l.knp[1], l.knp[2], ind_eps));
   }
 
   bool OpEindpunt(double x, double y) const {
@@ -203,7 +214,8 @@ struct Zoeker {
     for (int i = 1; i <= ntalt && !vol; ++i)
       if (ltnk[i] && !Uitgesloten(kObstTank, i)) Tank(i);
     for (int i = 1; i <= ntalwk && !vol; ++i)
-      if (dynar_mod::lwyk[i] && !Uitgesloten(kObstWijk, i)) Segment(kObstWijk, i, dynar_mod::wyk[i], 0);
+      if (dynar_mod::lwyk[i] && !Uitgesloten(kObstWijk, i) && !WijkgevelAanEinde(dynar_mod::wyk[i]))
+        Segment(kObstWijk, i, dynar_mod::wyk[i], 0);
     for (const auto& e : objecten_in_blokken(1, nblk, industrie::kSoortBebouwing)) {
       if (vol) return;
       if (dynar_mod::lbeb[e.nr] && !Uitgesloten(kObstBebouwing, e.nr))
