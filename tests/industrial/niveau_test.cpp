@@ -103,11 +103,12 @@ TEST_F(Niveau, Varianten) {
   }
 }
 
-// A screen end or building corner within 2 cm of the path counts for the side
-// it lies on, however close: each model gives its counterpart's level in every
-// group, period and band within 0.05 dB, and the day total and 8 kHz band of
-// group 4 that the runs print. Hard ground, meteo term off, moved 1000 m east
-// and north as M1 (x and y below are the model's less 1000).
+// A screen end or building corner within 2 cm of the path's line counts for
+// both sides, whichever side the path passes it: each model gives its
+// counterpart's level in every group, period and band within 0.05 dB, and the
+// day total and 8 kHz band of group 4 that the runs print. Hard ground, meteo
+// term off, moved 1000 m east and north as M1 (x and y below are the model's
+// less 1000).
 // - Screen (50, -40)-(50, 10) 3 m high, source (1, 10) 1 m, point (100, 9.97)
 //   1.5 m: the path crosses the screen's line 1.485 cm inside its free end;
 //   its mirror image in y = 10 (screen (50, 10)-(50, 60), point (100, 10.03));
@@ -117,6 +118,8 @@ TEST_F(Niveau, Varianten) {
 // - Building 10 m high over 52..66 x 2..38, source (20, y) 4 m, point
 //   (100, y) 2 m: y = 37.99 runs 1 cm inside its north facade, y = 2.01 1 cm
 //   inside its south facade (3 cm inside the north facade it is 59.36 too).
+//   1 cm outside either facade the path still counts as crossing the
+//   building and keeps that level; 2 cm outside it is free (63.28).
 TEST_F(Niveau, EindOfHoekNaastHetPad) {
   struct Geval {
     const char* model;
@@ -127,6 +130,8 @@ TEST_F(Niveau, EindOfHoekNaastHetPad) {
       {"scherm_eind_binnen.inp", "scherm_eind_spiegel.inp", 60.52f, 41.30f},
       {"scherm_eind_omgekeerd.inp", "scherm_eind_binnen.inp", 60.52f, 41.30f},
       {"gevel_noord.inp", "gevel_zuid.inp", 59.36f, 42.83f},
+      {"gevel_noord_buiten.inp", "gevel_noord.inp", 59.36f, 42.83f},
+      {"gevel_zuid_buiten.inp", "gevel_zuid.inp", 59.36f, 42.83f},
       {"scherm_eind_5cm.inp", "scherm_eind_binnen.inp", 60.51f, 41.26f},
   };
   const auto sommen = [this](const char* model) {

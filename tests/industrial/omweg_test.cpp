@@ -64,9 +64,8 @@ TEST_F(Omweg_, OwnPointsOfOneObstacle) {
 }
 
 // An end or corner within the 2 cm tolerance of the path's line counts for
-// the side it lies on, and for both when it lies on the line; 1 cm off the
-// line it adds 2 √(50² + 0.01²) = 100 at x = 50, or √(40² + 0.01²) +
-// √(60² + 0.01²) = 100 at x = 40 and 60.
+// both sides; 1 cm off the line it adds 2 √(50² + 0.01²) = 100 at x = 50, or
+// √(40² + 0.01²) + √(60² + 0.01²) = 100 at x = 40 and 60.
 TEST_F(Omweg_, PointWithinTheToleranceOfTheLine) {
   Scherm(1, 50, -50, 50, 0.01, 6.0f);
   Verwacht(Van(2, 1), 141.42136f, 100, 50, 0.01f, "end 1 cm north");
@@ -74,6 +73,8 @@ TEST_F(Omweg_, PointWithinTheToleranceOfTheLine) {
   Verwacht(Van(2, 2), 100, 141.42136f, 0.01f, 50, "end 1 cm south");
   Scherm(3, 50, -50, 50, 0, 6.0f);
   Verwacht(Van(2, 3), 141.42136f, 100, 50, 0, "end on the line");
+  Scherm(4, 50, 0.01, 50, 50, 6.0f);
+  Verwacht(Van(2, 4), 100, 141.42136f, 0.01f, 50, "whole screen north, end 1 cm");
   Blok(1, {{40, -5}, {40, 0.01}, {60, 0.01}, {60, -5}});
   Verwacht(Van(1, 1), 100.51926f, 100, 5, 0.01f, "north facade 1 cm north");
 }

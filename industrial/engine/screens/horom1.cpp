@@ -43,10 +43,10 @@ void horom1(double px, double py, const indus_mod::Schermdata& s, const indus_mo
     u = Vlak(xf, yf, ends.xs, ends.ys);
   }
   const float l = std::sqrt(u * u + h * h) + std::sqrt(t * t + h * h);
-  // The side is the exact sign of h, also within the tolerance of the line:
-  // an end a centimetre beside the path still opens the detour on its own
-  // side, as its mirror image does. A point on the line opens both.
-  const int kant = (h > 0.0f) - (h < 0.0f);
+  // A point within the tolerance of the line counts for both sides: an end a
+  // centimetre beside the path opens the detour on its own side, and the way
+  // round it on the other side is as short, whichever side the path passes it.
+  const int kant = Trekenhulp::IVGLG(h, 0.0, ind_eps);
   if (kant == 0 || kant == been.dif) Boek(o.l2, o.b2, l, h);
   if (kant == 0 || kant != been.dif) Boek(o.l1, o.b1, l, h);
 }
