@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "industrial/model/messages/err_mesg.h"
@@ -99,6 +100,57 @@ TEST_F(Niveau, Varianten) {
       }
     }
     EXPECT_NEAR(indus_mod::rbniv[1][kDag], g.dag, kTol);
+  }
+}
+
+// A screen end or building corner within 2 cm of the path's line counts for
+// both sides, whichever side the path passes it: each model gives its
+// counterpart's level in every group, period and band within 0.05 dB, and the
+// day total and 8 kHz band of group 4 that the runs print. Hard ground, meteo
+// term off, moved 1000 m east and north as M1 (x and y below are the model's
+// less 1000).
+// - Screen (50, -40)-(50, 10) 3 m high, source (1, 10) 1 m, point (100, 9.97)
+//   1.5 m: the path crosses the screen's line 1.485 cm inside its free end;
+//   its mirror image in y = 10 (screen (50, 10)-(50, 60), point (100, 10.03));
+//   the same path traced the other way (source 1.5 m at (100, 9.97), point
+//   1 m at (1, 10)). The free end limits the screening as it does 5 cm
+//   inside the end (60.51 and 41.26 there).
+// - Building 10 m high over 52..66 x 2..38, source (20, y) 4 m, point
+//   (100, y) 2 m: y = 37.99 runs 1 cm inside its north facade, y = 2.01 1 cm
+//   inside its south facade (3 cm inside the north facade it is 59.36 too).
+//   1 cm outside either facade the path still counts as crossing the
+//   building and keeps that level; 2 cm outside it is free (63.28).
+TEST_F(Niveau, EindOfHoekNaastHetPad) {
+  struct Geval {
+    const char* model;
+    const char* tegenhanger;
+    float dag, band8k;
+  };
+  const Geval gevallen[] = {
+      {"scherm_eind_binnen.inp", "scherm_eind_spiegel.inp", 60.52f, 41.30f},
+      {"scherm_eind_omgekeerd.inp", "scherm_eind_binnen.inp", 60.52f, 41.30f},
+      {"gevel_noord.inp", "gevel_zuid.inp", 59.36f, 42.83f},
+      {"gevel_noord_buiten.inp", "gevel_noord.inp", 59.36f, 42.83f},
+      {"gevel_zuid_buiten.inp", "gevel_zuid.inp", 59.36f, 42.83f},
+      {"scherm_eind_5cm.inp", "scherm_eind_binnen.inp", 60.51f, 41.26f},
+  };
+  const auto sommen = [this](const char* model) {
+    EXPECT_TRUE(Model(model));
+    Reken(1);
+    EXPECT_FALSE(gkn_wri_mod::swits.lfout);
+    return std::pair(ssniv, qsniv);
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.model);
+    const auto [s, q] = sommen(g.model);
+    const auto [s2, q2] = sommen(g.tegenhanger);
+    for (int r = 1; r <= 12; ++r)
+      for (int j = 1; j <= 10; ++j) {
+        EXPECT_NEAR(s[r][j], s2[r][j], 0.05f) << "row " << r << " value " << j;
+        EXPECT_NEAR(q[r][j], q2[r][j], 0.05f) << "row " << r << " value " << j;
+      }
+    EXPECT_NEAR(s[Rij(4, kDag)][10], g.dag, 0.005f);
+    EXPECT_NEAR(s[Rij(4, kDag)][9], g.band8k, 0.005f);
   }
 }
 

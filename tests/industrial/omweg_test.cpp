@@ -63,6 +63,22 @@ TEST_F(Omweg_, OwnPointsOfOneObstacle) {
   Verwacht(Van(1, 2), 100.51926f, 100.51926f, 5, 5, "(40, ±5): √1625 + √3625");
 }
 
+// An end or corner within the 2 cm tolerance of the path's line counts for
+// both sides; 1 cm off the line it adds 2 √(50² + 0.01²) = 100 at x = 50, or
+// √(40² + 0.01²) + √(60² + 0.01²) = 100 at x = 40 and 60.
+TEST_F(Omweg_, PointWithinTheToleranceOfTheLine) {
+  Scherm(1, 50, -50, 50, 0.01, 6.0f);
+  Verwacht(Van(2, 1), 141.42136f, 100, 50, 0.01f, "end 1 cm north");
+  Scherm(2, 50, -0.01, 50, 50, 6.0f);
+  Verwacht(Van(2, 2), 100, 141.42136f, 0.01f, 50, "end 1 cm south");
+  Scherm(3, 50, -50, 50, 0, 6.0f);
+  Verwacht(Van(2, 3), 141.42136f, 100, 50, 0, "end on the line");
+  Scherm(4, 50, 0.01, 50, 50, 6.0f);
+  Verwacht(Van(2, 4), 100, 141.42136f, 0.01f, 50, "whole screen north, end 1 cm");
+  Blok(1, {{40, -5}, {40, 0.01}, {60, 0.01}, {60, -5}});
+  Verwacht(Van(1, 1), 100.51926f, 100, 5, 0.01f, "north facade 1 cm north");
+}
+
 // Building 1 (40, −5)-(50, 5) crossed; building 2 (50, 2)-(60, 20) touches
 // it. Above the line of sight (10 m > 2.5 m) it extends the northern detour
 // to its corner (60, 20): √(60² + 20²) + √(40² + 20²); 1 m high it does not.

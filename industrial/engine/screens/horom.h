@@ -3,10 +3,10 @@
 // the path's leg the longest way from the source to the point past a corner
 // or end of the obstacle (l1, l2) and the largest distance of such a point
 // from the leg's line (b1, b2). The second side is the side the leg line's
-// side flag names; every other point, one on the line included, counts for the
-// first. An obstacle that touches others (a chain of buildings, screens and
-// built-up areas) is passed round together with the members that rise above
-// the line of sight at the crossing.
+// side flag names, the first the other one; a point within the tolerance of
+// the line counts for both. An obstacle that touches others (a chain of
+// buildings, screens and built-up areas) is passed round together with the
+// members that rise above the line of sight at the crossing.
 #include "industrial/engine/paths/schermpad.h"
 #include "industrial/model/tables/indus_mod.h"
 

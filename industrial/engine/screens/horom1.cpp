@@ -11,6 +11,12 @@ namespace {
 
 float Vlak(double x1, double y1, double x2, double y2) { return afst(x1, y1, 0.0f, x2, y2, 0.0f); }
 
+// The detour l past a point h from the leg's line, on one side.
+void Boek(float& lz, float& bz, float l, float h) {
+  lz = std::max(lz, l);
+  bz = std::max(bz, std::fabs(h));
+}
+
 }  // namespace
 
 void horom1(double px, double py, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad,
@@ -24,7 +30,6 @@ void horom1(double px, double py, const indus_mod::Schermdata& s, const indus_mo
   int bl = 0;
   Trekenhulp::LOODL(been.a, been.b, been.c, px, py, al, bl, cl, xf, yf, ind_eps);
   const float h = static_cast<float>(Trekenhulp::DLL(px, py, been.a, been.b, been.c, ind_eps));
-  const int kant = Trekenhulp::IVGLG(h, 0.0, ind_eps);
   const bool direct = pad.isoort == 0;
   float t = 0.0f, u = 0.0f;
   if (direct) {
@@ -38,8 +43,10 @@ void horom1(double px, double py, const indus_mod::Schermdata& s, const indus_mo
     u = Vlak(xf, yf, ends.xs, ends.ys);
   }
   const float l = std::sqrt(u * u + h * h) + std::sqrt(t * t + h * h);
-  float& lz = kant == been.dif ? o.l2 : o.l1;
-  float& bz = kant == been.dif ? o.b2 : o.b1;
-  lz = std::max(lz, l);
-  bz = std::max(bz, std::fabs(h));
+  // A point within the tolerance of the line counts for both sides: an end a
+  // centimetre beside the path opens the detour on its own side, and the way
+  // round it on the other side is as short, whichever side the path passes it.
+  const int kant = Trekenhulp::IVGLG(h, 0.0, ind_eps);
+  if (kant == 0 || kant == been.dif) Boek(o.l2, o.b2, l, h);
+  if (kant == 0 || kant != been.dif) Boek(o.l1, o.b1, l, h);
 }
