@@ -228,7 +228,7 @@ TEST_F(Zones, TwoAreasAtOnePointReorderTheListOnly) {
   int aantal = 0;
   ProfielpuntenNaarBron(Sector(), lijst, 1, aantal, 100);
   ASSERT_EQ(aantal, 5);
-  BodemfactorenLangsPad(model, Sector(), lijst, aantal, 1);
+  BodemfactorenLangsPad(model, Sector(), lijst, aantal, 1, {});
   const std::vector<int> volgorde = {0, 3, 2, 4, 5, 1};
   for (int i = 0; i <= aantal; ++i) EXPECT_EQ(lijst[i], volgorde[i]) << i;
   EXPECT_EQ(dstn[2]->nr_bd, 1);
