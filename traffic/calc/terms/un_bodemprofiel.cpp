@@ -325,18 +325,24 @@ void KoppelInEnUitgangen(std::vector<Tgebied>& gebieden) {
   }
 }
 
+// Where a point lies against an area's outline, within the tolerance dmin.
+enum class Ligging { buiten, binnen, opRand, opHoekpunt };
+
+Ligging LiggingIn(const Tabsorptie& gebied, double x, double y, double dmin) {
+  int ligging = 0;
+  const Tgkcoord* hoekpunt = nullptr;
+  int nll = 0;
+  gebied.PuntInPolygoon(x, y, ligging, hoekpunt, nll, dmin);
+  return ligging >= 1 && ligging <= 3 ? static_cast<Ligging>(ligging) : Ligging::buiten;
+}
+
 // Every vertex of area a's outline lies in area b or on its outline.
 bool LigtBinnen(const Tgkmodel& model, int a, int b) {
   const Tabsorptie& binnen = *model.Absorptie[a];
   const Tabsorptie& buiten = *model.Absorptie[b];
   for (int k = 0; k < binnen.AantalPunten(); ++k) {
     const Tgkcoord& p = binnen.crd(k);
-    if (!buiten.BinnenBoundingBox(p.x, p.y, Tolerantie)) return false;
-    int ligging = 0;
-    const Tgkcoord* hoekpunt = nullptr;
-    int nll = 0;
-    buiten.PuntInPolygoon(p.x, p.y, ligging, hoekpunt, nll, Tolerantie);
-    if (ligging < 1 || ligging > 3) return false;
+    if (LiggingIn(buiten, p.x, p.y, Tolerantie) == Ligging::buiten) return false;
   }
   return true;
 }
@@ -439,9 +445,17 @@ float HoogteOp(const Tafst_hz& p, const Tafst_hz& q, float a) {
 }
 
 // Takes the area edges within Eindmarge of the source out of the listed
-// entries (they are no crossing) and gives their areas.
-std::vector<int> RandenBijBronWeg(const TBodemSector& sector, TmijnArray<int>& lijst, int& aantal, float D) {
+// entries (they are no crossing) and gives their areas, with those of the
+// edges at the source or up to Eindmarge behind it, which the list leaves
+// out: a source on an outline lies in the area its path runs into.
+std::vector<int> RandenBijBronWeg(const TBodemSector& sector, TmijnArray<int>& lijst, int& aantal,
+                                  const Tsectorbron& bron) {
+  const float D = bron.D;
   std::vector<int> gebieden;
+  for (int e = sector.K1[bron.NS]; e < sector.K1[bron.NS + 1]; ++e) {
+    const Tafst_hz& p = *sector.dstn[e];
+    if (p.tiepe == SoortRandGebied && p.afst >= D && p.afst <= D + Eindmarge) gebieden.push_back(p.nr_bd);
+  }
   int n = 1;
   for (int i = 1; i <= aantal; ++i) {
     const Tafst_hz& p = *sector.dstn[lijst[i]];
@@ -476,17 +490,6 @@ std::array<double, 2> Proefpunt(const TBodemSector& sector, const TmijnArray<int
   if (totStart <= 0) return {bron.X, bron.Y};
   const double t = std::min({Proefafstand, (bron.D - EersteRand(sector, lijst, aantal)) / 2.0, totStart / 2});
   return {bron.X + (s.x - bron.X) * t / totStart, bron.Y + (s.y - bron.Y) * t / totStart};
-}
-
-// Where a point lies against an area's outline, within the tolerance dmin.
-enum class Ligging { buiten, binnen, opRand, opHoekpunt };
-
-Ligging LiggingIn(const Tabsorptie& gebied, double x, double y, double dmin) {
-  int ligging = 0;
-  const Tgkcoord* hoekpunt = nullptr;
-  int nll = 0;
-  gebied.PuntInPolygoon(x, y, ligging, hoekpunt, nll, dmin);
-  return ligging >= 1 && ligging <= 3 ? static_cast<Ligging>(ligging) : Ligging::buiten;
 }
 
 bool LigtIn(const Tabsorptie& gebied, const std::array<double, 2>& q) {
@@ -548,7 +551,7 @@ void ZonesVanBron(const Tgkmodel& model, const TBodemSector& sector, TmijnArray<
   const float zone2 = std::min(D, L.L2);
   const float midden = L.L3 > 0 ? std::max(0.0F, D - 2 * L.L3) : std::max(0.0F, D - zone1 - zone2);
   ProfielpuntenNaarBron(sector, lijst, ib, aantal, D);
-  const std::vector<int> randen = RandenBijBronWeg(sector, lijst, aantal, D);
+  const std::vector<int> randen = RandenBijBronWeg(sector, lijst, aantal, bron);
   BodemfactorenLangsPad(model, sector, lijst, aantal, ib, BronGebieden(model, sector, lijst, aantal, randen, bron));
   const bool profiel = aantal > 1;
   const TBodemprofiel& dstn = sector.dstn;
