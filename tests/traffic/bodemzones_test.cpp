@@ -220,14 +220,14 @@ TEST_F(Zones, ASourceBesideAnOutlineLiesOnTheSideItsPathRuns) {
 
 // Two areas that both hold the source at (50, 0), D 50, on the leg from the
 // receiver at (0, 0) along +x; road at 90 degrees, mean ground 0 %. Area
-// "a" (100 %) and area "b" (50 %) each span x from van to tot and y from
-// -10 to 10 (b from -20 to 20, so that it holds a when their spans nest);
-// the profile holds their edges at x = van and x = tot, those beyond the
-// source too. Source zone and receiver zone are both [0, 50], no middle
-// zone (BM 1); the hard strip of a source in an absorbing area is 5 m
-// ([45, 50] counts 0). Each case runs with a listed first and with b listed
-// first: the result must not depend on it, except for areas that merely
-// overlap, which are given for one listing each.
+// "a" (100 %) spans x from aVan to aTot and y from -10 to 10, area "b"
+// (50 %) x from bVan to bTot and y from -bHoogte to bHoogte; the profile
+// holds their edges at those x, those beyond the source too. Source zone
+// and receiver zone are both [0, 50], no middle zone (BM 1); the hard strip
+// of a source in an absorbing area is 5 m ([45, 50] counts 0). Each case
+// runs with a listed first and with b listed first: the result must not
+// depend on it, except for areas that merely overlap, which are given for
+// one listing each.
 enum class Lijsting { beide, aEerst, bEerst };
 
 struct TweeGebiedenGeval {
