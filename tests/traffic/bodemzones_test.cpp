@@ -218,6 +218,94 @@ TEST_F(Zones, ASourceBesideAnOutlineLiesOnTheSideItsPathRuns) {
   }
 }
 
+// Two areas that both hold the source at (50, 0), D 50, on the leg from the
+// receiver at (0, 0) along +x; road at 90 degrees, mean ground 0 %. Area
+// "a" (100 %) spans x from aVan to aTot and y from -10 to 10, area "b"
+// (50 %) x from bVan to bTot and y from -bHoogte to bHoogte; the profile
+// holds their edges at those x, those beyond the source too. Source zone
+// and receiver zone are both [0, 50], no middle zone (BM 1); the hard strip
+// of a source in an absorbing area is 5 m ([45, 50] counts 0). Each case
+// runs with a listed first and with b listed first: the result must not
+// depend on it, except for areas that merely overlap, which are given for
+// one listing each.
+enum class Lijsting { beide, aEerst, bEerst };
+
+struct TweeGebiedenGeval {
+  const char* naam;
+  double aVan, aTot, bVan, bTot;
+  double bHoogte;   // b spans y from -bHoogte to bHoogte
+  bool aHoudt;      // a (else b) holds the source
+  Lijsting lijsting;
+  float BB, BW;
+  double hard;
+};
+
+const std::vector<TweeGebiedenGeval> tweegebiedengevallen = {
+    // a inside b: a holds to 40, b from 40 to 20, mean ground beyond.
+    // BB: [40, 45] 1 + [20, 40] 0.5 = 15 / 50; BW: 10 + 10 = 20 / 50.
+    {"nested, the path leaves the inner area first", 40, 60, 20, 90, 20, true, Lijsting::beide, 0.3F, 0.4F, 5},
+    // a inside b, both left at 20: the inner area a holds to 20.
+    // BB: [20, 45] = 25 / 50; BW: [20, 50] = 30 / 50.
+    {"nested, both left at one point", 20, 60, 20, 90, 20, true, Lijsting::beide, 0.5F, 0.6F, 5},
+    // a inside b, the receiver in both: no profile point, the whole path
+    // takes the inner area's factor, no hard strip.
+    {"nested, neither left", -10, 60, -20, 90, 20, true, Lijsting::beide, 1, 1, 0},
+    // b inside a (b 50 %): b holds to 40, a from 40 to 20.
+    // BB: [40, 45] 0.5 + [20, 40] 1 = 22.5 / 50; BW: 5 + 20 = 25 / 50.
+    {"nested, the inner area is the softer", 20, 90, 40, 60, 5, false, Lijsting::beide, 0.45F, 0.5F, 5},
+    // The source on the edge x = 50 that a (x 10 to 50) and b (x 50 to
+    // 100) share: the path runs into a, which holds to 10.
+    // BB: [10, 45] = 35 / 50; BW: [10, 50] = 40 / 50.
+    {"adjacent, the source on the shared edge", 10, 50, 50, 100, 10, true, Lijsting::beide, 0.7F, 0.8F, 5},
+    // a and b overlap without nesting (a reaches beyond b in y) and hold
+    // the receiver too: the area listed first holds the whole path.
+    {"overlapping, neither left", -10, 60, -20, 90, 5, true, Lijsting::aEerst, 1, 1, 0},
+    {"overlapping, neither left", -10, 60, -20, 90, 5, false, Lijsting::bEerst, 0.5F, 0.5F, 0},
+};
+
+TEST_F(Zones, ASourceInTwoAreasTakesTheAreaItsPathLeavesFirst) {
+  for (const TweeGebiedenGeval& g : tweegebiedengevallen) {
+    for (const bool aEerst : {true, false}) {
+      if (g.lijsting == (aEerst ? Lijsting::bEerst : Lijsting::aEerst)) continue;
+      SCOPED_TRACE(std::string(g.naam) + (aEerst ? ", a listed first" : ", b listed first"));
+      TearDown();
+      SetUp();
+      auto rechthoek = [&](double procent, double van, double tot, double h) {
+        Gebied(procent, {{van, -h}, {van, h}, {tot, h}, {tot, -h}, {van, -h}}).berekenboundingbox();
+      };
+      const int eerste = model.Absorptie.Count();
+      const int a = aEerst ? eerste : eerste + 1;
+      const int b = aEerst ? eerste + 1 : eerste;
+      for (int i = eerste; i < eerste + 2; ++i) {
+        if (i == a) rechthoek(100, g.aVan, g.aTot, 10);
+        if (i == b) rechthoek(50, g.bVan, g.bTot, g.bHoogte);
+      }
+      auto rijlijn = std::make_unique<Trijlijn>();
+      for (int i = eerste; i < eerste + 2; ++i) rijlijn->OpnemenInRelAGBLijst(i, 0);
+      model.rijlijnen.Add(std::move(rijlijn));
+      std::vector<PP> punten;
+      for (auto [afst, gebied] : std::vector<std::pair<double, int>>{
+               {g.aVan, a}, {g.aTot, a}, {g.bVan, b}, {g.bTot, b}}) {
+        if (afst > 0) punten.push_back({static_cast<float>(afst), R, gebied, 0});
+      }
+      std::stable_sort(punten.begin(), punten.end(), [](const PP& p, const PP& q) { return p.afst > q.afst; });
+      EenBeen(300, punten);
+      Tsectorbron& bron = Bron(50, 1, -1, 0, 90, 0);
+      bron.X = 50;
+      bron.RLN = model.rijlijnen.Count() - 1;
+      model.PT_AGB2(bron.RLN, 0, bron.X, bron.Y, bron.NR_G, bron.meerGebieden);
+      ASSERT_GE(bron.NR_G, 0);
+      bron.B_ABS = static_cast<float>(model.Absorptie[bron.NR_G]->AB_GEM / 100);
+      Bereken();
+      EXPECT_EQ(bron.NR_G, g.aHoudt ? a : b);
+      EXPECT_NEAR(bron.BB, g.BB, 2e-6);
+      EXPECT_FLOAT_EQ(bron.BM, 1);
+      EXPECT_NEAR(bron.BW, g.BW, 2e-6);
+      EXPECT_NEAR(bron.hardlengte, g.hard, 1e-5);
+    }
+  }
+}
+
 // Two areas entered at one point: the list is put in order (the area left
 // nearer the receiver first), the profile stays as built; each entry's
 // factor holds from it towards the receiver.
@@ -228,7 +316,7 @@ TEST_F(Zones, TwoAreasAtOnePointReorderTheListOnly) {
   int aantal = 0;
   ProfielpuntenNaarBron(Sector(), lijst, 1, aantal, 100);
   ASSERT_EQ(aantal, 5);
-  BodemfactorenLangsPad(model, Sector(), lijst, aantal, 1);
+  BodemfactorenLangsPad(model, Sector(), lijst, aantal, 1, {});
   const std::vector<int> volgorde = {0, 3, 2, 4, 5, 1};
   for (int i = 0; i <= aantal; ++i) EXPECT_EQ(lijst[i], volgorde[i]) << i;
   EXPECT_EQ(dstn[2]->nr_bd, 1);

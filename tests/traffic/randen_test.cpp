@@ -80,28 +80,55 @@ std::string Coordinaten(const std::vector<Punt>& punten, double dx) {
   return regel;
 }
 
-// Every sweep's every step in one model: copy i shifted i * Tussenruimte
-// along x, with its own road, area (100 %, on mean ground 0 %) and receiver
-// i + 1; sources farther than 50 m count not, so no copy hears another.
-std::string Model() {
-  std::string wegen = "WEGVAKKEN\n";
-  std::string gebieden = "BODEMABSORPTIE\n";
-  std::string ontvangers = "WAARNEEMPUNTEN\n";
-  int i = 0;
-  for (const Sweep& s : Sweeps) {
-    for (double d : Stappen) {
-      const double dx = Tussenruimte * i++;
-      const std::string nr = std::to_string(i);
-      wegen += "<0>," + nr + ",weg,1,0,0,1,0\n<1>,1,600,0,0,0,85,0,0,0\n";
-      wegen += Coordinaten({s.weg1, s.weg2}, dx) + "\n";
-      gebieden += "<0>," + nr + ",100\n";
-      gebieden += Coordinaten({{-60, -60}, {-60, d}, {60, d}, {60, -60}, {-60, -60}}, dx) + "\n";
-      ontvangers += "<0>," + nr + ",vrij veld,1,tuin,2,0,0,0,0,0,0,0,0,0,1,0\n";
-      ontvangers += Coordinaten({s.ontvanger}, dx) + "\n";
+// A model of copies of a layout, copy i shifted i * Tussenruimte along x,
+// each with its own road, areas (on mean ground 0 %) and receiver i + 1;
+// sources farther than 50 m count not, so no copy hears another.
+class Kopieen {
+ public:
+  // An area: its absorbing share in percent and its closed outline.
+  struct Gebied {
+    int procent;
+    std::vector<Punt> omtrek;
+  };
+
+  void Voeg(Punt weg1, Punt weg2, Punt ontvanger, const std::vector<Gebied>& gebieden) {
+    const double dx = Tussenruimte * aantal++;
+    const std::string nr = std::to_string(aantal);
+    wegen += "<0>," + nr + ",weg,1,0,0,1,0\n<1>,1,600,0,0,0,85,0,0,0\n";
+    wegen += Coordinaten({weg1, weg2}, dx) + "\n";
+    for (const Gebied& g : gebieden) {
+      absorptie += "<0>," + std::to_string(++aantalGebieden) + "," + std::to_string(g.procent) + "\n";
+      absorptie += Coordinaten(g.omtrek, dx) + "\n";
     }
+    ontvangers += "<0>," + nr + ",vrij veld,1,tuin,2,0,0,0,0,0,0,0,0,0,1,0\n";
+    ontvangers += Coordinaten({ontvanger}, dx) + "\n";
   }
-  return "Randen\nontvanger en bron bij de rand van een gebied\nstappen van 1 cm\nW\n" + wegen + gebieden + ontvangers +
-         "STUURVARIABELEN\n<0>,1,1,0,0,50,1,0\n<1>,0,0,0,0,0,0,0,0,0,0,0,0,1,0\n";
+
+  std::string Model() const {
+    return "Randen\nontvanger en bron bij de rand van een gebied\nstappen van 1 cm\nW\n" + wegen + absorptie +
+           ontvangers + "STUURVARIABELEN\n<0>,1,1,0,0,50,1,0\n<1>,0,0,0,0,0,0,0,0,0,0,0,0,1,0\n";
+  }
+
+ private:
+  int aantal = 0;
+  int aantalGebieden = 0;
+  std::string wegen = "WEGVAKKEN\n";
+  std::string absorptie = "BODEMABSORPTIE\n";
+  std::string ontvangers = "WAARNEEMPUNTEN\n";
+};
+
+Kopieen::Gebied Rechthoek(int procent, Punt van, Punt tot) {
+  return {procent, {{van.x, van.y}, {van.x, tot.y}, {tot.x, tot.y}, {tot.x, van.y}, {van.x, van.y}}};
+}
+
+// Every sweep's every step: an area (100 %) below the line y = the step,
+// so that the swept end at y = 0 lies the step inside it.
+std::string Model() {
+  Kopieen kopieen;
+  for (const Sweep& s : Sweeps) {
+    for (double d : Stappen) kopieen.Voeg(s.weg1, s.weg2, s.ontvanger, {Rechthoek(100, {-60, -60}, {60, d})});
+  }
+  return kopieen.Model();
 }
 
 // The levels of each receiver line (day totals and spectra of the four
@@ -158,6 +185,68 @@ TEST_F(Randen, EenEindBijDeRandLigtAanDeKantVanHetPad) {
       }
     }
   }
+}
+
+// Layouts with two absorption areas, each in both listings, and a model
+// with one area (or two that neither nest nor overlap) that gives the same
+// ground along the path: every model of a case prints the same levels, to
+// the last digit. The road of 0.6 m lies at the origin, on mean ground 0 %;
+// outer areas 50 %, inner ones 100 %.
+struct Gelijken {
+  const char* naam;
+  Punt weg1, weg2;
+  Punt ontvanger;
+  std::vector<std::vector<Kopieen::Gebied>> modellen;
+};
+
+const Kopieen::Gebied Buiten = Rechthoek(50, {-60, -60}, {60, 30});
+const Kopieen::Gebied Binnen = Rechthoek(100, {-10, -10}, {10, 10});
+const Kopieen::Gebied BinnenTotDeRand = Rechthoek(100, {-10, -10}, {10, 30});
+const Kopieen::Gebied BuitenVanafDeRand = Rechthoek(50, {-60, 10}, {60, 60});
+const Kopieen::Gebied BinnenVanafDeRand = Rechthoek(100, {-10, 10}, {10, 30});
+const Kopieen::Gebied West = Rechthoek(100, {-30, -60}, {0, 60});
+const Kopieen::Gebied Oost = Rechthoek(50, {0, -60}, {30, 60});
+const Kopieen::Gebied Noord = Rechthoek(100, {-60, 0}, {60, 30});
+const Kopieen::Gebied Zuid = Rechthoek(50, {-60, -30}, {60, 0});
+
+const std::vector<Gelijken> GelijkeModellen = {
+    // The source inside the inner area, the path north to the receiver at
+    // y = 40: inner factor to y = 10, outer to y = 30, mean ground beyond;
+    // the same as the inner area beside a band of 50 % from y = 10 to 30.
+    {"nested, the path leaves the inner area first", {-0.3, 0}, {0.3, 0}, {0, 40},
+     {{Buiten, Binnen}, {Binnen, Buiten}, {Binnen, Rechthoek(50, {-60, 10}, {60, 30})}}},
+    // Both areas left at y = 30: the inner one holds up to there.
+    {"nested, both left at one point", {-0.3, 0}, {0.3, 0}, {0, 40},
+     {{Buiten, BinnenTotDeRand}, {BinnenTotDeRand, Buiten}, {BinnenTotDeRand}}},
+    // The receiver at y = 20 inside both, the path entering both at y = 10:
+    // the inner one holds from there.
+    {"nested, both entered at one point", {-0.3, 0}, {0.3, 0}, {0, 20},
+     {{BuitenVanafDeRand, BinnenVanafDeRand}, {BinnenVanafDeRand, BuitenVanafDeRand}, {BinnenVanafDeRand}}},
+    // The source on the edge x = 0 that two areas share (the road crosses
+    // it at 45 degrees): the path takes the area it runs into.
+    {"adjacent, the path runs west", {-0.3, 0.3}, {0.3, -0.3}, {-40, 0}, {{West, Oost}, {Oost, West}, {West}}},
+    {"adjacent, the path runs east", {-0.3, 0.3}, {0.3, -0.3}, {40, 0}, {{West, Oost}, {Oost, West}, {Oost}}},
+    {"adjacent, the path runs north", {-0.3, 0.3}, {0.3, -0.3}, {0, 40}, {{Noord, Zuid}, {Zuid, Noord}, {Noord}}},
+    {"adjacent, the path runs south", {-0.3, 0.3}, {0.3, -0.3}, {0, -40}, {{Noord, Zuid}, {Zuid, Noord}, {Zuid}}},
+};
+
+TEST_F(Randen, TweeGebiedenGevenDeGrondVanHetPadWelkEerstStaat) {
+  Kopieen kopieen;
+  for (const Gelijken& g : GelijkeModellen) {
+    for (const auto& gebieden : g.modellen) kopieen.Voeg(g.weg1, g.weg2, g.ontvanger, gebieden);
+  }
+  testhulp::SchrijfBytes((map / "model.inv").string(), kopieen.Model());
+  ASSERT_EQ(testhulp::DraaiIn(map, "'" GALMKERN_KT1 "' model.inv /s </dev/null >uit 2>fout"), 0)
+      << testhulp::LeesBytes((map / "fout").string());
+  const auto niveaus = Niveaus(map / "model.wnh");
+  std::size_t k = 0;
+  for (const Gelijken& g : GelijkeModellen) {
+    const std::size_t n = g.modellen.size();
+    ASSERT_LE(k + n, niveaus.size());
+    for (std::size_t m = 0; m + 1 < n; ++m) EXPECT_EQ(niveaus[k + m], niveaus[k + n - 1]) << g.naam << ", model " << m;
+    k += n;
+  }
+  EXPECT_EQ(k, niveaus.size());
 }
 
 }  // namespace

@@ -499,8 +499,7 @@ int Tgeluidpaden::ZoekSectorbronnen(int leg, int rln, int seg) {
     bron.RLNigv = k;
     if (Rekensoort == Railverkeer) bron.SCH = been.EIND > 0 ? 1 : 0;
     bron.NR_W = 0;
-    bool meerdere = false;
-    fmodel->PT_AGB2(j, k, px, py, bron.NR_G, meerdere);
+    fmodel->PT_AGB2(j, k, px, py, bron.NR_G, bron.meerGebieden);
     bron.B_ABS = bron.NR_G == -1 ? Stuurvariabelen.Bodemfactor
                                  : static_cast<float>(fmodel->Absorptie[bron.NR_G]->AB_GEM / 100);
   }

@@ -26,6 +26,7 @@ class Tsectorbron {
   int RLNigv = 0;
   int NR_W = 0;
   int NR_G = 0;     // absorption area holding the source, -1 none
+  bool meerGebieden = false;  // the driving line's point lies in more than one area
   int SCH = 0;
   double hardlengte = 0;  // hard strip beside a road source, m
   TmijnObjectArray<Tbodeminfo> bodeminfos;

@@ -256,18 +256,22 @@ int Uitgang(const std::vector<Tgebied>& gebieden, int i) {
   return -1;
 }
 
-// Where the path leaves the area entry i enters; below every distance when
-// it does not leave it.
-float UitgangAfst(const std::vector<Tgebied>& gebieden, int i) {
-  const int m = Uitgang(gebieden, i);
-  return m < 0 ? -1.0F : gebieden[m].AFST;
+// Where the path leaves the area at entry uit; below every distance when it
+// does not leave it (uit -1).
+float AfstVan(const std::vector<Tgebied>& gebieden, int uit) { return uit < 0 ? -1.0F : gebieden[uit].AFST; }
+
+float UitgangAfst(const std::vector<Tgebied>& gebieden, int i) { return AfstVan(gebieden, Uitgang(gebieden, i)); }
+
+float Fractie(const Tgkmodel& model, int gebied) {
+  return static_cast<float>(model.Absorptie[gebied]->AB_GEM / 100);
 }
 
+// Entry 0, the source, is no area edge: the areas the path starts in are
+// kept apart (TBrongebied).
 std::vector<Tgebied> MaakGebieden(const TBodemSector& sector, const TmijnArray<int>& lijst, int aantal,
                                   const Tsectorbron& bron) {
   std::vector<Tgebied> gebieden(static_cast<std::size_t>(aantal) + 1);
-  gebieden[0].NUMMER = bron.NR_G;
-  gebieden[0].Tiepe = bron.NR_G >= 0 ? SoortRandGebied : SoortPunt;
+  gebieden[0].Tiepe = SoortPunt;
   gebieden[0].AFST = bron.D;
   for (int i = 1; i <= aantal; ++i) {
     const Tafst_hz& p = *sector.dstn[lijst[i]];
@@ -276,6 +280,30 @@ std::vector<Tgebied> MaakGebieden(const TBodemSector& sector, const TmijnArray<i
     gebieden[i].AFST = p.afst;
   }
   return gebieden;
+}
+
+// An area the path starts in, and the entry where the path leaves it (-1:
+// it does not).
+struct TBrongebied {
+  int gebied;
+  int uit;
+};
+
+// The first unhandled edge of an area the path starts in leaves it.
+std::vector<TBrongebied> KoppelBronGebieden(std::vector<Tgebied>& gebieden, const std::vector<int>& bijBron) {
+  std::vector<TBrongebied> vanBron;
+  for (int g : bijBron) {
+    int uit = -1;
+    for (int m = 1; m < static_cast<int>(gebieden.size()) && uit < 0; ++m) {
+      Tgebied& e = gebieden[m];
+      if (!e.BEW && e.NUMMER == g && e.Tiepe == SoortRandGebied) {
+        e.BEW = true;
+        uit = m;
+      }
+    }
+    vanBron.push_back({g, uit});
+  }
+  return vanBron;
 }
 
 // Walking from the source: the first unhandled edge of an area enters it,
@@ -297,15 +325,73 @@ void KoppelInEnUitgangen(std::vector<Tgebied>& gebieden) {
   }
 }
 
-// Areas entered at one point: the one left nearer the receiver comes first,
-// so that the one left first is handled last and decides up to its exit.
-void OrdenGelijkeIngangen(std::vector<Tgebied>& gebieden, TmijnArray<int>& lijst) {
+// Where a point lies against an area's outline, within the tolerance dmin.
+enum class Ligging { buiten, binnen, opRand, opHoekpunt };
+
+Ligging LiggingIn(const Tabsorptie& gebied, double x, double y, double dmin) {
+  int ligging = 0;
+  const Tgkcoord* hoekpunt = nullptr;
+  int nll = 0;
+  gebied.PuntInPolygoon(x, y, ligging, hoekpunt, nll, dmin);
+  return ligging >= 1 && ligging <= 3 ? static_cast<Ligging>(ligging) : Ligging::buiten;
+}
+
+// Every vertex of area a's outline lies in area b or on its outline.
+bool LigtBinnen(const Tgkmodel& model, int a, int b) {
+  const Tabsorptie& binnen = *model.Absorptie[a];
+  const Tabsorptie& buiten = *model.Absorptie[b];
+  for (int k = 0; k < binnen.AantalPunten(); ++k) {
+    const Tgkcoord& p = binnen.crd(k);
+    if (LiggingIn(buiten, p.x, p.y, Tolerantie) == Ligging::buiten) return false;
+  }
+  return true;
+}
+
+// An area the path is in from one point on, and where it leaves it.
+struct TIngang {
+  int gebied;
+  float uit;
+};
+
+// Of two areas the path is in from one point on, b overrides a (is handled
+// after it) when the path leaves b first. Where it leaves neither, or both
+// at one point, the area whose outline lies inside the other's overrides;
+// areas that merely overlap stay as they are.
+bool Overheerst(const Tgkmodel& model, const TIngang& b, const TIngang& a) {
+  if (std::fabs(b.uit - a.uit) > Tolerantie || Fractie(model, a.gebied) == Fractie(model, b.gebied)) {
+    return b.uit > a.uit;
+  }
+  const bool bBinnenA = LigtBinnen(model, b.gebied, a.gebied);
+  if (bBinnenA != LigtBinnen(model, a.gebied, b.gebied)) return bBinnenA;
+  return b.uit > a.uit;
+}
+
+// The areas the path starts in in the order they are handled: each
+// overrides those before it. Of areas neither rule orders, the one listed
+// first in the model holds at the source.
+void OrdenBronGebieden(const Tgkmodel& model, const std::vector<Tgebied>& gebieden,
+                       std::vector<TBrongebied>& vanBron) {
+  auto ingang = [&](const TBrongebied& b) { return TIngang{b.gebied, AfstVan(gebieden, b.uit)}; };
+  std::sort(vanBron.begin(), vanBron.end(),
+            [](const TBrongebied& a, const TBrongebied& b) { return a.gebied > b.gebied; });
+  for (std::size_t i = 1; i < vanBron.size(); ++i) {
+    for (std::size_t j = i; j > 0 && Overheerst(model, ingang(vanBron[j - 1]), ingang(vanBron[j])); --j) {
+      std::swap(vanBron[j - 1], vanBron[j]);
+    }
+  }
+}
+
+// Areas entered at one point: the one that overrides the other comes
+// after it, so that it decides up to its exit.
+void OrdenGelijkeIngangen(const Tgkmodel& model, std::vector<Tgebied>& gebieden, TmijnArray<int>& lijst) {
   const int n = static_cast<int>(gebieden.size());
   for (int i = 0; i < n; ++i) {
     for (int m = i + 1; m < n; ++m) {
       if (!gebieden[i].LOC || !gebieden[m].LOC) continue;
       if (std::fabs(gebieden[i].AFST - gebieden[m].AFST) > Tolerantie) continue;
-      if (UitgangAfst(gebieden, m) < UitgangAfst(gebieden, i)) {
+      const TIngang a{gebieden[i].NUMMER, UitgangAfst(gebieden, i)};
+      const TIngang b{gebieden[m].NUMMER, UitgangAfst(gebieden, m)};
+      if (Overheerst(model, a, b)) {
         std::swap(gebieden[i], gebieden[m]);
         lijst.Exchange(i, m);
       }
@@ -313,18 +399,22 @@ void OrdenGelijkeIngangen(std::vector<Tgebied>& gebieden, TmijnArray<int>& lijst
   }
 }
 
-// Each stretch inside an area gets the area's factor; areas handled later
-// overwrite earlier ones.
+// Each stretch inside an area gets the area's factor, first the areas the
+// path starts in, then those it enters; areas handled later overwrite
+// earlier ones.
 void ZetFactoren(const Tgkmodel& model, const TBodemSector& sector, const TmijnArray<int>& lijst,
-                 const std::vector<Tgebied>& gebieden) {
+                 const std::vector<Tgebied>& gebieden, const std::vector<TBrongebied>& vanBron) {
   const int n = static_cast<int>(gebieden.size());
-  for (int i = 0; i < n; ++i) {
+  auto vul = [&](int van, int uit, float abs) {
+    const int tot = uit < 0 ? n : uit;
+    for (int m = van + 1; m < tot; ++m) sector.dstn[lijst[m]]->abs = abs;
+  };
+  for (const TBrongebied& b : vanBron) vul(BronPunt, b.uit, Fractie(model, b.gebied));
+  for (int i = 1; i < n; ++i) {
     if (!gebieden[i].LOC) continue;
     Tafst_hz& in = *sector.dstn[lijst[i]];
-    if (lijst[i] != BronPunt) in.abs = static_cast<float>(model.Absorptie[gebieden[i].NUMMER]->AB_GEM / 100);
-    const int uit = Uitgang(gebieden, i);
-    const int tot = uit < 0 ? n : uit;
-    for (int m = i + 1; m < tot; ++m) sector.dstn[lijst[m]]->abs = in.abs;
+    in.abs = Fractie(model, gebieden[i].NUMMER);
+    vul(i, Uitgang(gebieden, i), in.abs);
   }
 }
 
@@ -355,9 +445,17 @@ float HoogteOp(const Tafst_hz& p, const Tafst_hz& q, float a) {
 }
 
 // Takes the area edges within Eindmarge of the source out of the listed
-// entries (they are no crossing) and gives their areas.
-std::vector<int> RandenBijBronWeg(const TBodemSector& sector, TmijnArray<int>& lijst, int& aantal, float D) {
+// entries (they are no crossing) and gives their areas, with those of the
+// edges at the source or up to Eindmarge behind it, which the list leaves
+// out: a source on an outline lies in the area its path runs into.
+std::vector<int> RandenBijBronWeg(const TBodemSector& sector, TmijnArray<int>& lijst, int& aantal,
+                                  const Tsectorbron& bron) {
+  const float D = bron.D;
   std::vector<int> gebieden;
+  for (int e = sector.K1[bron.NS]; e < sector.K1[bron.NS + 1]; ++e) {
+    const Tafst_hz& p = *sector.dstn[e];
+    if (p.tiepe == SoortRandGebied && p.afst >= D && p.afst <= D + Eindmarge) gebieden.push_back(p.nr_bd);
+  }
   int n = 1;
   for (int i = 1; i <= aantal; ++i) {
     const Tafst_hz& p = *sector.dstn[lijst[i]];
@@ -394,17 +492,6 @@ std::array<double, 2> Proefpunt(const TBodemSector& sector, const TmijnArray<int
   return {bron.X + (s.x - bron.X) * t / totStart, bron.Y + (s.y - bron.Y) * t / totStart};
 }
 
-// Where a point lies against an area's outline, within the tolerance dmin.
-enum class Ligging { buiten, binnen, opRand, opHoekpunt };
-
-Ligging LiggingIn(const Tabsorptie& gebied, double x, double y, double dmin) {
-  int ligging = 0;
-  const Tgkcoord* hoekpunt = nullptr;
-  int nll = 0;
-  gebied.PuntInPolygoon(x, y, ligging, hoekpunt, nll, dmin);
-  return ligging >= 1 && ligging <= 3 ? static_cast<Ligging>(ligging) : Ligging::buiten;
-}
-
 bool LigtIn(const Tabsorptie& gebied, const std::array<double, 2>& q) {
   return LiggingIn(gebied, q[0], q[1], KrapTolerantie) != Ligging::buiten;
 }
@@ -418,23 +505,33 @@ bool BronOpRand(const Tgkmodel& model, const Tsectorbron& bron) {
   return l == Ligging::opRand || l == Ligging::opHoekpunt;
 }
 
-// The area that holds the source as its path leaves it: the first area
-// listed for the source's driving-line segment, then the first of the
-// edges dropped at the source, that holds the test point. A source on an
-// outline so lies in the area only when its path runs into it.
-void BronGebiedLangsPad(const Tgkmodel& model, const TBodemSector& sector, const TmijnArray<int>& lijst,
-                        int aantal, const std::vector<int>& randen, Tsectorbron& bron) {
-  const std::array<double, 2> q = Proefpunt(sector, lijst, aantal, bron);
-  std::vector<int> kandidaten;
-  for (const auto& agb : model.rijlijnen[bron.RLN]->RelAgb) {
-    if (agb->RijlijnCrdNr == bron.RLNigv) kandidaten.push_back(agb->AbsorptieNr);
+// The area that holds the source, when it is another than its driving-line
+// point was given.
+void ZetBrongebied(const Tgkmodel& model, int gebied, Tsectorbron& bron) {
+  if (gebied == bron.NR_G) return;
+  bron.NR_G = gebied;
+  bron.B_ABS = gebied < 0 ? Stuurvariabelen.Bodemfactor : Fractie(model, gebied);
+}
+
+// The areas that hold the source as its path leaves it. A source clear of
+// outlines in at most one area keeps the area its driving-line point was
+// given; otherwise they are the areas listed for the source's driving-line
+// segment, or with an edge dropped at the source, that hold the test point.
+// A source on an outline so lies in an area only when its path runs into it.
+std::vector<int> BronGebieden(const Tgkmodel& model, const TBodemSector& sector, const TmijnArray<int>& lijst,
+                              int aantal, const std::vector<int>& randen, const Tsectorbron& bron) {
+  if (randen.empty() && !bron.meerGebieden && !BronOpRand(model, bron)) {
+    return bron.NR_G < 0 ? std::vector<int>{} : std::vector<int>{bron.NR_G};
   }
-  kandidaten.insert(kandidaten.end(), randen.begin(), randen.end());
-  const auto gevonden = std::find_if(kandidaten.begin(), kandidaten.end(),
-                                     [&](int g) { return LigtIn(*model.Absorptie[g], q); });
-  bron.NR_G = gevonden == kandidaten.end() ? -1 : *gevonden;
-  bron.B_ABS = bron.NR_G == -1 ? Stuurvariabelen.Bodemfactor
-                               : static_cast<float>(model.Absorptie[bron.NR_G]->AB_GEM / 100);
+  const std::array<double, 2> q = Proefpunt(sector, lijst, aantal, bron);
+  std::vector<int> gebieden = randen;
+  for (const auto& agb : model.rijlijnen[bron.RLN]->RelAgb) {
+    if (agb->RijlijnCrdNr == bron.RLNigv) gebieden.push_back(agb->AbsorptieNr);
+  }
+  std::sort(gebieden.begin(), gebieden.end());
+  gebieden.erase(std::unique(gebieden.begin(), gebieden.end()), gebieden.end());
+  std::erase_if(gebieden, [&](int g) { return !LigtIn(*model.Absorptie[g], q); });
+  return gebieden;
 }
 
 void VulBodeminfos(const TBodemSector& sector, const TmijnArray<int>& lijst, int aantal, Tsectorbron& bron) {
@@ -454,9 +551,8 @@ void ZonesVanBron(const Tgkmodel& model, const TBodemSector& sector, TmijnArray<
   const float zone2 = std::min(D, L.L2);
   const float midden = L.L3 > 0 ? std::max(0.0F, D - 2 * L.L3) : std::max(0.0F, D - zone1 - zone2);
   ProfielpuntenNaarBron(sector, lijst, ib, aantal, D);
-  const std::vector<int> randen = RandenBijBronWeg(sector, lijst, aantal, D);
-  if (!randen.empty() || BronOpRand(model, bron)) BronGebiedLangsPad(model, sector, lijst, aantal, randen, bron);
-  BodemfactorenLangsPad(model, sector, lijst, aantal, ib);
+  const std::vector<int> randen = RandenBijBronWeg(sector, lijst, aantal, bron);
+  BodemfactorenLangsPad(model, sector, lijst, aantal, ib, BronGebieden(model, sector, lijst, aantal, randen, bron));
   const bool profiel = aantal > 1;
   const TBodemprofiel& dstn = sector.dstn;
 
@@ -527,8 +623,12 @@ void ProfielpuntenNaarBron(const TBodemSector& sector, TmijnArray<int>& lijst, i
 }
 
 void BodemfactorenLangsPad(const Tgkmodel& model, const TBodemSector& sector, TmijnArray<int>& lijst,
-                           int aantal, int bron) {
-  const Tsectorbron& b = *sector.fbrn[bron];
+                           int aantal, int bron, const std::vector<int>& bijBron) {
+  Tsectorbron& b = *sector.fbrn[bron];
+  std::vector<Tgebied> gebieden = MaakGebieden(sector, lijst, aantal, b);
+  std::vector<TBrongebied> vanBron = KoppelBronGebieden(gebieden, bijBron);
+  OrdenBronGebieden(model, gebieden, vanBron);
+  ZetBrongebied(model, vanBron.empty() ? -1 : vanBron.back().gebied, b);
   Tafst_hz& bronpunt = *sector.dstn[BronPunt];
   bronpunt.afst = b.D;
   bronpunt.hgt = b.HMB;
@@ -536,10 +636,9 @@ void BodemfactorenLangsPad(const Tgkmodel& model, const TBodemSector& sector, Tm
   bronpunt.nr_bd = 0;
   bronpunt.tiepe = SoortPunt;
   bronpunt.ldt = {};
-  std::vector<Tgebied> gebieden = MaakGebieden(sector, lijst, aantal, b);
   KoppelInEnUitgangen(gebieden);
-  OrdenGelijkeIngangen(gebieden, lijst);
-  ZetFactoren(model, sector, lijst, gebieden);
+  OrdenGelijkeIngangen(model, gebieden, lijst);
+  ZetFactoren(model, sector, lijst, gebieden, vanBron);
   if (Stuurvariabelen.UitvoerDebug) Tprintdebug::DEBUG_DSTN_SORT_PER_BRON(bron, sector.dstn, aantal, lijst);
 }
 

@@ -6,6 +6,8 @@
 // source gets the ground factors of its source, middle and receiver zone,
 // the mean ground heights of the source and receiver zone, the hard strip at
 // a road source and its list of ground stretches.
+#include <vector>
+
 #include "traffic/calc/paths/un_c_afst_hz.h"
 #include "traffic/calc/paths/un_c_beencellen.h"
 #include "traffic/calc/paths/un_c_geluidpad.h"
@@ -51,10 +53,12 @@ void ProfielpuntenNaarBron(const TBodemSector& sector, TmijnArray<int>& lijst, i
                            float D);
 
 // Fills profile entry 0 with source bron and sets the ground factor of the
-// listed entries from the absorption areas the path enters and leaves. May
+// listed entries from the absorption areas the path starts in (bijBron) and
+// those it enters and leaves. Of the areas it starts in, the one the path
+// leaves first holds within its stretch and becomes the source's area. May
 // reorder lijst where two areas are entered at one point.
 void BodemfactorenLangsPad(const Tgkmodel& model, const TBodemSector& sector, TmijnArray<int>& lijst,
-                           int aantal, int bron);
+                           int aantal, int bron, const std::vector<int>& bijBron);
 
 // The absorbing length of the listed path within [van, tot]: each stretch
 // between two ground-profile points counts with the factor of its end nearer
