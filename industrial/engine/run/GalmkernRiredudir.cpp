@@ -3,13 +3,11 @@
 #include <vector>
 
 #include "industrial/engine/run/Zediv.h"
-#include "industrial/engine/run/wachtbeleid.h"
 #include "industrial/model/messages/programma_stop.h"
 #include "industrial/model/run/onderbreking.h"
 #include "platform/indexfout.h"
 
 int main(int argc, char* argv[]) {
-  WachtSlapend(argv);
   // An error cannot leave the parallel loops: an index fault stops the run.
   platform::ZetIndexfoutActie(programma_stop_na);
   // SIGINT and SIGTERM end the run through its orderly close.
