@@ -1,4 +1,5 @@
 #include "industrial/engine/paths/geluidspaden.h"
+#include "industrial/engine/paths/schermpad.h"
 #include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/tables/indus_mod.h"
@@ -27,14 +28,10 @@ struct Breedte {
     using namespace gkn_wri_mod;
     if (c <= 0) return;
     for (int j = 1; j <= indus_mod::globketens(c, 0); ++j) {
-      const int e = indus_mod::globketens(c, j);
-      if (e <= ntalg) {
-        if (lgeb[e] && geb[e].glket == c) Gebouw(e);
-      } else if (e <= ntalg + ntals_b) {
-        if (lsch[e - ntalg] && sch[e - ntalg].glket == c) Segment(sch[e - ntalg]);
-      } else {
-        Bebouwing(e - ntalg - ntals_b, c);
-      }
+      const auto [soort, i] = OntleedElement(indus_mod::globketens(c, j));
+      if (soort == kObstGebouw && lgeb[i] && geb[i].glket == c) Gebouw(i);
+      if (soort == kObstScherm && lsch[i] && sch[i].glket == c) Segment(sch[i]);
+      if (soort == kObstBebouwing) Bebouwing(i, c);
     }
   }
   // Every active segment of built-up area a, of chain c when c > 0: its

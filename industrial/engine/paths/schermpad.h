@@ -4,6 +4,7 @@
 // view (x, y in metres).
 #include <cmath>
 
+#include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/tables/indus_mod.h"
 
 struct Schermpad {
@@ -27,6 +28,22 @@ inline constexpr float kBandLaag[10] = {0.0f, 25.0f, 50.0f, 100.0f, 200.0f, 400.
 
 // Kinds of crossed obstacles, as the path store names its reflectors.
 enum Obstakel { kObstGebouw = 1, kObstScherm = 2, kObstTank = 3, kObstWijk = 5, kObstBebouwing = 6 };
+
+// An obstacle of the one numbering that the chains use (buildings
+// 1..ntalg, then the screens, then the built-up areas): its kind and its
+// number in its own table; kind 0 for a number outside the numbering.
+struct Element {
+  int soort = 0;
+  int nr = 0;
+};
+
+inline Element OntleedElement(int e) {
+  using namespace gkn_wri_mod;
+  if (e >= 1 && e <= ntalg) return {kObstGebouw, e};
+  if (e > ntalg && e <= ntalg + ntals_b) return {kObstScherm, e - ntalg};
+  if (e > ntalg + ntals_b && e <= ntalg + ntals_b + nt_beb) return {kObstBebouwing, e - ntalg - ntals_b};
+  return {};
+}
 
 // A screen height at or below this is absent in its variant.
 inline constexpr float kSchermAfwezig = -999.0f;

@@ -30,14 +30,12 @@ int EigenElement(const indus_mod::Schermdata& s) {
 }
 
 void Lid(int e, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad, const Schermpad& ends, Omweg& o) {
-  if (e >= 1 && e <= ntalg) {
-    omweg_gebouw(e, s, pad, ends, o);
-  } else if (e > ntalg && e <= ntalg + ntals_b) {
-    omweg_scherm(e - ntalg, s, pad, ends, o);
-  } else if (e > ntalg + ntals_b && e <= ntalg + ntals_b + nt_beb) {
-    omweg_bebouwing(e - ntalg - ntals_b, s, pad, ends, o);
-  } else {
-    std::fputs(" er is iets niet in orde \n", stdout);
+  const auto [soort, i] = OntleedElement(e);
+  switch (soort) {
+    case kObstGebouw: return omweg_gebouw(i, s, pad, ends, o);
+    case kObstScherm: return omweg_scherm(i, s, pad, ends, o);
+    case kObstBebouwing: return omweg_bebouwing(i, s, pad, ends, o);
+    default: std::fputs(" er is iets niet in orde \n", stdout);
   }
 }
 

@@ -14,15 +14,12 @@ using namespace gkn_wri_mod;
 // The group number on the flags of element e: a building, a screen, or every
 // active facade segment of a built-up area.
 void ZetGroep(int e, int g, Ketenvlaggen& vlag) {
-  if (e <= ntalg) {
-    vlag.geb[static_cast<std::size_t>(e)].groep = g;
-  } else if (e <= ntalg + ntals_b) {
-    vlag.sch[static_cast<std::size_t>(e - ntalg)].groep = g;
-  } else {
-    const int a = e - ntalg - ntals_b;
-    for (int j = 1; j <= polygon_beb(a, 0); ++j)
-      if (dynar_mod::lbeb[polygon_beb(a, j)]) vlag.beb[static_cast<std::size_t>(polygon_beb(a, j))].groep = g;
-  }
+  const auto [soort, i] = OntleedElement(e);
+  if (soort == kObstGebouw) vlag.geb[static_cast<std::size_t>(i)].groep = g;
+  if (soort == kObstScherm) vlag.sch[static_cast<std::size_t>(i)].groep = g;
+  if (soort == kObstBebouwing)
+    for (int j = 1; j <= polygon_beb(i, 0); ++j)
+      if (dynar_mod::lbeb[polygon_beb(i, j)]) vlag.beb[static_cast<std::size_t>(polygon_beb(i, j))].groep = g;
 }
 
 // Every member reachable from member i through the links, i included, as

@@ -49,24 +49,20 @@ void tst_hgt_ztp(const indus_mod::Schermdata& s, int v, Ketenvlaggen& vlag) {
   const float zlijn = s.zlijn;
   // Every element of chain v is a member of it: only the members can count.
   for (int j = 1; j <= indus_mod::globketens(v, 0); ++j) {
-    const int e = indus_mod::globketens(v, j);
-    if (e <= ntalg) {
-      if (lgeb[e] && geb[e].glket == v && geb[e].hmax > zlijn) vlag.Zet(vlag.geb, e);
-    } else if (e <= ntalg + ntals_b) {
-      const int i = e - ntalg;
-      if (lsch[i] && sch[i].glket == v && sch[i].hvar[isvr] > kSchermAfwezig && sch[i].htop > zlijn)
-        vlag.Zet(vlag.sch, i);
-    } else {
-      KetenBebouwing(e - ntalg - ntals_b, s, v, vlag);
-    }
+    const auto [soort, i] = OntleedElement(indus_mod::globketens(v, j));
+    if (soort == kObstGebouw && lgeb[i] && geb[i].glket == v && geb[i].hmax > zlijn) vlag.Zet(vlag.geb, i);
+    if (soort == kObstScherm && lsch[i] && sch[i].glket == v && sch[i].hvar[isvr] > kSchermAfwezig &&
+        sch[i].htop > zlijn)
+      vlag.Zet(vlag.sch, i);
+    if (soort == kObstBebouwing) KetenBebouwing(i, s, v, vlag);
   }
 }
 
 bool element_telt(int e, const Ketenvlaggen& vlag) {
-  if (e >= 1 && e <= ntalg) return vlag.geb[static_cast<std::size_t>(e)].telt;
-  if (e > ntalg && e <= ntalg + ntals_b) return vlag.sch[static_cast<std::size_t>(e - ntalg)].telt;
-  const int a = e - ntalg - ntals_b;
-  if (a < 1 || a > nt_beb) return false;
+  const auto [soort, a] = OntleedElement(e);
+  if (soort == kObstGebouw) return vlag.geb[static_cast<std::size_t>(a)].telt;
+  if (soort == kObstScherm) return vlag.sch[static_cast<std::size_t>(a)].telt;
+  if (soort != kObstBebouwing) return false;
   for (int j = 1; j <= polygon_beb(a, 0); ++j) {
     const int seg = polygon_beb(a, j);
     if (dynar_mod::lbeb[seg]) return vlag.beb[static_cast<std::size_t>(seg)].telt;
