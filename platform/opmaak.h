@@ -48,6 +48,14 @@ std::string FortranOpmaak(std::string_view formaat, std::span<const OpmaakWaarde
 // FortranOpmaak writes it: rounded to its decimals, not as asterisks.
 bool PastInFVeld(double waarde, int breedte, int decimalen);
 
+// An Fw.d edit descriptor: w columns, d decimals.
+struct Fveld {
+  int breedte;
+  int decimalen;
+};
+
+inline bool PastInFVeld(double waarde, Fveld veld) { return PastInFVeld(waarde, veld.breedte, veld.decimalen); }
+
 // A format of FortranOpmaak read once, for rows that are written many times:
 // each use writes exactly what FortranOpmaak writes with the same text. Only
 // read after construction, so one object may serve every thread.

@@ -5,11 +5,7 @@
 
 namespace industrie {
 
-// An Fw.d edit descriptor: w columns, d decimals.
-struct Fveld {
-  int breedte;
-  int decimalen;
-};
+using platform::Fveld;
 
 // A node's or grid point's x and y in ".rst" and ".rai"; a node's heights
 // there, and a grid point's height in ".rst"; a receiver's height above its
@@ -38,7 +34,7 @@ inline constexpr Fveld kVeldEchoLuchtdemping{8, 5};
 // The value is finite and prints in the field as the writers print it: its
 // exact binary value rounded to the decimals.
 inline bool Afdrukbaar(double waarde, Fveld veld) {
-  return platform::PastInFVeld(waarde, veld.breedte, veld.decimalen);
+  return platform::PastInFVeld(waarde, veld);
 }
 
 // Message 2853 (type 1) with the line number: a value of the record would
