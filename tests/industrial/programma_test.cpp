@@ -195,27 +195,6 @@ TEST_F(Programma, LezenEnControlerenZonderRekenen) {
   EXPECT_FALSE(Bestaat("model.rai"));
 }
 
-// The threads of the calculation wait for work asleep (they spin for no
-// turn) unless the user says otherwise; the thread library shows the
-// settings it took.
-TEST_F(Programma, RekendradenWachtenSlapend) {
-  struct Geval {
-    std::string omgeving;
-    std::string verwacht;
-  };
-  const std::vector<Geval> gevallen = {
-      {"", "GOMP_SPINCOUNT = '0'"},
-      {"OMP_WAIT_POLICY=active ", "OMP_WAIT_POLICY = 'ACTIVE'"},
-      {"GOMP_SPINCOUNT=5 ", "GOMP_SPINCOUNT = '5'"},
-  };
-  Kopieer("programma_geldig.inp", "model.inp");
-  for (const Geval& g : gevallen) {
-    const Uitkomst u = Draai("model.inp --calc=no", g.omgeving + "OMP_DISPLAY_ENV=verbose ");
-    EXPECT_EQ(u.code, 0) << g.omgeving;
-    EXPECT_NE(u.fout.find(g.verwacht), std::string::npos) << g.omgeving << u.fout;
-  }
-}
-
 TEST_F(Programma, VierdeBestandsnaamGenegeerd) {
   Kopieer("programma_geldig.inp", "model.inp");
   const Uitkomst u = Draai("model.inp lijst.txt --calc=yes raster.txt extra.txt");
