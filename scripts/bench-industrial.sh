@@ -59,6 +59,8 @@
 #        1000 (dense 300), 40 (dense 10), all processors, 1
 set -euo pipefail
 hier="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=scripts/klok.sh
+. "$hier/klok.sh"
 build="$hier/../build"
 ref="" S="" B=200 B2="" R="" N="" T="$(nproc)" K=1 plafond="" dicht="" efficientie=""
 while getopts "b:a:dS:B:V:R:N:t:r:ec" optie; do
@@ -115,16 +117,16 @@ los() {
   rm -rf "$d"
   mkdir -p "$d"
   cp "$map/site$3.inp" "$d/site.inp"
-  local draden=""
-  [ "$2" = 1 ] && draden="OMP_NUM_THREADS=1"
-  local start
-  start=$(date +%s%N)
-  if ! (cd "$d" && env $draden "${prog[$1]}" site.inp "${verder[@]}" > console.txt 2>&1); then
+  local start eind
+  klok start
+  if ! (cd "$d" && { [ "$2" != 1 ] || export OMP_NUM_THREADS=1; } &&
+        exec "${prog[$1]}" site.inp "${verder[@]}" > console.txt 2>&1); then
     echo "$1 build, $2 threads, $3 buildings: exit code not 0" >&2
     tail -20 "$d/console.txt" >&2
     return 1
   fi
-  reken "($(date +%s%N) - $start) / 1e9" > "$d/s"
+  klok eind
+  reken "($eind - $start) / 1e6" > "$d/s"
 }
 
 # Checks the result files of the run in directory $4 (build $1, $2 threads,
