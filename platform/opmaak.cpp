@@ -354,7 +354,15 @@ std::string FortranReeel(double v, int breedte, int decimalen) {
 }  // namespace
 
 bool PastInFVeld(double waarde, int breedte, int decimalen) {
-  return std::isfinite(waarde) && FortranReeel(waarde, breedte, decimalen).find('*') == std::string::npos;
+  if (!std::isfinite(waarde)) return false;
+  // A value below 10^(w - d - 3) fits whatever its rounding: sign, the
+  // integer digits with one to spare, the point and the decimals. Readers
+  // ask this of every number they read, so most answers come from here.
+  const int ruimte = breedte - decimalen - 3;
+  if (ruimte >= 0 && ruimte < static_cast<int>(std::size(kMachtTien)) &&
+      std::fabs(waarde) < static_cast<double>(kMachtTien[ruimte]))
+    return true;
+  return FortranReeel(waarde, breedte, decimalen).find('*') == std::string::npos;
 }
 
 namespace {

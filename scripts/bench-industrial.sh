@@ -27,7 +27,12 @@
 # T threads, so both come from the same minute; the efficiency of the round
 # is the mean time of a copy over T times that of the run on T threads, and
 # the script prints the median of the rounds (-r). 1 means the threads do as
-# well as the machine lets T independent processes do.
+# well as the machine lets T independent processes do. Each round also
+# times a run that only reads and checks the site (--calc=no): the part of a
+# run that no thread count shortens, which a copy spends once and the run
+# on T threads spends while T - 1 processors wait. With it the script prints
+# the bound Amdahl's law sets: mean copy C and that part S give at most
+# C / (T S + C - S), whatever the threads do.
 #
 # With -c the script also runs scripts/plafond.sh on the site: one
 # single-threaded run alone against T of them side by side, which gives the
@@ -54,6 +59,8 @@
 #        1000 (dense 300), 40 (dense 10), all processors, 1
 set -euo pipefail
 hier="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=scripts/klok.sh
+. "$hier/klok.sh"
 build="$hier/../build"
 ref="" S="" B=200 B2="" R="" N="" T="$(nproc)" K=1 plafond="" dicht="" efficientie=""
 while getopts "b:a:dS:B:V:R:N:t:r:ec" optie; do
@@ -103,22 +110,23 @@ vergelijk() {
 }
 
 # A run of build $1 (nieuw or oud) on $2 threads on the site of $3 buildings
-# in directory $4; writes its wall time in seconds to $4/s.
+# in directory $4, with the further arguments $5...; writes its wall time in
+# seconds to $4/s.
 los() {
-  local d="$4"
+  local d="$4" verder=("${@:5}")
   rm -rf "$d"
   mkdir -p "$d"
   cp "$map/site$3.inp" "$d/site.inp"
-  local draden=""
-  [ "$2" = 1 ] && draden="OMP_NUM_THREADS=1"
-  local start
-  start=$(date +%s%N)
-  if ! (cd "$d" && env $draden "${prog[$1]}" site.inp > console.txt 2>&1); then
+  local start eind
+  klok start
+  if ! (cd "$d" && { [ "$2" != 1 ] || export OMP_NUM_THREADS=1; } &&
+        exec "${prog[$1]}" site.inp "${verder[@]}" > console.txt 2>&1); then
     echo "$1 build, $2 threads, $3 buildings: exit code not 0" >&2
     tail -20 "$d/console.txt" >&2
     return 1
   fi
-  reken "($(date +%s%N) - $start) / 1e9" > "$d/s"
+  klok eind
+  reken "($eind - $start) / 1e6" > "$d/s"
 }
 
 # Checks the result files of the run in directory $4 (build $1, $2 threads,
@@ -149,9 +157,11 @@ draai() {
 }
 
 # One round of the parallel efficiency of build $1: T single-threaded copies
-# side by side, then the run on T threads. Adds the mean time of a copy over
-# T times that of the run on T threads to efficienties[$1].
-declare -A efficienties
+# side by side, then the run on T threads, then a run that only reads and
+# checks. Adds the mean time of a copy over T times that of the run on T
+# threads to efficienties[$1], the reading and checking time in ms to lezen[$1] and
+# the bound it sets to grenzen[$1].
+declare -A efficienties lezen grenzen
 ronde_efficientie() {
   local pids=() i som=0
   for ((i = 1; i <= T; i++)); do
@@ -165,6 +175,12 @@ ronde_efficientie() {
   done
   draai "$1" "$T" "$B"
   efficienties[$1]+=" $(reken "$som / $T / ($T * ${laatst[$1,$T,$B]})")"
+  los "$1" 1 "$B" "$map/lezen" --calc=no || exit 1
+  local c S
+  c=$(reken "$som / $T")
+  S=$(cat "$map/lezen/s")
+  lezen[$1]+=" $(reken "$S * 1000")"
+  grenzen[$1]+=" $(reken "$c / ($T * $S + $c - $S)")"
 }
 
 builds=(nieuw)
@@ -215,6 +231,12 @@ if [ -n "$efficientie" ]; then
     # shellcheck disable=SC2086
     printf "%-10s efficiency on %d threads against %d single-threaded copies: median %s\n" "${naam[$b]}" "$T" "$T" \
       "$(printf '%s\n' ${efficienties[$b]} | sort -g | awk -f "$hier/mediaan.awk")"
+    # shellcheck disable=SC2086
+    printf "%-10s reading and checking alone (--calc=no), ms: median %s\n" "${naam[$b]}" \
+      "$(printf '%s\n' ${lezen[$b]} | sort -g | awk -f "$hier/mediaan.awk")"
+    # shellcheck disable=SC2086
+    printf "%-10s bound on that efficiency from reading and checking: median %s\n" "${naam[$b]}" \
+      "$(printf '%s\n' ${grenzen[$b]} | sort -g | awk -f "$hier/mediaan.awk")"
   done
 fi
 if [ -n "$ref" ]; then

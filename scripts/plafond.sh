@@ -20,6 +20,8 @@
 #        scripts/plafond.sh 16 site.inp env OMP_NUM_THREADS=1 build/industrial/engine/GalmkernRiredudir
 #        scripts/plafond.sh 16 town.inv build-release/traffic/calc/GalmkernKt1 {} /s
 set -euo pipefail
+# shellcheck source=scripts/klok.sh
+. "$(dirname "$0")/klok.sh"
 K=1
 while getopts "r:" optie; do
   case "$optie" in
@@ -44,10 +46,11 @@ draai() {
   rm -rf "$d"
   mkdir -p "$d"
   cp "$model" "$d/$naam"
-  local start
-  start=$(date +%s%N)
-  (cd "$d" && "$@" >uitvoer.txt 2>&1) || { echo "a run in $d did not end with exit code 0" >&2; return 1; }
-  echo $((($(date +%s%N) - start) / 1000000)) >"$d/ms"
+  local start eind
+  klok start
+  (cd "$d" && exec "$@" >uitvoer.txt 2>&1) || { echo "a run in $d did not end with exit code 0" >&2; return 1; }
+  klok eind
+  echo $(((eind - start) / 1000)) >"$d/ms"
 }
 
 opdracht=()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -181,6 +182,9 @@ TEST(Opmaak, PastInFVeld) {
       {99.996, 5, 2, false},         // rounds to "100.00"
       {0.5, 3, 2, true},             // ".50": the zero before the point goes
       {-0.5, 3, 2, false},           // "-.50" takes 4
+      {-99999.996, 10, 2, true},     // rounds to "-100000.00", 10 places
+      {-0.96, 4, 1, true},           // rounds to "-1.0"
+      {-9.96, 4, 1, false},          // rounds to "-10.0", 5 places
       {std::numeric_limits<double>::infinity(), 10, 2, false},
       {std::numeric_limits<double>::quiet_NaN(), 10, 2, false},
   };
@@ -188,4 +192,19 @@ TEST(Opmaak, PastInFVeld) {
     EXPECT_EQ(platform::PastInFVeld(g.waarde, g.breedte, g.decimalen), g.past)
         << g.waarde << " F" << g.breedte << "." << g.decimalen;
   }
+}
+
+// Around every power of ten that a field's width reaches, the answer is
+// what the written field shows: asterisks or not.
+TEST(Opmaak, PastInFVeldZoalsGeschreven) {
+  for (int w = 3; w <= 12; ++w)
+    for (int d = 0; d <= std::min(w - 2, 4); ++d)
+      for (int e = -1; e <= w; ++e)
+        for (double f : {-1.0, 1.0})
+          for (double stap : {-0.51, -0.5, -0.49, -0.01, 0.0, 0.01, 0.49, 0.5}) {
+            const double x = f * (std::pow(10.0, e) + stap * std::pow(10.0, -d));
+            const std::string veld = "(F" + std::to_string(w) + "." + std::to_string(d) + ")";
+            const bool geschreven = FortranOpmaak(veld, {x}).find('*') == std::string::npos;
+            EXPECT_EQ(platform::PastInFVeld(x, w, d), geschreven) << x << " " << veld;
+          }
 }

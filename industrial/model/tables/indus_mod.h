@@ -3,6 +3,7 @@
 // calculation's per-thread record of the current point with its level sums.
 // Conventions as in gkn_wri_mod.h.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "industrial/model/tables/objectrecords.h"
@@ -180,12 +181,18 @@ inline thread_local std::int32_t nps{};
 inline thread_local std::int32_t npt{};
 inline thread_local std::int32_t ntpss{};
 inline thread_local std::int32_t nofmetaketens{};
+// The large tables of a thread live on the heap, made when the thread first
+// uses them: its static block is cleared by the thread that starts it, so
+// large tables there make starting the threads of a loop slow.
 // The paths of the current source and point, with their active flags.
-inline thread_local Reeks<Rflpad, 1, kMaxPaden> padi{};
+inline thread_local std::unique_ptr<Reeks<Rflpad, 1, kMaxPaden>> padi_opslag =
+    std::make_unique<Reeks<Rflpad, 1, kMaxPaden>>();
+inline thread_local Reeks<Rflpad, 1, kMaxPaden>& padi = *padi_opslag;
 inline thread_local Reeks<std::int32_t, 1, kMaxPaden> lrfl{};
 // The transfer terms and the screen crossings of the current path.
 inline thread_local Overdr_bp ovd{};
-inline thread_local Schermlijst snp{};
+inline thread_local std::unique_ptr<Schermlijst> snp_opslag = std::make_unique<Schermlijst>();
+inline thread_local Schermlijst& snp = *snp_opslag;
 // The per-source results of the current point (1..ianbr) and per mobile
 // source (1..nt_mobbr); entry 0 unused.
 inline thread_local std::vector<Bron_uit> br{};
