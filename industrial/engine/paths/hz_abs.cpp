@@ -37,11 +37,7 @@ struct Bronitem {
 
 using Bronitems = std::vector<Bronitem>;
 
-constexpr float kProcent = 0.01f;
-
 float Afst(int k) { return dynar_mod::dstn[k].afst; }
-
-float Fractie(int gebied) { return static_cast<float>(EersteAgb(gebied).iperc) * kProcent; }
 
 // The working list: every crossing of an absorption area in that area. False
 // when there is no memory for it.
@@ -79,7 +75,6 @@ bool BronGebieden(int ipad, float d, Bronitems& bron) {
   const int iagb = gkn_wri_mod::bronn[w.ibron].iagb;
   bron.clear();
   if (iagb <= 0) return true;
-  dynar_mod::dstn[0].abs = gkn_wri_mod::var.bodabs;
   try {
     const bool eenGebied =
         !PadBeslist(Gebiedsoort::absorptie, true) && !NogEenGebied(Gebiedsoort::absorptie, iagb, true);
@@ -189,13 +184,13 @@ void OrdenBronGebieden(Bronitems& bron) {
 void Fracties(const Items& items, const Bronitems& bron) {
   auto& dstn = dynar_mod::dstn;
   for (const auto& b : bron) {
-    dstn[0].abs = Fractie(b.gebied);
+    dstn[0].abs = AgbFractie(b.gebied);
     for (int m = 1; m <= indus_mod::nhz && m != b.uit; ++m) dstn[m].abs = dstn[0].abs;
   }
   for (int k = 1; k < indus_mod::nhz; ++k) {
     const auto& it = items[static_cast<std::size_t>(k)];
     if (it.soort != kGrensAbsorptie || it.merk != Merk::in) continue;
-    dstn[k].abs = static_cast<float>(dynar_mod::agb[dstn[k].nr_bd].iperc) * kProcent;
+    dstn[k].abs = Fractie(dynar_mod::agb[dstn[k].nr_bd]);
     for (int m = k + 1; m <= indus_mod::nhz; ++m) {
       const auto& im = items[static_cast<std::size_t>(m)];
       if (im.soort == kGrensAbsorptie && im.gebied == it.gebied && im.merk == Merk::uit) break;
@@ -220,6 +215,8 @@ void hz_abs(int ipad, float d) {
   thread_local Items items;
   thread_local Bronitems bij;
   if (!MaakItems(items) || !BronGebieden(ipad, d, bij)) return;
+  // A source whose path starts in no area has the ground of the model.
+  if (bij.empty()) dstn[0].abs = gkn_wri_mod::var.bodabs;
   Koppel(items, bij);
   OrdenBronGebieden(bij);
   OrdenGelijkeIngangen(items);

@@ -5,3 +5,8 @@
 
 const industrie::Wykgrens& EersteWijk(int iwk);
 const industrie::Absorptiegebied& EersteAgb(int iagb);
+
+// The absorbing fraction of an absorption-area segment: its percentage as a
+// fraction; of an area, that of its first active segment (AgbFractie).
+inline float Fractie(const industrie::Absorptiegebied& s) { return static_cast<float>(s.iperc) * 0.01f; }
+inline float AgbFractie(int iagb) { return Fractie(EersteAgb(iagb)); }

@@ -13,8 +13,6 @@ using namespace gkn_wri_mod;
 
 namespace {
 
-constexpr float kProcent = 0.01f;
-
 bool Wandtype(int t) { return t == 0 || t == 2 || t == 5; }
 
 void Bron(int s) {
@@ -29,7 +27,7 @@ void Bron(int s) {
   if (meer) MeldObject(6, 2838, b.kenmerk, s);
   const bool opWijkgevel = Wandtype(b.itype) && b.isoort == kGevelWijk;
   b.wykb = b.iwk < 1 || opWijkgevel ? 0.0f : EersteWijk(b.iwk).dhuis;
-  b.bodabs = b.iagb <= 0 ? var.bodabs : static_cast<float>(EersteAgb(b.iagb).iperc) * kProcent;
+  b.bodabs = b.iagb <= 0 ? var.bodabs : AgbFractie(b.iagb);
 }
 
 }  // namespace
