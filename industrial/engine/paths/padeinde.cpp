@@ -138,8 +138,13 @@ bool NogEenGebied(Gebiedsoort soort, int na, bool vanafBron) {
   return !GebiedenRond(soort, vanafBron ? w.xb : w.x, vanafBron ? w.yb : w.y, na + 1, 1).empty();
 }
 
-int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk, int getoetst) {
-  if (getoetst <= 0 || !PadBeslist(soort, vanafBron)) return getoetst;
+std::optional<int> GebiedDoorPad(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk) {
+  if (!PadBeslist(soort, vanafBron)) return std::nullopt;
   const std::vector<int> gebieden = GebiedenOpPad(soort, ipad, vanafBron, eersteStuk);
   return gebieden.empty() ? 0 : gebieden.front();
+}
+
+int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk, int getoetst) {
+  if (getoetst <= 0) return getoetst;
+  return GebiedDoorPad(soort, ipad, vanafBron, eersteStuk).value_or(getoetst);
 }

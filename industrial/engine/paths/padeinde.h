@@ -7,6 +7,7 @@
 // hold, strictly inside, a point of the path beyond the boundaries that lie at
 // that end (which are no boundaries of the path) and short of the first one
 // that is.
+#include <optional>
 #include <vector>
 
 enum class Gebiedsoort { absorptie, terrein, woonwijk };
@@ -14,8 +15,9 @@ enum class Gebiedsoort { absorptie, terrein, woonwijk };
 // An end lies within this distance of an outline (m) when the path decides.
 inline constexpr double kRandbereik = 0.05;
 
-// Whether the path decides the areas of the kind at one end of path ipad:
-// when that end lies within reach of an active outline segment of the kind.
+// Whether the path decides the areas of the kind at one end of the current
+// path: when that end lies within reach of an active outline segment of the
+// kind.
 bool PadBeslist(Gebiedsoort soort, bool vanafBron);
 
 // The areas of the kind, in number order, that hold strictly inside the point
@@ -27,7 +29,12 @@ std::vector<int> GebiedenOpPad(Gebiedsoort soort, int ipad, bool vanafBron, floa
 // strictly inside.
 bool NogEenGebied(Gebiedsoort soort, int na, bool vanafBron);
 
+// The area of the kind at one end of path ipad as the path decides it: the
+// first area that holds the deciding point, 0 none; nothing when the end
+// lies clear of the outlines, where the model check's area holds.
+std::optional<int> GebiedDoorPad(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk);
+
 // The area of the kind at one end of path ipad: `getoetst`, the area the model
-// check found, when the end lies clear of the outlines or in no area; else the
-// first area that holds the deciding point, 0 none.
+// check found, when the end lies clear of the outlines or in no area; else
+// GebiedDoorPad.
 int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk, int getoetst);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "industrial/engine/paths/bodemgebieden.h"
@@ -68,10 +69,11 @@ int WijkGrenzen() {
 // check found, unless the end lies near a district outline, where the
 // district the path runs in there holds.
 float WijkwaardeAanEinde(int ipad, bool vanafBron, float waarde) {
-  if (waarde <= 0.0f || !PadBeslist(Gebiedsoort::woonwijk, vanafBron)) return waarde;
-  const float stuk = Eindstuk(vanafBron, indus_mod::wpi.dhor);
-  const std::vector<int> wijken = GebiedenOpPad(Gebiedsoort::woonwijk, ipad, vanafBron, stuk);
-  return wijken.empty() ? 0.0f : EersteWijk(wijken.front()).dhuis;
+  if (waarde <= 0.0f) return waarde;
+  const std::optional<int> wijk =
+      GebiedDoorPad(Gebiedsoort::woonwijk, ipad, vanafBron, Eindstuk(vanafBron, indus_mod::wpi.dhor));
+  if (!wijk) return waarde;
+  return *wijk > 0 ? EersteWijk(*wijk).dhuis : 0.0f;
 }
 
 }  // namespace
