@@ -4,6 +4,7 @@
 // view (x, y in metres).
 #include <cmath>
 
+#include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/tables/indus_mod.h"
 
@@ -43,6 +44,15 @@ inline Element OntleedElement(int e) {
   if (e > ntalg && e <= ntalg + ntals_b) return {kObstScherm, e - ntalg};
   if (e > ntalg + ntals_b && e <= ntalg + ntals_b + nt_beb) return {kObstBebouwing, e - ntalg - ntals_b};
   return {};
+}
+
+// The number of crossed obstacle s in that numbering, 0 for a kind it does
+// not hold; a built-up area's facade segment stands for its area.
+inline int ElementVan(const indus_mod::Schermdata& s) {
+  using namespace gkn_wri_mod;
+  if (s.isrt == kObstGebouw) return s.nr;
+  if (s.isrt == kObstScherm) return ntalg + s.nr;
+  return s.isrt == kObstBebouwing ? ntalg + ntals_b + dynar_mod::beb[s.nr].nrket : 0;
 }
 
 // A screen height at or below this is absent in its variant.

@@ -4,7 +4,6 @@
 #include <new>
 #include <span>
 
-#include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
 #include "industrial/model/tables/indus_mod.h"
 #include "industrial/model/messages/process_err.h"
@@ -20,13 +19,6 @@ int EigenGroep(const indus_mod::Schermdata& s, const Ketenvlaggen& vlag) {
   if (s.isrt == kObstGebouw) return vlag.geb[nr].groep;
   if (s.isrt == kObstScherm) return vlag.sch[nr].groep;
   return s.isrt == kObstBebouwing ? vlag.beb[nr].groep : 0;
-}
-
-// The crossed obstacle's number in the common numbering.
-int EigenElement(const indus_mod::Schermdata& s) {
-  if (s.isrt == kObstGebouw) return s.nr;
-  if (s.isrt == kObstScherm) return ntalg + s.nr;
-  return s.isrt == kObstBebouwing ? ntalg + ntals_b + dynar_mod::beb[s.nr].nrket : 0;
 }
 
 void Lid(int e, const indus_mod::Schermdata& s, const indus_mod::Rflpad& pad, const Schermpad& ends, Omweg& o) {
@@ -74,7 +66,7 @@ void omweg_keten(int v, const indus_mod::Schermdata& s, const indus_mod::Rflpad&
   try {
     // The detours are maxima over the points passed, and the crossed
     // obstacle's own points have been passed before its chain's.
-    const int eigen = EigenElement(s);
+    const int eigen = ElementVan(s);
     for (int e : Groep(s, v))
       if (e != eigen) Lid(e, s, pad, ends, o);
   } catch (const std::bad_alloc&) {
