@@ -60,18 +60,22 @@ def gebouwen(m, b, k, draai):
         m.blok("GEBOUWEN", record(veld, f"GEB{n + 1:07d}"))
 
 
-def bronnen(m, s, k, rnd):
+def bronnen(m, s, plek, hoogte):
+    """S point sources at spots plek(), each hoogte() m high."""
     for n in range(s):
-        knp = m.knoop(*plek(rnd, k))
-        m.blok("BRONNEN", record(f"{knp:6d}   0  Bron {n + 1:<15d}   100   100   100 1 0 0   1.5", f"BRON{n + 1:06d}"))
+        knp = m.knoop(*plek())
+        h = hoogte()
+        m.blok("BRONNEN", record(f"{knp:6d}   0  Bron {n + 1:<15d}   100   100   100 1 0 0{h:6.1f}",
+                                 f"BRON{n + 1:06d}"))
         m.blok("BRONNEN", record("   0 360" + "  100.0" * 9))
 
 
-def waarneempunten(m, r, k, rnd):
+def waarneempunten(m, r, plek, tweede):
+    """R receivers at spots plek(), at 1.5 m and at `tweede` m."""
     for n in range(r):
-        knp = m.knoop(*plek(rnd, k))
+        knp = m.knoop(*plek())
         soort = 2 if n % 2 else 1
-        m.blok("WAARNEEMPUNTEN", record(f"{knp:6d}{soort:4d}  Wnp {n + 1:<16d}   1.5   4.0", f"WNP{n + 1:07d}"))
+        m.blok("WAARNEEMPUNTEN", record(f"{knp:6d}{soort:4d}  Wnp {n + 1:<16d}   1.5{tweede:6.1f}", f"WNP{n + 1:07d}"))
 
 
 # The dense site: pairs of buildings at a pitch of PX x PY, the gaps beside
@@ -94,20 +98,6 @@ class Dicht:
         if rnd.randrange(2):
             return x0 + PX - industriemodel.TUSSEN + in_gat, y0 + rnd.uniform(0.0, PY)
         return x0 + rnd.uniform(0.0, PX), y0 + PY - industriemodel.TUSSEN + in_gat
-
-    def bronnen(self, m, s, rnd):
-        for n in range(s):
-            knp = m.knoop(*self.plek(rnd))
-            h = rnd.uniform(1.0, 5.0)
-            m.blok("BRONNEN", record(f"{knp:6d}   0  Bron {n + 1:<15d}   100   100   100 1 0 0{h:6.1f}",
-                                     f"BRON{n + 1:06d}"))
-            m.blok("BRONNEN", record("   0 360" + "  100.0" * 9))
-
-    def waarneempunten(self, m, r, rnd):
-        for n in range(r):
-            knp = m.knoop(*self.plek(rnd))
-            soort = 2 if n % 2 else 1
-            m.blok("WAARNEEMPUNTEN", record(f"{knp:6d}{soort:4d}  Wnp {n + 1:<16d}   1.5   5.0", f"WNP{n + 1:07d}"))
 
     def raster(self, m, n):
         """The grid on crossings of the gaps, spread over the pairs."""
@@ -154,14 +144,14 @@ def main():
     m = Model()
     if a.dicht:
         d = Dicht(m, b)
-        d.bronnen(m, s, rnd)
-        d.waarneempunten(m, r, rnd)
+        bronnen(m, s, lambda: d.plek(rnd), lambda: rnd.uniform(1.0, 5.0))
+        waarneempunten(m, r, lambda: d.plek(rnd), 5.0)
         d.raster(m, n)
     else:
         k = max(1, math.ceil(math.sqrt(max(b, 1))))
         gebouwen(m, b, k, a.draai)
-        bronnen(m, s, k, rnd)
-        waarneempunten(m, r, k, rnd)
+        bronnen(m, s, lambda: plek(rnd, k), lambda: 1.5)
+        waarneempunten(m, r, lambda: plek(rnd, k), 4.0)
         raster(m, n, k)
     schrijf(m, draden, a.pad)
 
