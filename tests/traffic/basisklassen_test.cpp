@@ -5,9 +5,12 @@
 #include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tests/traffic/punten_hulp.h"
+#include "traffic/model/geometry/un_c_dataketen.h"
+#include "traffic/model/geometry/un_c_initialisatieroutines.h"
 #include "traffic/model/objects/un_c_bebouwing.h"
 #include "traffic/model/objects/un_c_gkpolygoon.h"
 #include "traffic/model/objects/un_c_gkpunt.h"
@@ -74,9 +77,7 @@ TEST(PuntInPolygoon, EenheidsVierkant) {
       {1.2, 0.5, 0, 77, "0.2 buiten de box: meteen buiten"},
       {1.05, 0.5, 0, 0, "0.05 buiten: de stralen beslissen"},
       {0.5, 0, 2, 3, "op de onderrand (zijde 3)"},
-      // Ray 1 runs parallel to a vertical edge and cannot find the point on
-      // it: the crossings at both ends of the edge decide.
-      {0.005, 0.5, 1, -2, "binnen DMIN van de linkerrand"},
+      {0.005, 0.5, 2, 0, "binnen DMIN van de linkerrand"},
       {0.5, 1.008, 2, 1, "net buiten de bovenrand, binnen DMIN"},
       {1, 1, 3, 2, "hoekpunt (1,1)"},
       {0.004, 0.996, 3, 1, "binnen DMIN van hoekpunt (0,1)"},
@@ -96,14 +97,163 @@ TEST(PuntInPolygoon, LVormMetInspringendeHoek) {
       {2, 2, 0, -2, "buitenhoek van de box"},
       {1, 1, 3, 3, "inspringend hoekpunt"},
       {1.5, 1, 2, 3, "rand van de inham, horizontaal"},
-      // On a vertical edge ray 1 decides through the crossings at the edge's
-      // ends; the far ends of both neighbouring edges lie off the ray's
-      // direction side, so neither counts.
-      {1, 1.5, 0, -2, "rand van de inham, verticaal"},
-      {2, 0.5, 0, -2, "rechterrand"},
+      {1, 1.5, 2, 2, "rand van de inham, verticaal"},
+      {2, 0.5, 2, 4, "rechterrand"},
       {0.5, 1, 1, -2, "op de lijn van een zijde, voorbij haar eind"},
   };
   for (const auto& g : gevallen) ControleerLigging(*p, g);
+}
+
+// A turn by a multiple of 90 degrees clockwise, or the mirror image in the
+// y axis: exact in floating point, as the reader keeps coordinates.
+enum class Draai { geen, r90, r180, r270, spiegel };
+constexpr Draai AlleDraaiingen[] = {Draai::geen, Draai::r90, Draai::r180, Draai::r270, Draai::spiegel};
+
+Punt Gedraaid(Punt p, Draai d) {
+  switch (d) {
+    case Draai::r90: return {p.y, -p.x};
+    case Draai::r180: return {-p.x, -p.y};
+    case Draai::r270: return {-p.y, p.x};
+    case Draai::spiegel: return {-p.x, p.y};
+    case Draai::geen: break;
+  }
+  return p;
+}
+
+// The place of a point against an outline (closed: the last point repeats
+// the first) by the polygon test and by the chain test over the same edges,
+// numbered as the polygon numbers them; both must agree.
+void ControleerBeide(const std::vector<Punt>& omtrek, Punt punt, int ligging, int nll, double dmin,
+                     const std::string& omschrijving) {
+  auto p = std::make_unique<TgkPolygoon>();
+  for (const Punt& q : omtrek) p->VoegPuntToe(q.x, q.y, 0, 0);
+  p->MaakLijnVergelijkingen();
+  p->berekenboundingbox();
+  int l = 99;
+  const Tgkcoord* kpp = nullptr;
+  int n = 77;
+  p->PuntInPolygoon(punt.x, punt.y, l, kpp, n, dmin);
+  EXPECT_EQ(l, ligging) << omschrijving << " (veelhoek)";
+  EXPECT_EQ(n, nll) << omschrijving << " (veelhoek)";
+  if (ligging == 3) {
+    EXPECT_EQ(kpp, p->coordlist[nll]) << omschrijving;
+  }
+
+  TObjectLijst<Tdataketen> keten;
+  for (int i = 0; i + 1 < p->AantalPunten(); ++i) {
+    auto rand = std::make_unique<Tdataketen>();
+    rand->CRD[1] = p->coordlist[i];
+    rand->CRD[2] = p->coordlist[i + 1];
+    rand->NRL = i;
+    keten.Add(std::move(rand));
+  }
+  l = 99;
+  kpp = nullptr;
+  n = 77;
+  TinitialisatieRoutines::TST_PT(punt.x, punt.y, keten, l, kpp, n, dmin);
+  EXPECT_EQ(l, ligging) << omschrijving << " (keten)";
+  // The chain names a vertex by the first edge that ends there.
+  if (ligging == 2) {
+    EXPECT_EQ(n, nll) << omschrijving << " (keten)";
+  }
+  if (ligging == 3) {
+    EXPECT_EQ(kpp, p->coordlist[nll]) << omschrijving << " (keten)";
+  }
+}
+
+// A point within DMIN (0.01) of an edge, measured square to the edge, is on
+// it; within DMIN of a vertex, at it; elsewhere the crossings decide. The
+// same in every turn and in the mirror image, whichever way the edges run.
+TEST(PuntInPolygoon, AfstandTotDeOmtrekInElkeDraaiing) {
+  // Square 10 x 10, clockwise: edge 0 the west side (vertical), 1 north,
+  // 2 east (vertical), 3 south.
+  const std::vector<Punt> vierkant = {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}};
+  // L-shape with the notch at the upper right; edge 2 is the notch's
+  // vertical side x = 1 from y 2 down to 1.
+  const std::vector<Punt> l = {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}, {0, 0}};
+  // Triangle with the steep edge 0 from (0,0) to (1,10): a point dx east of
+  // the line x = y/10 lies dx * 10 / sqrt(101) = 0.995 dx from it.
+  const std::vector<Punt> punt = {{0, 0}, {1, 10}, {2, 0}, {0, 0}};
+  struct Geval {
+    const std::vector<Punt>* omtrek;
+    Punt p;
+    int ligging;
+    int nll;  // 77: left as it was (outside the box)
+    const char* omschrijving;
+  } gevallen[] = {
+      {&vierkant, {0, 5}, 2, 0, "op de westrand"},
+      {&vierkant, {0.005, 5}, 2, 0, "5 mm binnen de westrand"},
+      {&vierkant, {-0.005, 5}, 2, 0, "5 mm buiten de westrand"},
+      {&vierkant, {0.015, 5}, 1, 0, "15 mm binnen de westrand"},
+      {&vierkant, {-0.015, 5}, 0, 0, "15 mm buiten de westrand"},
+      {&vierkant, {10.008, 5}, 2, 2, "8 mm buiten de oostrand"},
+      {&vierkant, {5, 10.005}, 2, 1, "5 mm boven de noordrand"},
+      {&vierkant, {5, -0.009}, 2, 3, "9 mm onder de zuidrand"},
+      {&vierkant, {10, 10}, 3, 2, "op hoekpunt (10,10)"},
+      {&vierkant, {10.007, 10.007}, 3, 2, "9.9 mm schuin van hoekpunt (10,10)"},
+      // 11.3 mm from the vertex, beyond the ends of both edges: clear of the
+      // outline, though within 0.01 of the vertex in x and in y.
+      {&vierkant, {10.008, 10.008}, 0, 0, "11.3 mm schuin van hoekpunt (10,10)"},
+      {&vierkant, {5, 5}, 1, 0, "midden"},
+      {&vierkant, {10.2, 5}, 0, 77, "buiten de box"},
+      {&l, {1, 1.5}, 2, 2, "op de verticale zijde van de inham"},
+      {&l, {0.985, 1.5}, 1, 0, "15 mm binnen die zijde"},
+      {&l, {1.015, 1.5}, 0, 0, "15 mm in de inham"},
+      {&l, {1, 0.5}, 1, 0, "binnen, in het verlengde van die zijde"},
+      {&l, {1, 2.05}, 0, 0, "buiten, in het verlengde van die zijde"},
+      {&l, {1.5, 1.5}, 0, 0, "midden in de inham"},
+      {&punt, {0.509, 5}, 2, 0, "9 mm oost van de steile zijde: 8.96 mm loodrecht"},
+      {&punt, {0.4899, 5}, 0, 0, "10.1 mm west van de steile zijde: 10.05 mm loodrecht"},
+      {&punt, {0.5101, 5}, 1, 0, "10.1 mm oost van de steile zijde: 10.05 mm loodrecht"},
+      {&punt, {1, 10.009}, 3, 1, "9 mm boven de top"},
+  };
+  for (const Geval& g : gevallen) {
+    for (Draai d : AlleDraaiingen) {
+      std::vector<Punt> omtrek;
+      for (const Punt& q : *g.omtrek) omtrek.push_back(Gedraaid(q, d));
+      ControleerBeide(omtrek, Gedraaid(g.p, d), g.ligging, g.nll, 0.01,
+                      std::string(g.omschrijving) + ", draaiing " + std::to_string(static_cast<int>(d)));
+    }
+  }
+}
+
+// The band of an edge is as wide at any angle: a square of 10 m about the
+// origin turned by an angle; points beside the middle of each edge, square
+// to it, and beside each vertex on the outward bisector.
+TEST(PuntInPolygoon, BandLangsEenRandBijElkeHoek) {
+  struct Naast {
+    double afstand;  // outward from the edge, m
+    int ligging;
+  } naast[] = {{0.005, 2}, {-0.005, 2}, {0.0095, 2}, {-0.0095, 2}, {0.0105, 0}, {-0.0105, 1}, {0.05, 0}, {-0.5, 1}};
+  for (double graden : {0.0, 1.0, 15.0, 37.0, 45.0, 60.0, 89.0, 90.0, 123.0, 200.0}) {
+    const double a = graden * std::numbers::pi / 180;
+    // Clockwise turn of (x, y) by a.
+    auto draai = [a](double x, double y) {
+      return Punt{x * std::cos(a) + y * std::sin(a), -x * std::sin(a) + y * std::cos(a)};
+    };
+    const Punt hoeken[] = {draai(-5, -5), draai(-5, 5), draai(5, 5), draai(5, -5)};
+    const std::vector<Punt> omtrek = {hoeken[0], hoeken[1], hoeken[2], hoeken[3], hoeken[0]};
+    // Outward normals of edges 0 to 3: west, north, east, south.
+    const Punt normaal[] = {draai(-1, 0), draai(0, 1), draai(1, 0), draai(0, -1)};
+    for (int i = 0; i < 4; ++i) {
+      const Punt& p1 = hoeken[i];
+      const Punt& p2 = hoeken[(i + 1) % 4];
+      const double xm = (p1.x + p2.x) / 2;
+      const double ym = (p1.y + p2.y) / 2;
+      for (const Naast& n : naast) {
+        ControleerBeide(omtrek, {xm + n.afstand * normaal[i].x, ym + n.afstand * normaal[i].y}, n.ligging,
+                        n.ligging == 2 ? i : 0, 0.01,
+                        std::to_string(graden) + " graden, zijde " + std::to_string(i) + ", " + std::to_string(n.afstand));
+      }
+      // 9 mm and 11 mm from the vertex on the outward bisector.
+      const Punt schuin = {(normaal[i].x + normaal[(i + 3) % 4].x) / std::sqrt(2.0),
+                           (normaal[i].y + normaal[(i + 3) % 4].y) / std::sqrt(2.0)};
+      ControleerBeide(omtrek, {p1.x + 0.009 * schuin.x, p1.y + 0.009 * schuin.y}, 3, i, 0.01,
+                      std::to_string(graden) + " graden, 9 mm van hoekpunt " + std::to_string(i));
+      ControleerBeide(omtrek, {p1.x + 0.011 * schuin.x, p1.y + 0.011 * schuin.y}, 0, 0, 0.01,
+                      std::to_string(graden) + " graden, 11 mm van hoekpunt " + std::to_string(i));
+    }
+  }
 }
 
 TEST(PuntInPolygoon, HalveRingLaatAlleStralenOnbeslist) {
@@ -119,16 +269,6 @@ TEST(PuntInPolygoon, HalveRingLaatAlleStralenOnbeslist) {
   ring->berekenboundingbox();
   ControleerLigging(*ring, {0, 0, -1, 0, "onbeslist"});
   EXPECT_FALSE(ring->PuntInPolygoon3D(0, 0, -1000));
-}
-
-TEST(PuntInPolygoon, ZonderLijnvergelijkingenIsEenProgrammafout) {
-  TgkPolygoon p;
-  MetPunten(p, {{0, 0}, {0, 1}, {1, 1}, {0, 0}});
-  p.berekenboundingbox();
-  int ligging = 0;
-  const Tgkcoord* kpp = nullptr;
-  int nll = 0;
-  EXPECT_THROW(p.PuntInPolygoon(0.2, 0.5, ligging, kpp, nll, 0.01), std::logic_error);
 }
 
 TEST(PuntInPolygoon3D, HoogteBinnenOpRandEnOpHoekpunt) {

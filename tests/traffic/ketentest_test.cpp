@@ -6,12 +6,10 @@
 
 #include "traffic/model/geometry/un_c_dataketen.h"
 #include "traffic/model/geometry/un_c_initialisatieroutines.h"
-#include "traffic/model/geometry/un_c_rekenhulp.h"
 
 namespace {
 
-// The points of an outline and a chain of its edges, each edge with the line
-// equation of its points as an object would hold it.
+// The points of an outline and a chain of its edges.
 struct Keten {
   std::vector<std::unique_ptr<Tgkcoord>> punten;
   TObjectLijst<Tdataketen> randen;
@@ -26,8 +24,6 @@ struct Keten {
     auto rand = std::make_unique<Tdataketen>();
     rand->CRD[1] = &p1;
     rand->CRD[2] = &p2;
-    int dif = 0;
-    Trekenhulp::LVG_IDIF_R(p1.x, p1.y, p2.x, p2.y, rand->A, rand->B, rand->C, dif);
     rand->NRL = nrl;
     randen.Add(std::move(rand));
   }
@@ -72,7 +68,10 @@ TEST(Ketentest, Eenheidsvierkant) {
                {0.2, 0.9, 0.01, 1, 0, nullptr},
                {-0.5, 0.5, 0.01, 0, 0, nullptr},
                // DMIN widens the vertex and edge tests but not the box pretest.
-               {0.5, 0.7, 0.5, 3, 0, p01},
+               // Both are distances: (0.5, 0.7) lies 0.58 from (0,1) and 0.5
+               // from edge 0.
+               {0.2, 0.8, 0.5, 3, 0, p01},
+               {0.5, 0.7, 0.5, 2, 0, nullptr},
                {0.5, 1.3, 0.5, 0, 0, nullptr},
            });
 }
@@ -108,10 +107,10 @@ TEST(Ketentest, TeKorteKeten) {
 }
 
 // Ray 1 from (0,0) runs up the y axis through the vertices (0,5) and (0,-5).
-// Where both edges of such a vertex leave on the same side of the ray it
-// counts twice, where they leave on opposite sides once. Counted as once
-// each, the notched outline would read as inside; counted twice each, the
-// diamond would read as outside.
+// Where both edges of such a vertex leave on the same side of the ray the
+// outline crosses it twice or not at all, where they leave on opposite sides
+// once. Counted as once each, the notched outline would read as inside;
+// counted twice each, the diamond would read as outside.
 TEST(Ketentest, StraalDoorHoekpunt) {
   // Notch: both edges at (0,5) and at (0,-5) run to x > 0; (0,0) lies west
   // of the notch point (3,0), outside.

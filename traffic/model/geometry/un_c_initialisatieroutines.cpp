@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "traffic/model/geometry/un_c_rekenhulp.h"
 #include "traffic/model/geometry/un_c_straal.h"
 
 namespace {
 
-constexpr double eps = 0.01;
 // The box pretest keeps this margin whatever DMIN is.
 constexpr double boxmarge = 0.01;
 
@@ -28,37 +26,17 @@ bool BuitenBox(double XP, double YP, const TObjectLijst<Tdataketen>& DD) {
          YP > ymax + boxmarge;
 }
 
-// One ray against all edges: -1 undecided, otherwise the final PT_LOC.
-int StraalTest(Tstraal& straal, const TObjectLijst<Tdataketen>& DD, const Tgkcoord*& KPP,
-               int& NLL) {
-  for (const auto& rand : DD) {
-    const Tgkcoord& p1 = *rand->CRD[1];
-    const Tgkcoord& p2 = *rand->CRD[2];
-    if (const int eind = straal.EindBijPunt(p1, p2); eind != 0) {
-      KPP = rand->CRD[eind];
-      NLL = rand->NRL;
-      return 3;
-    }
-    double xs = 0;
-    double ys = 0;
-    const Tgklijnvg& s = straal.lijn();
-    if (!Trekenhulp::ISNPNT(rand->A, rand->B, rand->C, s.a, s.b, s.c, xs, ys, eps)) continue;
-    if (straal.OpRand(xs, ys, p1, p2)) {
-      NLL = rand->NRL;
-      return 2;
-    }
-  }
-  return straal.Uitslag();
-}
-
 }  // namespace
 
 void TinitialisatieRoutines::TST_PT(double XP, double YP, const TObjectLijst<Tdataketen>& DD,
                                     int& PT_LOC, const Tgkcoord*& KPP, int& NLL, double DMIN) {
   PT_LOC = 0;
   if (DD.Count() < 2 || BuitenBox(XP, YP, DD)) return;
-  KPP = nullptr;
-  NLL = 0;
-  PT_LOC = Tstraal::EersteBeslissing(
-      XP, YP, DMIN, [&](Tstraal& straal) { return StraalTest(straal, DD, KPP, NLL); });
+  const Tstraalligging l = Tstraal::Ligging(XP, YP, DMIN, DD.Count(), [&DD](int i) {
+    const Tdataketen& rand = *DD[i];
+    return Tstraalrand{rand.CRD[1], rand.CRD[2], rand.NRL, rand.NRL, rand.NRL};
+  });
+  PT_LOC = l.PT_LOC;
+  KPP = l.KPP;
+  NLL = l.NLL;
 }

@@ -5,34 +5,24 @@
 
 #include "traffic/model/geometry/un_c_rekenhulp.h"
 
-namespace {
-constexpr double Tolerantie = 0.01;
-constexpr double Straallengte = 1000;
-}  // namespace
-
-Tstraal::Tstraal(int k, double xp, double yp, double DMIN) : fxp(xp), fyp(yp), fdmin(DMIN) {
+Tstraal::Tstraal(int k, double xp, double yp) : fxp(xp), fyp(yp) {
   const double a = (k - 1) * std::numbers::pi / 180;
-  Trekenhulp::LVG_IDIF_R(xp, yp, xp + Straallengte * std::sin(a), yp + Straallengte * std::cos(a),
-                         flijn.a, flijn.b, flijn.c, flijn.dif);
-  double xv = xp;
-  double yv = yp;
-  Trekenhulp::LOODL(flijn, xp, yp, floodlijn, xv, yv, Tolerantie);
+  fdx = std::sin(a);
+  fdy = std::cos(a);
 }
 
-int Tstraal::EindBijPunt(const Tgkcoord& p1, const Tgkcoord& p2) const {
-  if (Trekenhulp::VGLKP(fxp, fyp, p1.x, p1.y, fdmin)) return 1;
-  if (Trekenhulp::VGLKP(fxp, fyp, p2.x, p2.y, fdmin)) return 2;
-  return 0;
-}
+double Tstraal::Zijde(const Tgkcoord& p) const { return fdy * (p.x - fxp) - fdx * (p.y - fyp); }
 
-bool Tstraal::OpRand(double xs, double ys, const Tgkcoord& p1, const Tgkcoord& p2) {
-  if (!Trekenhulp::KNOTSS(xs, ys, p1.x, p1.y, p2.x, p2.y, Tolerantie)) return false;
-  if (Trekenhulp::VGLKP(xs, ys, fxp, fyp, fdmin)) return true;
-  if (!TeltMee(xs, ys, p1, p2)) return false;
-  const double kant = Trekenhulp::DLL(xs, ys, floodlijn, Tolerantie);
-  if (kant > 0) ++fvoor;
-  if (kant < 0) ++fachter;
-  return false;
+double Tstraal::Langs(const Tgkcoord& p) const { return fdx * (p.x - fxp) + fdy * (p.y - fyp); }
+
+void Tstraal::Tel(const Tgkcoord& p1, const Tgkcoord& p2) {
+  const double z1 = Zijde(p1);
+  const double z2 = Zijde(p2);
+  if ((z1 > 0) == (z2 > 0)) return;
+  const double l1 = Langs(p1);
+  const double langs = l1 + (Langs(p2) - l1) * z1 / (z1 - z2);
+  if (langs > 0) ++fvoor;
+  if (langs < 0) ++fachter;
 }
 
 int Tstraal::Uitslag() const {
@@ -41,16 +31,10 @@ int Tstraal::Uitslag() const {
   return -1;
 }
 
-// A crossing at an end of the edge counts only when the other end leaves on
-// the ray's direction side, so that a vertex whose two edges stay on one side
-// counts twice or not at all, and one whose edges go to both sides once.
-bool Tstraal::TeltMee(double xs, double ys, const Tgkcoord& p1, const Tgkcoord& p2) const {
-  if (Trekenhulp::VGLKP(xs, ys, p1.x, p1.y, Tolerantie)) return AanRichtingszijde(p2);
-  if (Trekenhulp::VGLKP(xs, ys, p2.x, p2.y, Tolerantie)) return AanRichtingszijde(p1);
-  return true;
+bool Tstraal::BijHoekpunt(double xp, double yp, const Tgkcoord& hoek, double DMIN) {
+  return Trekenhulp::PlanAfstand(xp, yp, hoek.x, hoek.y) <= DMIN;
 }
 
-// Strictly on the side of the ray's line that its direction flag names.
-bool Tstraal::AanRichtingszijde(const Tgkcoord& p) const {
-  return Trekenhulp::IRLSNP(p.x, p.y, flijn, Tolerantie) == 0;
+bool Tstraal::BijRand(double xp, double yp, const Tgkcoord& p1, const Tgkcoord& p2, double DMIN) {
+  return Trekenhulp::KwadraatAfstandTotLijn(p1.x, p1.y, p2.x, p2.y, xp, yp) <= DMIN * DMIN;
 }

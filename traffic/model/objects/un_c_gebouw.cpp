@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "traffic/model/geometry/un_c_dataketen.h"
@@ -9,6 +10,7 @@
 #include "traffic/model/geometry/un_c_initialisatieroutines.h"
 #include "traffic/model/core/un_c_objectlijst.h"
 #include "traffic/model/geometry/un_c_rekenhulp.h"
+#include "traffic/model/geometry/un_c_straal.h"
 
 namespace {
 constexpr double Tolerantie = 0.01;
@@ -40,9 +42,9 @@ int Tgebouw::GebouwTest(double XP, double YP, const Tgkcoord*& KPP, int& NLL, do
 int Tgebouw::HoekTest(double XP, double YP, int& NLL, double DMIN) const {
   for (int i = 0; i < AantalHoeken; ++i) {
     const Tgkcoord& hoek = crd(i);
-    const int ligging = Trekenhulp::VGLKP(XP, YP, hoek.x, hoek.y, Tolerantie) ? 3
-                        : Trekenhulp::VGLKP(XP, YP, hoek.x, hoek.y, DMIN)    ? BijHoek
-                                                                               : 0;
+    const int ligging = Tstraal::BijHoekpunt(XP, YP, hoek, Tolerantie) ? 3
+                        : Tstraal::BijHoekpunt(XP, YP, hoek, DMIN)       ? BijHoek
+                                                                         : 0;
     if (ligging != 0) {
       NLL = i;
       return ligging;
@@ -82,9 +84,6 @@ int Tgebouw::KetenTest(double XP, double YP, const Tgkcoord*& KPP, int& NLL) con
     auto zijde = std::make_unique<Tdataketen>();
     zijde->CRD[1] = coordlist[k];
     zijde->CRD[2] = coordlist[Volgende(k)];
-    zijde->A = lvg(k).a;
-    zijde->B = lvg(k).b;
-    zijde->C = lvg(k).c;
     zijde->NRL = k;
     keten.Add(std::move(zijde));
   }
@@ -97,9 +96,15 @@ int Tgebouw::KetenTest(double XP, double YP, const Tgkcoord*& KPP, int& NLL) con
   return ligging;
 }
 
+void Tgebouw::EisLijnvergelijkingen() const {
+  if (lijnvglist.aantal() < AantalHoeken) {
+    throw std::logic_error("puntinpolygoon: lijnvergelijkingen ontbreken");
+  }
+}
+
 void Tgebouw::PuntInPolygoon(double XP, double YP, int& PT_LOC, const Tgkcoord*& KPP, int& NLL,
                              double DMIN) const {
-  EisLijnvergelijkingen(AantalHoeken);
+  EisLijnvergelijkingen();
   const int ligging = GebouwTest(XP, YP, KPP, NLL, DMIN);
   PT_LOC = ligging == BijHoek || ligging == BijTweeZijden ? 3 : ligging;
 }

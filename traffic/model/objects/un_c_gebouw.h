@@ -30,6 +30,9 @@ class Tgebouw : public TgkPolygoon {
   int EindpuntZijde(int zijde) const override;
 
  private:
+  // The building test reads the line equations of the sides: asked before
+  // the outline check made them, it would read past the list.
+  void EisLijnvergelijkingen() const;
   int ControleerVorm();
   void OmkerenHoekpunten();
   // The building test itself: 0 to 5, 4 and 5 for points near a corner.

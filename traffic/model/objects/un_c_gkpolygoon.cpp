@@ -49,44 +49,19 @@ void TgkPolygoon::SluitPolyGoon() {
   VoegPuntToe(eerste.x, eerste.y, eerste.z, eerste.m);
 }
 
-int TgkPolygoon::StraalTest(Tstraal& straal, const Tgkcoord*& KPP, int& NLL) const {
-  for (int i = 0; i + 1 < AantalPunten(); ++i) {
-    const Tgkcoord& p1 = crd(i);
-    const Tgkcoord& p2 = crd(i + 1);
-    if (const int eind = straal.EindBijPunt(p1, p2); eind != 0) {
-      NLL = i + eind - 1;
-      KPP = coordlist[NLL];
-      return 3;
-    }
-    double xs = 0;
-    double ys = 0;
-    if (!Trekenhulp::ISNPNT(straal.lijn(), lvg(i), xs, ys, Tolerantie)) continue;
-    if (straal.OpRand(xs, ys, p1, p2)) {
-      NLL = i;
-      return 2;
-    }
-  }
-  return straal.Uitslag();
-}
-
 void TgkPolygoon::PuntInPolygoon(double xp, double yp, int& PT_LOC, const Tgkcoord*& KPP, int& NLL,
                                  double DMIN) const {
   PT_LOC = 0;
   if (!BinnenBoundingBox(xp, yp, BoxMarge)) return;
-  EisLijnvergelijkingen(AantalPunten() - 1);
-  KPP = nullptr;
-  NLL = 0;
-  PT_LOC = Tstraal::EersteBeslissing(
-      xp, yp, DMIN, [&](Tstraal& straal) { return StraalTest(straal, KPP, NLL); });
+  const Tstraalligging l = Tstraal::Ligging(xp, yp, DMIN, AantalPunten() - 1, [this](int i) {
+    return Tstraalrand{coordlist[i], coordlist[i + 1], i, i, i + 1};
+  });
+  PT_LOC = l.PT_LOC;
+  KPP = l.KPP;
+  NLL = l.NLL;
 }
 
 int TgkPolygoon::EindpuntZijde(int zijde) const { return zijde + 1; }
-
-void TgkPolygoon::EisLijnvergelijkingen(int aantal) const {
-  if (lijnvglist.aantal() < aantal) {
-    throw std::logic_error("puntinpolygoon: lijnvergelijkingen ontbreken");
-  }
-}
 
 bool TgkPolygoon::PuntInPolygoon3D(double Xw, double Yw, double Zw) const {
   int ligging = 0;

@@ -3,8 +3,6 @@
 // point-in-polygon test by rays.
 #include "traffic/model/objects/un_c_gkpolylijn.h"
 
-class Tstraal;
-
 class TgkPolygoon : public Tgkpolylijn {
  public:
   double foppervlakte = 0;  // signed area: positive for a clockwise outline
@@ -27,12 +25,7 @@ class TgkPolygoon : public Tgkpolylijn {
  protected:
   // Index of the point where side zijde ends.
   virtual int EindpuntZijde(int zijde) const;
-  // The point tests read the line equations of the edges: asked before the
-  // preparation made them, they would read past the list.
-  void EisLijnvergelijkingen(int aantal) const;
 
  private:
   bool PuntBijRand(double xp, double yp, double marge) const;
-  // One ray against the edges: -1 undecided, otherwise the final PT_LOC.
-  int StraalTest(Tstraal& straal, const Tgkcoord*& KPP, int& NLL) const;
 };

@@ -698,9 +698,6 @@ void Tinitialisatie::TestOnderRand(Twaarneempunt& wnp) const {
       auto zijde = std::make_unique<Tdataketen>();
       zijde->CRD[1] = &beb.crd(k);
       zijde->CRD[2] = &beb.crd(k + 1);
-      zijde->A = beb.lvg(k).a;
-      zijde->B = beb.lvg(k).b;
-      zijde->C = beb.lvg(k).c;
       zijde->NRL = k;
       keten.Add(std::move(zijde));
     }
