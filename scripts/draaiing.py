@@ -48,23 +48,23 @@ GEEN_STUURVARIABELEN = "<0>,1,1,0,0,%d,1,0" % BRONAFSTAND
 VERKEER = "tests/fixtures/verkeer/"
 STEDEN = ("tests/fixtures/referentie/stad_2x2_r2.inv", "tests/fixtures/referentie/stad_3x3_r1.inv",
           VERKEER + "programma/stad.inv")
+DUMMYMUUR = "de dummymuur van een vrijveldpunt ligt langs x: een bron in de laatste sector naast haar richting"
 EXCUSES = {
-    # Faults of the sound paths, mended apart from this test's own.
+    # The method's own direction rules.
+    (VERKEER + "draaiing/geneste_gebieden.inv", 180): DUMMYMUUR + " (0.03 dB)",
+    ("gegenereerd/gebieden_23", 270): DUMMYMUUR + " (ontvanger 107, 0.10 dB)",
+    **{("gegenereerd/gebieden_26", g): DUMMYMUUR + " (ontvanger 108, 0.03 dB)" for g in DRAAIINGEN},
+    **{("gegenereerd/gebieden_31", g): "de evenwijdigheidstest in hellingsvorm: een halflijn 0.1 graad naast de weg, "
+       "0.3 m van ontvanger 101, snijdt haar niet (4.6 dB)" for g in (90, 270)},
+    # Faults of the sound paths, mended apart from the point-in-polygon test.
     **{(m, g): "het eind van een halflijn langs een gevel: regels per weg van gevelpunten -999"
        for m in STEDEN for g in (90, 270)},
-    **{(VERKEER + "programma/werkfout.inv", g): "rijlijneind precies op de halflijn van 270 graden van ontvanger 12"
-       for g in DRAAIINGEN},
-    (VERKEER + "draaiing/geneste_gebieden.inv", 180): "weg door de halflijn van 0 graden: richtingsverschil niet rond 0/360",
+    **{(VERKEER + "programma/werkfout.inv", g): "rijlijneind precies op de halflijn van 270 graden van ontvanger 12, "
+       "in de richting van de dummymuur (0.08 dB)" for g in DRAAIINGEN},
     # The files' own limits: the turned coordinate's minus sign no longer
     # fits the columns, and the reader refuses the model.
     **{(VERKEER + "buiten/raster_buiten_kolommen.inv", g): "coordinaat met minteken buiten de kolommen"
        for g in (90, 180)},
-    # Open: the same before the point-in-polygon test measured distances;
-    # cause not traced.
-    ("gegenereerd/gebieden_23", 270): "open: ontvanger 107 buiten de gebieden, 0.10 dB",
-    **{("gegenereerd/gebieden_26", g): "open: ontvanger 108 5 mm onder een rand, 0.03 dB" for g in DRAAIINGEN},
-    **{("gegenereerd/gebieden_31", g): "open: ontvanger 101 op de gedeelde rand van twee aanliggende gebieden, 4.6 dB"
-       for g in (90, 270)},
 }
 
 SLEUTELWOORDEN = {
@@ -273,6 +273,7 @@ def main():
     modellen = [m for m in referentie.modellen(alleen=args.alleen) if m.endswith(".inv")]
     modellen += [m for m in GEGENEREERD if args.alleen is None or args.alleen in m]
     fouten = 0
+    verschoond = 0
     with tempfile.TemporaryDirectory() as map_, \
             concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         runs = {(m, g): pool.submit(draai, programma, m, g, map_) for m in modellen for g in (0,) + DRAAIINGEN}
@@ -281,6 +282,7 @@ def main():
                 anders = verschillen(runs[(m, 0)].result(), runs[(m, g)].result())
                 reden = EXCUSES.get((m, g))
                 if anders and reden:
+                    verschoond += 1
                     print("%s, %d graden: verschoond (%s)" % (m, g, reden))
                 elif anders:
                     fouten += 1
@@ -288,8 +290,8 @@ def main():
                 elif reden:
                     fouten += 1
                     print("%s, %d graden: verschoond maar gelijk; haal het uit EXCUSES" % (m, g))
-    print("%d modellen, %d draaiingen elk: %d passed, %d failed" %
-          (len(modellen), len(DRAAIINGEN), len(modellen) * len(DRAAIINGEN) - fouten, fouten))
+    print("%d modellen, %d draaiingen elk, %d verschoond" % (len(modellen), len(DRAAIINGEN), verschoond))
+    print("draaiing: %d passed, %d failed" % (len(modellen) * len(DRAAIINGEN) - fouten, fouten))
     return 1 if fouten else 0
 
 
