@@ -17,7 +17,7 @@ the digits and swaps x and y.
 Every figure of every receiver line (the lines per road included) must
 agree within 0.03 dB, and a turn must print a line wherever the model as
 drawn prints one, with the same exit code. The cases of EXCUSES may
-differ; each is named with its reason.
+differ up to the size given; each is named with its reason.
 
 usage: draaiing.py [--build DIR] [--alleen TEXT] [--jobs N]
   --build DIR    the build whose traffic core runs (default: build)
@@ -44,26 +44,27 @@ BRONAFSTAND = 400
 AANTAL_TERREINEN = 40
 GEEN_STUURVARIABELEN = "<0>,1,1,0,0,%d,1,0" % BRONAFSTAND
 
-# (model, turn): the reason the turn may differ.
+# (model, turn): the reason the turn may differ, and by how much at most
+# (dB; None: a level may be missing).
 VERKEER = "tests/fixtures/verkeer/"
 STEDEN = ("tests/fixtures/referentie/stad_2x2_r2.inv", "tests/fixtures/referentie/stad_3x3_r1.inv",
           VERKEER + "programma/stad.inv")
 DUMMYMUUR = "de dummymuur van een vrijveldpunt ligt langs x: een bron in de laatste sector naast haar richting"
 EXCUSES = {
     # The method's own direction rules.
-    (VERKEER + "draaiing/geneste_gebieden.inv", 180): DUMMYMUUR + " (0.03 dB)",
-    ("gegenereerd/gebieden_23", 270): DUMMYMUUR + " (ontvanger 107, 0.10 dB)",
-    **{("gegenereerd/gebieden_26", g): DUMMYMUUR + " (ontvanger 108, 0.03 dB)" for g in DRAAIINGEN},
-    **{("gegenereerd/gebieden_31", g): "de evenwijdigheidstest in hellingsvorm: een halflijn 0.1 graad naast de weg, "
-       "0.3 m van ontvanger 101, snijdt haar niet (4.6 dB)" for g in (90, 270)},
+    (VERKEER + "draaiing/geneste_gebieden.inv", 180): (DUMMYMUUR, 0.04),
+    ("gegenereerd/gebieden_23", 270): (DUMMYMUUR + " (ontvanger 107)", 0.11),
+    **{("gegenereerd/gebieden_26", g): (DUMMYMUUR + " (ontvanger 108)", 0.04) for g in DRAAIINGEN},
+    **{("gegenereerd/gebieden_31", g): ("de evenwijdigheidstest in hellingsvorm: een halflijn 0.1 graad naast de weg, "
+                                        "0.3 m van ontvanger 101, snijdt haar niet", 4.8) for g in (90, 270)},
     # Faults of the sound paths, mended apart from the point-in-polygon test.
-    **{(m, g): "het eind van een halflijn langs een gevel: regels per weg van gevelpunten -999"
+    **{(m, g): ("het eind van een halflijn langs een gevel: regels per weg van gevelpunten -999", None)
        for m in STEDEN for g in (90, 270)},
-    **{(VERKEER + "programma/werkfout.inv", g): "rijlijneind precies op de halflijn van 270 graden van ontvanger 12, "
-       "in de richting van de dummymuur (0.08 dB)" for g in DRAAIINGEN},
+    **{(VERKEER + "programma/werkfout.inv", g): ("rijlijneind precies op de halflijn van 270 graden van ontvanger 12, "
+                                                 "in de richting van de dummymuur", 0.09) for g in DRAAIINGEN},
     # The files' own limits: the turned coordinate's minus sign no longer
     # fits the columns, and the reader refuses the model.
-    **{(VERKEER + "buiten/raster_buiten_kolommen.inv", g): "coordinaat met minteken buiten de kolommen"
+    **{(VERKEER + "buiten/raster_buiten_kolommen.inv", g): ("coordinaat met minteken buiten de kolommen", None)
        for g in (90, 180)},
 }
 
@@ -247,8 +248,11 @@ def draai(programma, pad, graden, map_):
         return code, []
 
 
-def verschillen(basis, gedraaid):
-    """What differs between the runs of the model as drawn and turned."""
+def verschillen(basis, gedraaid, tolerantie=TOLERANTIE):
+    """What differs between the runs of the model as drawn and turned by more
+    than `tolerantie` dB (None: whatever differs is allowed)."""
+    if tolerantie is None:
+        return []
     (code0, regels0), (code1, regels1) = basis, gedraaid
     if code0 != code1:
         return ["exit code %d, gedraaid %d" % (code0, code1)]
@@ -257,7 +261,7 @@ def verschillen(basis, gedraaid):
     uit = []
     for n, (a, b) in enumerate(zip(regels0, regels1)):
         grootste = max((abs(u - v), k) for k, (u, v) in enumerate(zip(a, b))) if a else (0, 0)
-        if len(a) != len(b) or grootste[0] > TOLERANTIE:
+        if len(a) != len(b) or grootste[0] > tolerantie:
             uit.append("regel %d (ontvanger %g, hoogte %g), veld %d: %g tegen %g" %
                        (n + 1, a[2], a[4], grootste[1] + 1, a[grootste[1]], b[grootste[1]]))
     return uit
@@ -279,14 +283,16 @@ def main():
         runs = {(m, g): pool.submit(draai, programma, m, g, map_) for m in modellen for g in (0,) + DRAAIINGEN}
         for m in modellen:
             for g in DRAAIINGEN:
-                anders = verschillen(runs[(m, 0)].result(), runs[(m, g)].result())
-                reden = EXCUSES.get((m, g))
-                if anders and reden:
+                basis, gedraaid = runs[(m, 0)].result(), runs[(m, g)].result()
+                anders = verschillen(basis, gedraaid)
+                reden, grootte = EXCUSES.get((m, g), (None, TOLERANTIE))
+                buiten_excuus = verschillen(basis, gedraaid, grootte)
+                if buiten_excuus:
+                    fouten += 1
+                    print("%s, %d graden:\n  %s" % (m, g, "\n  ".join(buiten_excuus[:5])))
+                elif anders:
                     verschoond += 1
                     print("%s, %d graden: verschoond (%s)" % (m, g, reden))
-                elif anders:
-                    fouten += 1
-                    print("%s, %d graden:\n  %s" % (m, g, "\n  ".join(anders[:5])))
                 elif reden:
                     fouten += 1
                     print("%s, %d graden: verschoond maar gelijk; haal het uit EXCUSES" % (m, g))
