@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 
 #include "traffic/model/geometry/un_c_rekenhulp.h"
 #include "traffic/model/geometry/un_c_straal.h"
