@@ -40,6 +40,7 @@ struct Indeling {
   double blokhoogte = 0;
   std::vector<Ontvanger> ontvangers;
   int bronafstand = 0;  // 0: no limit
+  std::vector<std::vector<Punt>> schermen;  // absorbing, 10 m high
 };
 
 // p turned by a quarter turn `kwart` times about the origin: exact, as a
@@ -71,6 +72,12 @@ std::string Model(const Indeling& m, int kwart) {
     tekst += Coordinaten(m.wegen[i], kwart, "0");
   }
   if (!m.blok.empty()) tekst += "BEBOUWING\n<0>,1,0\n" + Coordinaten(m.blok, kwart, Getal(m.blokhoogte));
+  if (!m.schermen.empty()) tekst += "SCHERMEN\n";
+  for (std::size_t i = 0; i < m.schermen.size(); ++i) {
+    // No reflection on either face, no tilt, 10 m in the first variant.
+    tekst += "<0>," + std::to_string(i + 1) + ",0,0,0,0,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+    tekst += Coordinaten(m.schermen[i], kwart, "0");
+  }
   tekst += "WAARNEEMPUNTEN\n";
   for (std::size_t i = 0; i < m.ontvangers.size(); ++i) {
     const Ontvanger& o = m.ontvangers[i];
@@ -113,7 +120,8 @@ const Indeling LangsDeGevel{{{{26.40, 191.80}, {256.40, 191.80}}},
                             {{169.61, 64.04}, {162.17, 70.77}, {171.73, 81.35}, {179.17, 74.62}, {169.61, 64.04}},
                             50,
                             {{{167.51, 65.46}, 0, {40, 41}}},
-                            400};
+                            400,
+                            {}};
 
 TEST(Halflijnen, LangsDeGevelNietAchteruit) {
   for (int kwart = 0; kwart < 4; ++kwart) {
@@ -121,11 +129,30 @@ TEST(Halflijnen, LangsDeGevelNietAchteruit) {
   }
 }
 
+// A facade receiver on the west face (x = 0) of a block: the last half-line
+// of its face runs south along the face, the line it starts on, through a
+// screen across that line at y = -20 to a road of 1 m across it at y = -60,
+// which no other half-line meets. Ahead of the receiver on its start line,
+// the screen is an obstacle of the trace in every turn (it was only where
+// the face ran along x; a face along y dropped the half-line: -999).
+TEST(Halflijnen, SchermLangsDeGevelInElkeDraaiing) {
+  const Indeling m{{{{-0.5, -60}, {0.5, -60}}},
+                   {{0, 0}, {0, 40}, {20, 40}, {20, 0}, {0, 0}},
+                   50,
+                   {{{-0.3, 20}, 0, {40}}},
+                   400,
+                   {{{-5, -20}, {5, -20}}}};
+  const std::vector<double> ongedraaid = Niveaus(m, 0);
+  ASSERT_EQ(ongedraaid.size(), 1U);
+  EXPECT_GT(ongedraaid[0], 0);
+  for (int kwart = 1; kwart < 4; ++kwart) EXPECT_NEAR(Niveaus(m, kwart).at(0), ongedraaid[0], 0.005) << kwart;
+}
+
 // A road from (60, -0.4) to (60, 25) seen from the origin: its end lies at
 // 359.62 degrees, 0.38 short of the half-line at 0, whose sector holds
 // 0.38 + 1 degrees of it in every turn (not the whole sector unturned).
 TEST(Halflijnen, WegeindOver0Graden) {
-  const Indeling m{{{{60, -0.4}, {60, 25}}}, {}, 0, {{{0, 0}, 1, {40}}}, 400};
+  const Indeling m{{{{60, -0.4}, {60, 25}}}, {}, 0, {{{0, 0}, 1, {40}}}, 400, {}};
   const std::vector<double> ongedraaid = Niveaus(m, 0);
   ASSERT_EQ(ongedraaid.size(), 1U);
   for (int kwart = 1; kwart < 4; ++kwart) EXPECT_NEAR(Niveaus(m, kwart).at(0), ongedraaid[0], 0.005) << kwart;
@@ -150,10 +177,10 @@ class EenKeerGeteld : public ::testing::TestWithParam<Telgeval> {};
 
 TEST_P(EenKeerGeteld, Stappen) {
   const Telgeval& g = GetParam();
-  const std::vector<double> a = Niveaus({{g.weg}, {}, 0, Rij(g.xs), 0}, 0);
+  const std::vector<double> a = Niveaus({{g.weg}, {}, 0, Rij(g.xs), 0, {}}, 0);
   ASSERT_EQ(a.size(), g.xs.size());
   if (!g.vergelijk.empty()) {
-    const std::vector<double> b = Niveaus({{g.vergelijk}, {}, 0, Rij(g.xs), 0}, 0);
+    const std::vector<double> b = Niveaus({{g.vergelijk}, {}, 0, Rij(g.xs), 0, {}}, 0);
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b.at(i), g.grens) << g.xs[i];
     return;
   }
