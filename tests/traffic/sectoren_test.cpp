@@ -103,8 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
         Mini{"van10_2tot11_7", {{984.1956, 177.0847}, {979.2228, 202.7873}}, 99999, {1, 0, 0, 0}, 1},
         // 12 degrees lies between the ends: the regular half-line meets it.
         Mini{"van10_5tot12_1", {OpHoek(10.5), OpHoek(12.1)}, 99999, {1, 0, 0, 0}, 0},
-        // The difference is taken without wrapping: not below 2 degrees.
+        // Seen 1 degree wide across 0 degrees: the half-line at 0 (360)
+        // meets it.
         Mini{"van359_5tot0_5", {OpHoek(359.5), OpHoek(0.5)}, 99999, {1, 0, 0, 0}, 0},
+        // From 358.3 to 359.7 degrees the short way round, seen from a
+        // facade at 270 degrees: no even degree on it.
+        Mini{"van358_3tot359_7", {OpHoek(358.3), OpHoek(359.7)}, 99999, {0, -1, 0, 0}, 1},
+        // An end exactly on the half-line at 270 degrees (x = 0): the
+        // half-line meets the segment at that end, as the sector-source
+        // search finds it, so no mini sector; 1 cm beyond the half-line
+        // (270.11 degrees 5 m out, not snapped to 270) it gets one.
+        Mini{"eindOpHalflijn", {{-0.5, -20}, {0, -20}}, 99999, {-1, 0, 0, 0}, 0},
+        Mini{"eindEenCentimeterVoorbij", {{0.04, -5}, {0.01, -5}}, 99999, {-1, 0, 0, 0}, 1},
+        Mini{"eindEenCentimeterErvoor", {{-0.04, -5}, {-0.01, -5}}, 99999, {-1, 0, 0, 0}, 1},
         // Behind the facade of side 1 (half plane 0 to 180 degrees).
         Mini{"achterDeGevel", {OpHoek(190.2), OpHoek(191.7)}, 99999, {1, 0, 0, 0}, 0},
         // Its middle lies on the facade line: G = 45 degrees, ends mirrored

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/afronding.h"
+#include "traffic/calc/paths/un_c_kijkhoek.h"
 #include "traffic/calc/paths/un_c_seef.h"
 #include "traffic/model/objects/un_c_gkmodel.h"
 #include "traffic/model/geometry/un_c_rekenhulp.h"
@@ -62,15 +63,20 @@ bool InHalfvlak(double m, double G) {
   return m > G || m < G - pi;
 }
 
-// An even whole-degree direction lies strictly between a1 and a2.
-bool RasterrichtingTussen(double a1, double a2) {
-  const double laag = std::min(a1, a2);
-  const double hoog = std::max(a1, a2);
+// A half-line at an even whole degree meets the segment whose ends lie in
+// the directions a1 and a2 (the question the sector-source search asks).
+bool RasterrichtingRaakt(double a1, double a2) {
   for (int j = 1; j <= static_cast<int>(Volledig / Rastergraden); ++j) {
-    const double t = j * Rastergraden * pi / 180;
-    if (laag < t && t < hoog) return true;
+    if (Tkijkhoek::Raakt(j * Rastergraden, a1, a2)) return true;
   }
   return false;
+}
+
+// The direction halfway from a1 to a2 the short way round, in [0, 2pi).
+double Midden(double a1, double a2) {
+  const double m = (a1 + a2) / 2;
+  if (m >= 2 * pi) return m - 2 * pi;
+  return m < 0 ? m + 2 * pi : m;
 }
 
 void VoegToe(Tsectorhoeken& sh, int& laatste, const Tsectorhoekstap& nieuw) {
@@ -83,10 +89,10 @@ void VoegToe(Tsectorhoeken& sh, int& laatste, const Tsectorhoekstap& nieuw) {
 void MiniSectorenVanLijn(const Trijlijn& lijn, int rlnid, Tsectorhoeken& sh, int& laatste, const Tgkcoord& CW,
                          double G) {
   for (int k = 0; k + 1 < lijn.AantalPunten(); ++k) {
-    const double a1 = Trekenhulp::Rhoek(CW, lijn.crd(k), Tolerantie);
-    const double a2 = Trekenhulp::Rhoek(CW, lijn.crd(k + 1), Tolerantie);
-    const double m = (a1 + a2) / 2;
-    if (!(std::fabs(a2 - a1) < MaxMiniBreedte) || !InHalfvlak(m, G) || RasterrichtingTussen(a1, a2)) continue;
+    const double a1 = Tkijkhoek::Richting(CW, lijn.crd(k).x, lijn.crd(k).y);
+    const double a2 = Tkijkhoek::Ontwonden(Tkijkhoek::Richting(CW, lijn.crd(k + 1).x, lijn.crd(k + 1).y), a1);
+    const double m = Midden(a1, a2);
+    if (!(std::fabs(a2 - a1) < MaxMiniBreedte) || !InHalfvlak(m, G) || RasterrichtingRaakt(a1, a2)) continue;
     VoegToe(sh, laatste, {Graden(m), Graden(std::fabs(a2 - a1)), rlnid, k});
   }
 }

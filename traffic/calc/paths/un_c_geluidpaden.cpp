@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "traffic/calc/paths/un_c_actiefwnp.h"
+#include "traffic/calc/paths/un_c_kijkhoek.h"
 #include "traffic/calc/paths/un_c_printdebug.h"
 #include "traffic/calc/paths/un_mvhgt.h"
 #include "traffic/model/grid/un_c_blokken.h"
@@ -105,7 +106,10 @@ void Tgeluidpaden::BepaalPaden(bool& hellend, float hb) {
   fbrn.aantal(0);
   const TactiefWnp& wp = *fwp;
   THalflijn h{};
-  Trekenhulp::LIJNV2(Sector().hoek * Graad, wp.CW, h.lbis.a, h.lbis.b, h.lbis.c);
+  const double hoek = Sector().hoek * Graad;
+  Trekenhulp::LIJNV2(hoek, wp.CW, h.lbis.a, h.lbis.b, h.lbis.c);
+  h.rx = std::cos(hoek);
+  h.ry = std::sin(hoek);
   h.nrefl = 0;
   h.eind = Startsoort(wp.T_GEB);
   h.X0 = wp.CW.x;
@@ -162,6 +166,10 @@ void Tgeluidpaden::VolgGespiegeld(int i, const Tgklijnvg& lijn, const Tgkcoord& 
   THalflijn h{};
   int DIF = 0;
   Trekenhulp::SPIEG(lijn.a, lijn.b, lijn.c, px, py, rx, ry, h.lbis.a, h.lbis.b, h.lbis.c, DIF, SpiegelTolerantie);
+  // The path travels on from the image of P through the reflection point.
+  const double beeld = 2 * Trekenhulp::DLL(px, py, lijn, SpiegelTolerantie) / std::hypot(lijn.a, lijn.b);
+  h.rx = rx - (px - beeld * lijn.a);
+  h.ry = ry - (py - beeld * lijn.b);
   h.nrefl = been.NRF + 1;
   h.eind = eind;
   h.X0 = been.X;
@@ -206,9 +214,9 @@ void Tgeluidpaden::VolgHalflijn(const THalflijn& h) {
   fn_seg = 0;
   const int eerste = fpad.aantal() + 1;
   fblokken->blokken_op_halflijn(h.lbis, k_f, h.X0, h.Y0, fcobjlijst);
-  Schermen(h, xf);
-  Gebieden(h, xf, o_BEB);
-  Gebieden(h, xf, o_DFR);
+  Schermen(h);
+  Gebieden(h, o_BEB);
+  Gebieden(h, o_DFR);
   Orden(eerste, fpad.aantal());
   if (fn_seg >= 1) {
     for (int i = eerste; i <= fpad.aantal(); ++i) {
@@ -223,45 +231,45 @@ void Tgeluidpaden::VolgHalflijn(const THalflijn& h) {
   Trim(h, eerste);
 }
 
-// The first frame edge, in order, that the half-line meets ahead of its
-// start line. A crossing on the start line itself (a half-line along a
-// free-field wall) is taken in the direction of the sector's half-line.
+// The frame end: the nearest crossing with a frame edge that lies ahead of
+// the start point, in front of the start line or on it (a half-line along
+// a facade). A crossing behind the start point never ends a trace, and the
+// order of the edges decides nothing.
 bool Tgeluidpaden::Kaderpunt(const THalflijn& h, int& k_f, double& xf, double& yf) const {
   const Tkader& kader = *fmodel->Kader;
-  const double hoek = Sector().hoek;
+  bool gevonden = false;
+  double nabijst = 0;
   for (int k = 0; k < Kaderzijden; ++k) {
     double x = 0;
     double y = 0;
-    if (!Trekenhulp::ISNPNT(h.lbis, kader.lvg(k), x, y, Tolerantie)) continue;
-    const int s = Trekenhulp::IRLSNP(x, y, h.start, Tolerantie);
-    const bool opStartlijn = s == -1 && ((h.X0 > x && hoek > 0 && hoek <= 180) || (h.X0 < x && (hoek > 180 || hoek == 0)));
-    if (s != 1 && !opStartlijn) continue;
+    if (!Trekenhulp::ISNPNT(h.lbis, kader.lvg(k), x, y, Tolerantie) || !Telt(h, x, y)) continue;
     const Tgkcoord& p1 = kader.crd(k);
     const Tgkcoord& p2 = kader.crd(k + 1);
     if (!Trekenhulp::KNOTSS(x, y, p1.x, p1.y, p2.x, p2.y, Tolerantie)) continue;
+    const double afstand = Voorsprong(h, x, y);
+    if (gevonden && !(afstand < nabijst)) continue;
+    gevonden = true;
+    nabijst = afstand;
     k_f = k;
     xf = x;
     yf = y;
-    return true;
   }
-  return false;
+  return gevonden;
 }
 
-// The half-line meets segment S1-S2 of line L_S ahead of its start line and
-// within the source distance limit. A horizontal start line that the
-// crossing lies on counts it when the start line, moved 1 m either way,
-// leaves it in front.
-bool Tgeluidpaden::Kruist(const THalflijn& h, double xf, const Tgklijnvg& L_S, const Tgkcoord& S1,
-                          const Tgkcoord& S2, TKruising& kr) const {
-  if (!Trekenhulp::ISNPNT(L_S, h.lbis, kr.x, kr.y, Tolerantie)) return false;
-  const Tgklijnvg& st = h.start;
-  int s = Trekenhulp::IRLSNP(kr.x, kr.y, st, Tolerantie);
-  if (s == -1 && std::fabs(st.a) < Tolerantie &&
-      (std::fabs(h.X0 - xf) < Tolerantie || (h.X0 - kr.x) * (h.X0 - xf) > 0)) {
-    s = Trekenhulp::IRLSNP(kr.x, kr.y, st.a, st.b, st.c + 1, st.dif, Tolerantie);
-    if (s != 1) s = Trekenhulp::IRLSNP(kr.x, kr.y, st.a, st.b, st.c - 1, st.dif, Tolerantie);
-  }
-  if (s != 1) return false;
+double Tgeluidpaden::Voorsprong(const THalflijn& h, double x, double y) {
+  return (x - h.X0) * h.rx + (y - h.Y0) * h.ry;
+}
+
+bool Tgeluidpaden::Telt(const THalflijn& h, double x, double y) {
+  return Voorsprong(h, x, y) > 0 && Trekenhulp::IRLSNP(x, y, h.start, Tolerantie) != 0;
+}
+
+// The half-line meets segment S1-S2 of line L_S ahead of its start and
+// within the source distance limit.
+bool Tgeluidpaden::Kruist(const THalflijn& h, const Tgklijnvg& L_S, const Tgkcoord& S1, const Tgkcoord& S2,
+                          TKruising& kr) const {
+  if (!Trekenhulp::ISNPNT(L_S, h.lbis, kr.x, kr.y, Tolerantie) || !Telt(h, kr.x, kr.y)) return false;
   if (!Trekenhulp::KNOTSS(kr.x, kr.y, S1.x, S1.y, S2.x, S2.y, Tolerantie)) return false;
   kr.W = Trekenhulp::PlanAfstand(h.X0, h.Y0, kr.x, kr.y);
   kr.dL = std::fabs(Trekenhulp::DLL(h.X0, h.Y0, L_S, Tolerantie));
@@ -270,14 +278,14 @@ bool Tgeluidpaden::Kruist(const THalflijn& h, double xf, const Tgklijnvg& L_S, c
 
 // Screens are not in the block grid: every segment of every screen present
 // in the variant is tried.
-void Tgeluidpaden::Schermen(const THalflijn& h, double xf) {
+void Tgeluidpaden::Schermen(const THalflijn& h) {
   for (int idx = 0; idx < fmodel->schermen.Count(); ++idx) {
     const Tscherm& scherm = *fmodel->schermen[idx];
     if (!scherm.doetmee || scherm.Z[fisvr] <= AfwezigScherm) continue;
     for (int k = 0; k + 1 < scherm.AantalPunten(); ++k) {
       if (h.eind == e_scherm && idx == h.NSG0 && k == h.NGV0) continue;
       TKruising kr;
-      if (!Kruist(h, xf, scherm.lvg(k), scherm.crd(k), scherm.crd(k + 1), kr)) continue;
+      if (!Kruist(h, scherm.lvg(k), scherm.crd(k), scherm.crd(k + 1), kr)) continue;
       Tgeluidpad& been = NieuwBeen(h, kr, scherm.lvg(k), e_scherm, idx, k);
       const Tgkcoord& p1 = scherm.crd(k);
       const Tgkcoord& p2 = scherm.crd(k + 1);
@@ -292,7 +300,7 @@ void Tgeluidpaden::Schermen(const THalflijn& h, double xf) {
 
 // Built-up areas or diffractors in the cells along the half-line; a segment
 // listed in several cells counts in the cell that holds the crossing.
-void Tgeluidpaden::Gebieden(const THalflijn& h, double xf, Tobjectsoort soort) {
+void Tgeluidpaden::Gebieden(const THalflijn& h, Tobjectsoort soort) {
   const bool bebouwing = soort == o_BEB;
   fblokken->maak_obj_in_blokken_loc(soort, fcobjlijst, fcoollijst);
   const TgkBasisLijst& lijst = fmodel->Lijst(soort);
@@ -304,7 +312,7 @@ void Tgeluidpaden::Gebieden(const THalflijn& h, double xf, Tobjectsoort soort) {
     const Tgkcoord& p1 = object.crd(cool.crdnr);
     const Tgkcoord& p2 = object.crd(cool.crdnr + 1);
     TKruising kr;
-    if (!Kruist(h, xf, object.lvg(cool.crdnr), p1, p2, kr)) continue;
+    if (!Kruist(h, object.lvg(cool.crdnr), p1, p2, kr)) continue;
     bool inCel = false;
     fblokken->linblok(kr.x, kr.y, cool.plaats, inCel);
     if (!inCel) continue;
@@ -466,7 +474,7 @@ int Tgeluidpaden::ZoekSectorbronnen(int leg, int rln, int seg) {
     const Tgkcoord& Q1 = lijn.crd(k);
     const Tgkcoord& Q2 = lijn.crd(k + 1);
     if (!Trekenhulp::KNOTSS(px, py, S.x, S.y, been.X, been.Y, Tolerantie)) continue;
-    if (!Trekenhulp::KNOTSS(px, py, Q1.x, Q1.y, Q2.x, Q2.y, Tolerantie)) continue;
+    if (!OpSegment(leg, Q1, Q2, px, py)) continue;
     const double d = nvs == 0 ? Trekenhulp::PlanAfstand(S.x, S.y, px, py)
                               : fpad[nvs]->D + Trekenhulp::PlanAfstand(S.x, S.y, px, py);
     if (alGevonden(j, k)) continue;
@@ -506,25 +514,36 @@ int Tgeluidpaden::ZoekSectorbronnen(int leg, int rln, int seg) {
   return fbrn.aantal() - m0;
 }
 
+// The point from which the sources of leg `leg` are seen: the receiver, or
+// on a reflected path the mirrored facade end.
+Tgkcoord Tgeluidpaden::Kijkpunt(int leg) const {
+  Tgkcoord V = fwp->CW;
+  if (fpad[leg]->NRF != 0) SpiegelPunt(leg, V);
+  return V;
+}
+
+// The leg's half-line meets segment Q1-Q2 at its crossing P with the
+// segment's line. On the direct path of a regular sector this is the
+// question the mini sectors ask, on the directions of the segment's ends:
+// a crossing beyond an end, however near, belongs to the sector or mini
+// sector that holds that end. Elsewhere P must lie within the segment's
+// box.
+bool Tgeluidpaden::OpSegment(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const {
+  const Tgeluidpad& been = *fpad[leg];
+  if (been.NRF != 0 || been.RLNID != GeenBeperking) {
+    return Trekenhulp::KNOTSS(px, py, Q1.x, Q1.y, Q2.x, Q2.y, Tolerantie);
+  }
+  const Tgkcoord& CW = fwp->CW;
+  return Tkijkhoek::Raakt(Sector().hoek, Tkijkhoek::Richting(CW, Q1.x, Q1.y), Tkijkhoek::Richting(CW, Q2.x, Q2.y));
+}
+
 // The share of the sector's angle that segment Q1-Q2 fills at P, in degrees,
 // as seen from the receiver or, on a reflected path, from the mirrored
 // facade end; 0 when the segment runs through the whole sector.
 double Tgeluidpaden::Kijkhoekdeel(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const {
-  Tgkcoord V = fwp->CW;
-  if (fpad[leg]->NRF != 0) SpiegelPunt(leg, V);
-  const double a1 = Trekenhulp::Rhoek(V.x, V.y, Q1.x, Q1.y, Tolerantie);
-  const double a2 = Trekenhulp::Rhoek(V.x, V.y, Q2.x, Q2.y, Tolerantie);
-  const double q = Trekenhulp::Rhoek(V.x, V.y, px, py, Tolerantie);
-  auto dichtbij = [q](double a) {
-    return (a > q - 2 * Graad && a < q - Graad) || (a > q - Graad && a < q + Graad) ||
-           (a > q + Graad && a < q + 2 * Graad);
-  };
-  const bool bij1 = dichtbij(a1);
-  const bool bij2 = dichtbij(a2);
-  if (bij1 && bij2) return std::fabs(a2 - a1) / Graad;
-  if (bij1) return std::fabs(a1 - q) / Graad + 1;
-  if (bij2) return std::fabs(a2 - q) / Graad + 1;
-  return 0;
+  const Tgkcoord V = Kijkpunt(leg);
+  return Tkijkhoek::Deel(Tkijkhoek::Richting(V, Q1.x, Q1.y), Tkijkhoek::Richting(V, Q2.x, Q2.y),
+                         Trekenhulp::Rhoek(V.x, V.y, px, py, Tolerantie));
 }
 
 void Tgeluidpaden::SpiegelPunt(int i, Tgkcoord& punt) const {

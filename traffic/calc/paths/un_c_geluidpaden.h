@@ -104,6 +104,8 @@ class Tgeluidpaden {
     int vorig;        // the leg at whose end it starts
     Tgklijnvg start;  // the start line with its side flag
     Tgklijnvg lbis;   // the half-line
+    double rx;        // its direction of travel (any length)
+    double ry;
     int rln;          // only this driving line (index) and segment, or -1
     int seg;
   };
@@ -126,16 +128,23 @@ class Tgeluidpaden {
   int ZoekSectorbronnen(int leg, int rln, int seg);
 
   bool Kaderpunt(const THalflijn& h, int& k_f, double& xf, double& yf) const;
-  bool Kruist(const THalflijn& h, double xf, const Tgklijnvg& L_S, const Tgkcoord& S1, const Tgkcoord& S2,
+  bool Kruist(const THalflijn& h, const Tgklijnvg& L_S, const Tgkcoord& S1, const Tgkcoord& S2,
               TKruising& kr) const;
-  void Schermen(const THalflijn& h, double xf);
-  void Gebieden(const THalflijn& h, double xf, Tobjectsoort soort);
+  // How far (x, y) lies ahead of the start along the direction of travel,
+  // in units of that direction's length; and whether a crossing there ends
+  // a leg: ahead, and in front of the start line or on it.
+  static double Voorsprong(const THalflijn& h, double x, double y);
+  static bool Telt(const THalflijn& h, double x, double y);
+  void Schermen(const THalflijn& h);
+  void Gebieden(const THalflijn& h, Tobjectsoort soort);
   Tgeluidpad& NieuwBeen(const THalflijn& h, const TKruising& kr, const Tgklijnvg& L_S, int eind, int nsg,
                         int ngv);
   void ZetVlaggen(Tgeluidpad& been, const THalflijn& h, double dL, int cluster_r, int cluster_a, int spectrum);
   void Orden(int eerste, int laatste);
   void Kaderbeen(const THalflijn& h, int k_f, double xf, double yf);
   void Trim(const THalflijn& h, int eerste);
+  Tgkcoord Kijkpunt(int leg) const;
+  bool OpSegment(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const;
   double Kijkhoekdeel(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const;
   Tsectorbron& NieuweBron();
   Tgkcoord VorigPunt(int i) const;

@@ -1,0 +1,29 @@
+#pragma once
+// Directions seen from a receiver (or its mirror image) and the sectors'
+// claims on the driving lines: whether a half-line meets a segment, and the
+// share of a sector's angle that a segment fills. The mini sectors and the
+// sector-source search ask the same questions here, so that each piece of a
+// driving line is counted by one sector. Directions are radians in [0, 2pi)
+// unless said otherwise; differences are taken the short way round.
+class Tgkcoord;
+
+class Tkijkhoek {
+ public:
+  // The direction from V to (x, y), exact also within 0.01 m of V in x (no
+  // snapping to the vertical); a point within 0.01 m of V in x and in y has
+  // no direction and raises as Trekenhulp::Rhoek does.
+  static double Richting(const Tgkcoord& V, double x, double y);
+  // a, moved by a whole turn where that brings it within half a turn of ref.
+  static double Ontwonden(double a, double ref);
+  // t lies on the arc from a1 to a2 the short way round, ends included.
+  static bool OpBoog(double t, double a1, double a2);
+  // The half-line at hoek degrees (an even whole number) meets the segment
+  // whose ends lie in the directions a1 and a2.
+  static bool Raakt(double hoek, double a1, double a2);
+  // The share, in degrees, of a sector's angle that the segment with end
+  // directions a1, a2 fills where the half-line in direction q crosses it:
+  // an end within 2 degrees of q (not exactly 1) bounds it, the road runs
+  // on through the sector's far side (1 degree past q) where an end does
+  // not; 0 when neither end does (the whole sector).
+  static double Deel(double a1, double a2, double q);
+};
