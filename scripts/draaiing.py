@@ -47,20 +47,10 @@ GEEN_STUURVARIABELEN = "<0>,1,1,0,0,%d,1,0" % BRONAFSTAND
 # (model, turn): the reason the turn may differ, and by how much at most
 # (dB; None: a level may be missing).
 VERKEER = "tests/fixtures/verkeer/"
-STEDEN = ("tests/fixtures/referentie/stad_2x2_r2.inv", "tests/fixtures/referentie/stad_3x3_r1.inv",
-          VERKEER + "programma/stad.inv")
-SECTORAANDEEL = ("het aandeel van een sector aan een halflijn: richtingen niet vergeleken over 0 graden, "
-                 "een stuk weg dubbel geteld")
 EXCUSES = {
     # The method's own direction rules.
     **{("gegenereerd/gebieden_31", g): ("de evenwijdigheidstest in hellingsvorm: een halflijn 0.1 graad naast de weg, "
                                         "0.3 m van ontvanger 101, snijdt haar niet", 4.8) for g in (90, 270)},
-    # Faults of the sound paths, mended apart from the point-in-polygon test.
-    **{(m, g): ("het eind van een halflijn langs een gevel: regels per weg van gevelpunten -999", None)
-       for m in STEDEN for g in (90, 270)},
-    (VERKEER + "draaiing/geneste_gebieden.inv", 180): (SECTORAANDEEL, 0.04),
-    ("gegenereerd/gebieden_23", 270): (SECTORAANDEEL + " (ontvanger 107)", 0.11),
-    **{("gegenereerd/gebieden_26", g): (SECTORAANDEEL + " (ontvanger 108)", 0.04) for g in DRAAIINGEN},
     # Open: a driving-line end exactly on the 270 degree half-line of
     # receiver 12, 50 m away.
     **{(VERKEER + "programma/werkfout.inv", g): ("rijlijneind precies op de halflijn van 270 graden van ontvanger 12",
