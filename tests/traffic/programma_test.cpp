@@ -1014,13 +1014,14 @@ class ProgrammaNiveau : public Programma, public ::testing::WithParamInterface<N
 
 // Level cases: each model gives exactly its receiver lines (levels within
 // 0.0001 dB), with the hint on the screen's ground lines only, and exit
-// code 0. Its first receiver stands where a half-line passes the joint of a
-// screen and a building, so that the path's next point beyond the screen
-// crossing lies on the building's outline at the crossing itself; the
-// others stand 1 and 2 cm beside it, where the paths that pass the joint
-// cross the screen and the outline apart and were always computed (their
-// lines are those of the runs before the joint was computed). The joint's
-// day level continues theirs to within a few tenths of a dB.
+// code 0. Its first receiver stands where a path passes the joint of a
+// screen and a building, so that a point from which an angle is taken lies
+// on the crossing itself (the path's next point on the building's outline,
+// or on a reflected path the mirror point of the receiver's side); the
+// others stand 1 and 2 cm beside it, where those points lie apart and were
+// always computed (their lines are those of the runs before the joint was
+// computed). The joint's day level continues theirs to within a few tenths
+// of a dB.
 TEST_P(ProgrammaNiveau, RegelsEnCode0) {
   const Niveaugeval& g = GetParam();
   Kopieer(g.fixture, "model.inv");
@@ -1098,6 +1099,17 @@ INSTANTIATE_TEST_SUITE_P(
         // centimetre, 201 halfway between 202 and 203.
         Niveaugeval{"scherm_door_gevel.inv",
                     {Dagregel(201, "45.15950394"), Dagregel(202, "45.15553284"), Dagregel(203, "45.16347504"),
-                     Dagregel(204, "45.15155792"), Dagregel(205, "45.16748428")}}));
+                     Dagregel(204, "45.15155792"), Dagregel(205, "45.16748428")}},
+        // A reflecting screen that starts at a building's corner (10113.95,
+        // 108.94) and runs west, a little south; receivers 10 cm north of it
+        // at y = 108.92, 301 1 m west of the corner, 302 1 cm farther west,
+        // 304 and 303 1 and 2 cm east of 301. On a path reflected by the
+        // screen the building's west facade is crossed at the mirror image of
+        // the end of the receiver's side, 1 m east of it. The level
+        // falls evenly eastwards, by 0.00098 dB a centimetre, 301 and 304 on
+        // the line through 302 and 303.
+        Niveaugeval{"spiegelpunt_op_kruising.inv",
+                    {Dagregel(301, "46.91300964"), Dagregel(302, "46.91398621"), Dagregel(303, "46.91106033"),
+                     Dagregel(304, "46.91203690")}}));
 
 }  // namespace

@@ -46,14 +46,14 @@ class Tgeluidpad {
   Tgklijnvg LVG;
 };
 
-// A second point of the path's line through the end of leg i, for an angle
-// between that line and an obstacle there: the end of leg c, the next leg
-// towards the source on the same line, or, where that end lies within
-// `tolerantie` of the crossing (a screen that starts at a building's corner
-// or crosses its facade), the point 1 m along leg c's own line, so that a
-// direction can always be taken. Only the line counts, not its sense.
-inline Tgkcoord PadlijnPunt(const Tgeluidpad& i, const Tgeluidpad& c, double tolerantie) {
-  if (!Trekenhulp::VGLKP(i.X, i.Y, c.X, c.Y, tolerantie)) return Tgkcoord(c.X, c.Y, 0, 0);
+// A second point of the path's line through (x, y), a point of that line,
+// for an angle at (x, y) between the line and an obstacle: the end of leg c,
+// a leg on the same line, or, where that end lies within `tolerantie` of
+// (x, y) (a screen that starts at a building's corner or crosses its
+// facade), the point 1 m along leg c's own line, so that a direction can
+// always be taken. Only the line counts, not its sense.
+inline Tgkcoord PadlijnPunt(double x, double y, const Tgeluidpad& c, double tolerantie) {
+  if (!Trekenhulp::VGLKP(x, y, c.X, c.Y, tolerantie)) return Tgkcoord(c.X, c.Y, 0, 0);
   const double lengte = std::hypot(c.LVG.a, static_cast<double>(c.LVG.b));
-  return Tgkcoord(i.X - c.LVG.b / lengte, i.Y + c.LVG.a / lengte, 0, 0);
+  return Tgkcoord(x - c.LVG.b / lengte, y + c.LVG.a / lengte, 0, 0);
 }

@@ -143,7 +143,7 @@ void DiffractorCorrectie(const Tgkmodel& model, Tseef& seef, int IB, float hbb, 
   float Bvoor = 0, Bna = 0;
   BodemRondDiffractor(seef, p, IB, Bna, Bvoor, dfr);
   int fout = 0;
-  const Tgkcoord bron_kant = PadlijnPunt(pp, pc, Tolerantie);
+  const Tgkcoord bron_kant = PadlijnPunt(pp.X, pp.Y, pc, Tolerantie);
   const float hoek = DiffractorHoek(dfr, pp.NGV, fout, pp.X, pp.Y, bron_kant.x, bron_kant.y);
   if (fout > 0) return;
   Toktaaf omwa, SW, SB, deltaha;

@@ -77,7 +77,7 @@ struct TWandeling {
     }
     switch (sch.tiepe) {
       case 3: {
-        const Tgkcoord ei = PadlijnPunt(pi, pc, Tolerantie);
+        const Tgkcoord ei = PadlijnPunt(pi.X, pi.Y, pc, Tolerantie);
         TdivOverdracht::T_TOP_CT(model, zb, k.zt, D, zw - HMB, k.Di, pi.X, pi.Y, ei.x, ei.y, pi.NSG, pi.NGV, k.CT);
         break;
       }
