@@ -121,6 +121,26 @@ TEST_F(Diffractor, Geometrie) {
   EXPECT_EQ(Meldingen(), Regels{"6,\"onverwachte fout in diffractorberekening\",o_DFR,81"});
 }
 
+// The path's next point beyond the diffractor crossing lies 5 mm from it
+// (a screen without effect there): the angle is the path's own, square to
+// the diffractor, and the correction that of the path without that point.
+TEST_F(Diffractor, VolgendPuntOpDeKruising) {
+  DiffractorCorrectie(*model, *seef, 1, 0.75F, 1);
+  const Toktaaf zonder = seef->ovd.CDFR;
+  EXPECT_GT(zonder[4], 0);
+  seef = std::make_unique<Tseef>();
+  Ontvanger(0, 0, 1.5F);
+  seef->brw.omw = -999;
+  seef->brw.omw_dfr[1] = seef->brw.omw_dfr[2] = -999;
+  const Tgeluidpad& kruising = Been(0, 44, 0, 0, niveautest::EindDiffractor, 0);
+  Been(0, 44.005, 1, 0).LVG = kruising.LVG;  // the tracer gives every leg its half-line
+  Been(0, 60, 2, 0);
+  Bron(0, 50, 3, 50);
+  GeenProfiel();
+  DiffractorCorrectie(*model, *seef, 1, 0.75F, 1);
+  for (int b = 1; b <= 8; ++b) EXPECT_EQ(seef->ovd.CDFR[b], zonder[b]) << b;
+}
+
 // The raise of source and top: 2/15 per metre beyond 5 m in bands 1 to 5,
 // 2/30 in 6 to 8, at most 2 m. Rnieuw 12.5: 1.0 and 0.5; 4: none.
 TEST(DiffractorOmweg, Verhoging) {

@@ -194,6 +194,33 @@ TEST_F(Niveau, Type2VerliestVanType0) {
   }
 }
 
+// A screen of type 3, 5 m high, that starts at (0, 20) and runs north-west
+// (135 degrees); the path runs north from receiver (0, 0) at 5.5 m and
+// meets it at its start. The next point beyond the crossing, on the path's
+// line, lies on the crossing (a building's outline where the screen starts
+// at its corner), 5 mm beyond it, or farther: the angle is the path's own,
+// 45 degrees, in every case. With c = cos 45, ZB 0.75, ZT 5, RT 50, ZW 5.5,
+// RW 20: ds = 30, u = 1/c + 20 = 21.41421, s = 4.25/(30 - 1/c) = 0.148675,
+// h = u·s + 5 - u/8.3 - (u/150)² = 5.58336, Δ = -0.08336, t = 0.13·u =
+// 2.78385, CT = (t - Δ)·5/(2t) = 2.57486 (a path square to the screen would
+// give 2.52552).
+TEST_F(Niveau, Type3VolgendPuntOpDeKruising) {
+  for (const double volgende : {20.0, 20.005, 20.5, 22.0}) {
+    seef = std::make_unique<Tseef>();
+    model->schermen.Clear();
+    Ontvanger(0, 0, 5.5F);
+    Scherm({{0, 20}, {-20, 40}}, 5, 0, 3);
+    const Tgeluidpad& kruising = Been(0, 20, 0, 0, EindScherm, 0);
+    Been(0, volgende, 1, 0).LVG = kruising.LVG;  // the tracer gives every leg its half-line
+    Been(0, 60, 2, 0);
+    Bron(0, 50, 3, 50);
+    GeenProfiel();
+    Schermwerking(*model, *seef, 1, 0.75F, 1);
+    EXPECT_EQ(seef->brw.dwnp, 20) << volgende;
+    EXPECT_NEAR(seef->brw.ct, 2.57486F, 1e-4) << volgende;
+  }
+}
+
 // Without an obstacle: no path difference, ground weights 1, no distance.
 TEST_F(Vrij, GeenObstakel) {
   GeenProfiel();

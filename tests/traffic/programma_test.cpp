@@ -1003,4 +1003,113 @@ TEST_F(Programma, MisluktItemLaatGeenRegelsAchter) {
   for (std::size_t i = 3; i < wns.size(); ++i) EXPECT_EQ(Velden(wns[i])[2], "2") << wns[i];
 }
 
+struct Niveaugeval {
+  const char* fixture;
+  std::vector<std::string> waarneempunten;  // the receiver lines, the point at the joint first
+};
+
+void PrintTo(const Niveaugeval& g, std::ostream* uit) { *uit << g.fixture; }
+
+class ProgrammaNiveau : public Programma, public ::testing::WithParamInterface<Niveaugeval> {};
+
+// Level cases: each model gives exactly its receiver lines (levels within
+// 0.0001 dB), with the hint on the screen's ground lines only, and exit
+// code 0. Its first receiver stands where a path passes the joint of a
+// screen and a building, so that a point from which an angle is taken lies
+// on the crossing itself (the path's next point on the building's outline,
+// or on a reflected path the mirror point of the receiver's side); the
+// others stand 1 and 2 cm beside it, where those points lie apart and were
+// always computed (their lines are those of the runs before the joint was
+// computed). The joint's day level continues theirs to within a few tenths
+// of a dB.
+TEST_P(ProgrammaNiveau, RegelsEnCode0) {
+  const Niveaugeval& g = GetParam();
+  Kopieer(g.fixture, "model.inv");
+  const Resultaat r = Draai("model.inv /s");
+  EXPECT_EQ(r.code, 0) << r.uit << r.fout;
+  const std::vector<std::string> wnh = Regels(map / "model.wnh");
+  EXPECT_EQ(Sectie(wnh, KopFouten[1]),
+            (std::vector<std::string>{
+                "6,\"WNP melding:Onvoldoende bodemlijnen voor bepaling gemiddelde maaiveldhoogte\",scherm,10"}));
+  const std::vector<std::string> wnp = Sectie(wnh, KolommenWnp[1]);
+  ASSERT_EQ(wnp.size(), g.waarneempunten.size());
+  for (std::size_t i = 0; i < wnp.size(); ++i) {
+    const std::vector<std::string> velden = Velden(wnp[i]);
+    const std::vector<std::string> verwacht = Velden(g.waarneempunten[i]);
+    ASSERT_EQ(velden.size(), verwacht.size()) << wnp[i];
+    for (std::size_t k = 0; k < velden.size(); ++k) {
+      if (k < 8) {
+        EXPECT_EQ(velden[k], verwacht[k]) << wnp[i];
+      } else {
+        EXPECT_NEAR(std::stod(velden[k]), std::stod(verwacht[k]), 0.0001) << wnp[i];
+      }
+    }
+    constexpr double Naad = 0.2;  // dB from the joint's level, 1 or 2 cm away
+    EXPECT_NEAR(std::stod(velden[8]), std::stod(Velden(g.waarneempunten[0])[8]), Naad) << wnp[i];
+  }
+}
+
+const std::string Leeg =
+    ", -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, -999.00000000, "
+    "-999.00000000";
+
+// The day level of a receiver of the road only (evening and night empty).
+std::string Dagregel(int id, const char* niveau) {
+  char begin[80];
+  std::snprintf(begin, sizeof begin, "     0,     0,%6d,     1,  1.50,     1,  0.00, 0", id);
+  std::string regel = begin;
+  for (int v = 0; v < 4; ++v) regel += std::string(",   ") + niveau;
+  return regel + Leeg;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ProgrammaNiveau,
+    ::testing::Values(
+        // A screen 0 m high, tilted 30 degrees, that starts at the north-west
+        // corner of a building 6 m high; receiver 101 stands 1 m north of
+        // the corner, 102 1 cm west and 103 1 cm east of it. Three
+        // categories by day, evening and night. 101 is within 0.001 dB of
+        // 103, whose half-line south passes the building's facade; 102's
+        // passes beside the building, 0.155 dB higher.
+        Niveaugeval{"gebouwhoek_hellend.inv",
+                    {"     0,     0,   101,     1,  1.50,     1,  0.00, 0,   68.20510101,   68.20510101,   "
+                     "68.20510101,   68.20510101,   63.70252609,   63.70252609,   63.70252609,   63.70252609,   "
+                     "65.35203552,   65.35203552,   65.35203552,   65.35203552",
+                     "     0,     0,   102,     1,  1.50,     1,  0.00, 0,   68.35979462,   68.35979462,   "
+                     "68.35979462,   68.35979462,   63.85850143,   63.85850143,   63.85850143,   63.85850143,   "
+                     "65.50826263,   65.50826263,   65.50826263,   65.50826263",
+                     "     0,     0,   103,     1,  1.50,     1,  0.00, 0,   68.20544434,   68.20544434,   "
+                     "68.20544434,   68.20544434,   63.70286179,   63.70286179,   63.70286179,   63.70286179,   "
+                     "65.35237122,   65.35237122,   65.35237122,   65.35237122"}},
+        // The same corner with a screen of type 3, 5 m high, running
+        // north-west from it (135 degrees): at the corner the path south
+        // meets the screen at 135 degrees, as it does 1 and 2 cm west of it,
+        // so the type-3 correction takes the same angle (cos 45 degrees).
+        // 101 continues the line of 104 and 102 (2 and 1 cm west: 46.11862,
+        // 46.12004, so 46.12146 at the corner); east of the corner (103,
+        // 105) the half-line passes the facade and the level is 0.06 dB
+        // higher.
+        Niveaugeval{"scherm_aan_gebouwhoek.inv",
+                    {Dagregel(101, "46.12145233"), Dagregel(102, "46.12003708"), Dagregel(103, "46.18381882"),
+                     Dagregel(104, "46.11861801"), Dagregel(105, "46.18518066")}},
+        // A screen of type 3 from inside the building across its north
+        // facade at (10005, 30), running north-west; receiver 201 stands 1 m
+        // north of that crossing, 202 and 204 1 and 2 cm west, 203 and 205 1
+        // and 2 cm east. The level falls evenly westwards by 0.004 dB a
+        // centimetre, 201 halfway between 202 and 203.
+        Niveaugeval{"scherm_door_gevel.inv",
+                    {Dagregel(201, "45.15950394"), Dagregel(202, "45.15553284"), Dagregel(203, "45.16347504"),
+                     Dagregel(204, "45.15155792"), Dagregel(205, "45.16748428")}},
+        // A reflecting screen that starts at a building's corner (10113.95,
+        // 108.94) and runs west, a little south; receivers 10 cm north of it
+        // at y = 108.92, 301 1 m west of the corner, 302 1 cm farther west,
+        // 304 and 303 1 and 2 cm east of 301. On a path reflected by the
+        // screen the building's west facade is crossed at the mirror image of
+        // the end of the receiver's side, 1 m east of it. The level
+        // falls evenly eastwards, by 0.00098 dB a centimetre, 301 and 304 on
+        // the line through 302 and 303.
+        Niveaugeval{"spiegelpunt_op_kruising.inv",
+                    {Dagregel(301, "46.91300964"), Dagregel(302, "46.91398621"), Dagregel(303, "46.91106033"),
+                     Dagregel(304, "46.91203690")}}));
+
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 // One leg of a sound path: from the end of the leg before it (or the
 // receiver) to the obstacle or frame edge where the half-line stops.
+#include <cmath>
+
 #include "traffic/model/geometry/un_c_gklijnvg.h"
+#include "traffic/model/geometry/un_c_rekenhulp.h"
 
 // A height that is not there: the ZVT of a leg, a crossing beside a path
 // point, or the highest receiver position before any is seen.
@@ -42,3 +45,15 @@ class Tgeluidpad {
   // The leg's line; assigning copies a, b, c and dif.
   Tgklijnvg LVG;
 };
+
+// A second point of the path's line through (x, y), a point of that line,
+// for an angle at (x, y) between the line and an obstacle: the end of leg c,
+// a leg on the same line, or, where that end lies within `tolerantie` of
+// (x, y) (a screen that starts at a building's corner or crosses its
+// facade), the point 1 m along leg c's own line, so that a direction can
+// always be taken. Only the line counts, not its sense.
+inline Tgkcoord PadlijnPunt(double x, double y, const Tgeluidpad& c, double tolerantie) {
+  if (!Trekenhulp::VGLKP(x, y, c.X, c.Y, tolerantie)) return Tgkcoord(c.X, c.Y, 0, 0);
+  const double lengte = std::hypot(c.LVG.a, static_cast<double>(c.LVG.b));
+  return Tgkcoord(x - c.LVG.b / lengte, y + c.LVG.a / lengte, 0, 0);
+}

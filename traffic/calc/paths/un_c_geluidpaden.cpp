@@ -368,7 +368,8 @@ void Tgeluidpaden::ZetVlaggen(Tgeluidpad& been, const THalflijn& h, double dL, i
   double a = sector.hoek;
   if (h.nrefl >= 1) {
     SpiegelPunt(fpad.aantal(), V);
-    a = Trekenhulp::Rhoek(V.x, V.y, been.X, been.Y, Tolerantie) / Graad;
+    const Tgkcoord langs = PadlijnPunt(V.x, V.y, been, Tolerantie);
+    a = Trekenhulp::Rhoek(V.x, V.y, langs.x, langs.y, Tolerantie) / Graad;
   }
   const double halfbreed = sector.stap / 2;
   been.KAF = RaaktCluster(Afschermend, V, (a + halfbreed) * Graad, cluster_a) &&

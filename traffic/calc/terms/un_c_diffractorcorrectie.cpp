@@ -6,6 +6,7 @@
 
 #include "traffic/calc/terms/un_bodemprofiel.h"
 #include "traffic/calc/paths/un_c_bron_wp.h"
+#include "traffic/calc/paths/un_c_geluidpad.h"
 #include "traffic/calc/terms/un_c_divoverdracht.h"
 #include "traffic/calc/paths/un_c_printdebug.h"
 #include "traffic/calc/paths/un_c_sectorbron.h"
@@ -142,7 +143,8 @@ void DiffractorCorrectie(const Tgkmodel& model, Tseef& seef, int IB, float hbb, 
   float Bvoor = 0, Bna = 0;
   BodemRondDiffractor(seef, p, IB, Bna, Bvoor, dfr);
   int fout = 0;
-  const float hoek = DiffractorHoek(dfr, pp.NGV, fout, pp.X, pp.Y, pc.X, pc.Y);
+  const Tgkcoord bron_kant = PadlijnPunt(pp.X, pp.Y, pc, Tolerantie);
+  const float hoek = DiffractorHoek(dfr, pp.NGV, fout, pp.X, pp.Y, bron_kant.x, bron_kant.y);
   if (fout > 0) return;
   Toktaaf omwa, SW, SB, deltaha;
   DiffractorOmwegen(omwa, SW, SB, zt, static_cast<float>(Rnieuw), static_cast<float>(Rwaar), ph.hr,

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "traffic/calc/terms/un_c_divoverdracht.h"
+#include "traffic/calc/paths/un_c_geluidpad.h"
 #include "traffic/calc/paths/un_c_sectorbron.h"
 #include "traffic/calc/paths/un_c_seef.h"
 #include "traffic/calc/emission/un_toniv.h"
@@ -79,7 +80,8 @@ void Middenscherm(TMiddenberm& m, const Tsectorbron& bron, int c0, int p, float 
   m.ztm = static_cast<float>(pp.Z + m.model.schermen[pp.NSG]->Z[m.isvr]);
   m.Qx = pp.X;
   m.Qy = pp.Y;
-  m.beta = static_cast<float>(Trekenhulp::Rhoek(pp.X, pp.Y, fpad[c0]->X, fpad[c0]->Y, Tolerantie));
+  const Tgkcoord bron_kant = PadlijnPunt(pp.X, pp.Y, *fpad[c0], Tolerantie);
+  m.beta = static_cast<float>(Trekenhulp::Rhoek(pp.X, pp.Y, bron_kant.x, bron_kant.y, Tolerantie));
   float OM = 0, SW = 0, SB = 0;
   TdivOverdracht::omw(OM, m.ztm, bron.D, pp.D, hr, m.zw, m.zb, hs, SW, SB, true);
   Toktaaf eigen;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "traffic/calc/paths/un_c_bron_wp.h"
+#include "traffic/calc/paths/un_c_geluidpad.h"
 #include "traffic/calc/terms/un_c_divoverdracht.h"
 #include "traffic/calc/paths/un_c_printdebug.h"
 #include "traffic/calc/paths/un_c_sectorbron.h"
@@ -75,9 +76,11 @@ struct TWandeling {
       k.CP = SchermCP[static_cast<std::size_t>(sch.tiepe)];
     }
     switch (sch.tiepe) {
-      case 3:
-        TdivOverdracht::T_TOP_CT(model, zb, k.zt, D, zw - HMB, k.Di, pi.X, pi.Y, pc.X, pc.Y, pi.NSG, pi.NGV, k.CT);
+      case 3: {
+        const Tgkcoord ei = PadlijnPunt(pi.X, pi.Y, pc, Tolerantie);
+        TdivOverdracht::T_TOP_CT(model, zb, k.zt, D, zw - HMB, k.Di, pi.X, pi.Y, ei.x, ei.y, pi.NSG, pi.NGV, k.CT);
         break;
+      }
       case 4:
         if (seef.mbs_g(pi.p_cmbs).lmbs) return false;
         k.Cmbs = Toktaaf{};
