@@ -68,16 +68,18 @@ int Volgende(Items& items, int j, std::int32_t gebied, Merk merk) {
 
 // The areas the path starts in, in number order: the area the model check
 // found for the source (the first that holds it) when the source lies clear
-// of every outline and no later area holds it; else the areas that hold the
-// path just beyond the source. False when there is no memory for them.
+// of every outline and no later area holds it; else, and wherever the source
+// lies near an outline whether or not the check found an area there, the
+// areas that hold the path just beyond the source. False when there is no
+// memory for them.
 bool BronGebieden(int ipad, float d, Bronitems& bron) {
   const auto& w = indus_mod::wpi;
   const int iagb = gkn_wri_mod::bronn[w.ibron].iagb;
+  const bool beslist = PadBeslist(Gebiedsoort::absorptie, true);
   bron.clear();
-  if (iagb <= 0) return true;
+  if (iagb <= 0 && !beslist) return true;
   try {
-    const bool eenGebied =
-        !PadBeslist(Gebiedsoort::absorptie, true) && !NogEenGebied(Gebiedsoort::absorptie, iagb, true);
+    const bool eenGebied = !beslist && !NogEenGebied(Gebiedsoort::absorptie, iagb, true);
     const std::vector<int> gebieden =
         eenGebied ? std::vector<int>{iagb} : GebiedenOpPad(Gebiedsoort::absorptie, ipad, true, Eindstuk(true, d));
     for (int g : gebieden) bron.push_back({g, 0});

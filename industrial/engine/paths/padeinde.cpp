@@ -145,6 +145,5 @@ std::optional<int> GebiedDoorPad(Gebiedsoort soort, int ipad, bool vanafBron, fl
 }
 
 int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk, int getoetst) {
-  if (getoetst <= 0) return getoetst;
   return GebiedDoorPad(soort, ipad, vanafBron, eersteStuk).value_or(getoetst);
 }

@@ -3,7 +3,8 @@
 // in. The model check finds them for a source or receiver with a tolerance of
 // 0.02 m, so that a point on an outline, or just beside it, lies in the area;
 // for the path that holds only where the end is clear of every outline of the
-// kind. Within reach of an outline the path itself decides: the areas that
+// kind (the check's tolerance is a box, not a distance from the outline, and
+// may find no area where the path runs in one). Within reach of an outline the path itself decides: the areas that
 // hold, strictly inside, a point of the path beyond the boundaries that lie at
 // that end (which are no boundaries of the path) and short of the first one
 // that is.
@@ -35,6 +36,6 @@ bool NogEenGebied(Gebiedsoort soort, int na, bool vanafBron);
 std::optional<int> GebiedDoorPad(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk);
 
 // The area of the kind at one end of path ipad: `getoetst`, the area the model
-// check found, when the end lies clear of the outlines or in no area; else
-// GebiedDoorPad.
+// check found, when the end lies clear of the outlines; else GebiedDoorPad,
+// whatever the check found.
 int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk, int getoetst);
