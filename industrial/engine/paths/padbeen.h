@@ -50,6 +50,12 @@ PadBenen BenenVanafBron(int ipad);
 // k2.
 bool NabijLijnstuk(double x, double y, int k1, int k2, double r);
 
+// Whether the leg passes within the tolerance of an end node of the segment
+// between nodes k1 and k2: there a crossing found with that tolerance may lie
+// just beyond the segment's end, or be one of two where the leg passes the
+// vertex, and only the sides of the path around it tell.
+bool LangsHoekpunt(const PadBeen& been, int k1, int k2);
+
 // Distance along the path of a point X on the leg.
 float AfstandOpBeen(const PadBeen& been, double x, double y);
 
