@@ -261,6 +261,46 @@ TEST_F(Randen, BronOpDeRandVanEenBodemgebied) {
   }
 }
 
+// Sources near an outline whose model check finds no area or finds it with a
+// box, and sources near the inner corner of an L: each gets the level of the
+// source on the side its path runs (the figures of the report, Laeq of the
+// day). An outline running north-south with the area to its west, the source
+// 1 cm inside, the path into the area: the level of the mirrored model. A 45°
+// outline, the source 1.41 cm outside it (more than 0.02 m from it along y)
+// or 0.71 cm either side, the path into the area. An L-shaped terrain or
+// area, the source 3 or 6 cm from the inner corner on the line of one arm's
+// edge, the path past that corner into the other arm: no crossing of the
+// other arm's edge, which the path passes 1.2 or 2.4 cm beyond its end (the
+// terrain: 0.1 dB/m over the whole path; 3 cm less of it at 49.97, 61.44).
+TEST_F(Randen, VoorbeeldenBijEenRand) {
+  struct Geval {
+    const char* model;
+    Punt s, r;
+    float laeq;
+  } gevallen[] = {
+      {"oost.inp", {109.99, 60}, {70, 60}, 68.08f},         {"schuin.inp", {49.97, 50}, {90.96, 78.68}, 66.06f},
+      {"schuin.inp", {49.98, 50}, {90.96, 78.68}, 66.06f},  {"schuin.inp", {49.99, 50}, {90.96, 78.68}, 66.06f},
+      {"l_terrein.inp", {49.94, 50}, {100, 30}, 61.43f},    {"l_terrein.inp", {49.97, 50}, {100, 30}, 61.44f},
+      {"l_gebied.inp", {49.94, 50}, {100, 30}, 65.38f},     {"l_gebied.inp", {49.97, 50}, {100, 30}, 65.38f},
+  };
+  for (const auto& g : gevallen) {
+    EXPECT_NEAR(Bereken(g.model, g.s, g.r)[kTotaal - 1], g.laeq, 0.005f) << g.model << " " << g.s.x;
+  }
+}
+
+// Nested areas whose top edges touch (the inner one's nodes 7 and 8 moved onto
+// the outer one's edge y = 20), the source 1 m outside both, the path
+// entering both at the shared edge: the inner area holds from there whatever
+// the listing order, where the path never leaves it (receiver (60, -20)) and
+// where it leaves it for the outer one (receiver (110, 5)).
+TEST_F(Randen, GenesteGebiedenMetGedeeldeRand) {
+  const std::vector<std::pair<int, Punt>> raak = {{7, {80, 20}}, {8, {40, 20}}};
+  for (const Punt r : {Punt{60, -20}, Punt{110, 5}}) {
+    SCOPED_TRACE(r.x);
+    EXPECT_EQ(Bereken("genest_omgekeerd.inp", {60, 21}, r, raak), Bereken("genest.inp", {60, 21}, r, raak));
+  }
+}
+
 // An area of 100 % inside one of 50 %, in both orders, and the source 10 cm
 // inside the inner one (warning 2837): the inner area holds from the source.
 // Where the path leaves the inner area (receiver (110, 5)) the outer one
