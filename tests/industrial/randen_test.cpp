@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -180,68 +181,89 @@ struct Gedraaid {
   Voorbij voorbij;
 };
 
-TEST_F(Randen, SweepOverGedraaideRanden) {
-  const Gedraaid sweeps[] = {
-      {"absorptie.inp", true, 50, 15, Voorbij::glad},     {"absorptie.inp", true, 50, -15, Voorbij::glad},
-      {"absorptie.inp", false, 50, 15, Voorbij::glad},    {"absorptie.inp", false, 50, -15, Voorbij::glad},
-      {"terrein.inp", true, 50, 100, Voorbij::glad},      {"terrein.inp", true, 50, -15, Voorbij::glad},
-      {"terrein.inp", false, 50, 100, Voorbij::glad},     {"terrein.inp", false, 50, -15, Voorbij::glad},
-      {"vegetatie.inp", true, 50, 100, Voorbij::strook},  {"vegetatie.inp", true, 50, -15, Voorbij::strook},
-      {"vegetatie.inp", false, 50, 100, Voorbij::strook}, {"vegetatie.inp", false, 50, -15, Voorbij::strook},
-      {"woonwijk.inp", true, 0, -51, Voorbij::vrij},      {"woonwijk.inp", false, 50, 100, Voorbij::vrij},
-      {"woonwijk.inp", false, 0, -51, Voorbij::vrij},
-  };
-  struct Richting {
-    int p, q;
-  };
-  constexpr Richting richtingen[] = {{1, 0}, {97, 56}, {1, 1}, {56, 97}, {0, 1}, {-1, 1}, {-1, 0}, {0, -1}};
-  constexpr Punt c = kRand;
-  for (const Richting r : richtingen) {
-    const double lengte = std::hypot(r.p, r.q);
-    const Punt u{r.p / lengte, r.q / lengte}, in{u.y, -u.x};
-    // The corners: 100 m or more along the edge either way, 80 m or more in.
-    const double k = std::ceil(100.0 / std::max(std::abs(r.p), std::abs(r.q)));
-    const double m = std::ceil(80.0 / std::max(std::abs(r.p), std::abs(r.q)));
-    const Punt v{k * r.p, k * r.q}, w{m * r.q, -m * r.p};
-    const std::vector<std::pair<int, Punt>> hoeken = {{1, {c.x - v.x + w.x, c.y - v.y + w.y}},
-                                                      {2, {c.x + v.x + w.x, c.y + v.y + w.y}},
-                                                      {3, {c.x + v.x, c.y + v.y}},
-                                                      {4, {c.x - v.x, c.y - v.y}}};
-    // The axis along which the end steps, pointing out of the area.
-    const Punt as = std::abs(in.x) > std::abs(in.y) ? Punt{in.x > 0 ? -1.0 : 1.0, 0} : Punt{0, in.y > 0 ? -1.0 : 1.0};
-    const double perStap = 0.01 * std::abs(as.x * in.x + as.y * in.y);
-    auto cm = [](double x) { return std::round(100.0 * x) / 100.0; };
-    for (const Gedraaid& s : sweeps) {
-      const int kant = s.binnen > 0 ? -1 : 1;  // into the area or out of it
-      const Punt ver{cm(c.x + s.langs * u.x + s.binnen * in.x), cm(c.y + s.langs * u.y + s.binnen * in.y)};
-      SCOPED_TRACE(std::string(s.model) + (s.bronEinde ? " source" : " receiver") + " end, edge (" +
-                   std::to_string(r.p) + ", " + std::to_string(r.q) + "), far end (" + std::to_string(ver.x) + ", " +
-                   std::to_string(ver.y) + ")");
-      auto niveaus = [&](Punt p) {
-        return s.bronEinde ? Bereken(s.model, p, ver, hoeken) : Bereken(s.model, ver, p, hoeken);
-      };
-      // 10 cm from the outline on the path's side (zijde 1) or the other.
-      auto tienCm = [&](int zijde) {
-        const double d = -0.1 * kant * zijde;
-        return niveaus({cm(c.x + d * in.x), cm(c.y + d * in.y)});
-      };
-      const Niveaus padzijde = tienCm(1), overzijde = tienCm(-1);
-      Niveaus vorig{};
-      for (int stap = -10; stap <= 10; ++stap) {
-        const double d = 0.01 * stap * kant;
-        const Niveaus n = niveaus({cm(c.x + d * as.x), cm(c.y + d * as.y)});
-        if (-stap * perStap <= ind_eps) {
-          EXPECT_LE(Verschil(n, padzijde), 0.03f) << stap << " cm";
-        } else if (s.voorbij == Voorbij::strook) {
-          EXPECT_LE(Verschil(n, overzijde), 0.03f) << stap << " cm";
+class GedraaideRanden : public Randen {
+ protected:
+  void Sweep(std::initializer_list<Gedraaid> sweeps) {
+    struct Richting {
+      int p, q;
+    };
+    constexpr Richting richtingen[] = {{1, 0}, {97, 56}, {1, 1}, {56, 97}, {0, 1}, {-1, 1}, {-1, 0}, {0, -1}};
+    constexpr Punt c = kRand;
+    for (const Richting r : richtingen) {
+      const double lengte = std::hypot(r.p, r.q);
+      const Punt u{r.p / lengte, r.q / lengte}, in{u.y, -u.x};
+      // The corners: 100 m or more along the edge either way, 80 m or more in.
+      const double k = std::ceil(100.0 / std::max(std::abs(r.p), std::abs(r.q)));
+      const double m = std::ceil(80.0 / std::max(std::abs(r.p), std::abs(r.q)));
+      const Punt v{k * r.p, k * r.q}, w{m * r.q, -m * r.p};
+      const std::vector<std::pair<int, Punt>> hoeken = {{1, {c.x - v.x + w.x, c.y - v.y + w.y}},
+                                                        {2, {c.x + v.x + w.x, c.y + v.y + w.y}},
+                                                        {3, {c.x + v.x, c.y + v.y}},
+                                                        {4, {c.x - v.x, c.y - v.y}}};
+      // The axis along which the end steps, pointing out of the area.
+      const Punt as = std::abs(in.x) > std::abs(in.y) ? Punt{in.x > 0 ? -1.0 : 1.0, 0} : Punt{0, in.y > 0 ? -1.0 : 1.0};
+      const double perStap = 0.01 * std::abs(as.x * in.x + as.y * in.y);
+      auto cm = [](double x) { return std::round(100.0 * x) / 100.0; };
+      for (const Gedraaid& s : sweeps) {
+        const int kant = s.binnen > 0 ? -1 : 1;  // into the area or out of it
+        const Punt ver{cm(c.x + s.langs * u.x + s.binnen * in.x), cm(c.y + s.langs * u.y + s.binnen * in.y)};
+        SCOPED_TRACE(std::string(s.model) + (s.bronEinde ? " source" : " receiver") + " end, edge (" +
+                     std::to_string(r.p) + ", " + std::to_string(r.q) + "), far end (" + std::to_string(ver.x) + ", " +
+                     std::to_string(ver.y) + ")");
+        auto niveaus = [&](Punt p) {
+          return s.bronEinde ? Bereken(s.model, p, ver, hoeken) : Bereken(s.model, ver, p, hoeken);
+        };
+        // 10 cm from the outline on the path's side (zijde 1) or the other.
+        auto tienCm = [&](int zijde) {
+          const double d = -0.1 * kant * zijde;
+          return niveaus({cm(c.x + d * in.x), cm(c.y + d * in.y)});
+        };
+        const Niveaus padzijde = tienCm(1), overzijde = tienCm(-1);
+        Niveaus vorig{};
+        for (int stap = -10; stap <= 10; ++stap) {
+          const double d = 0.01 * stap * kant;
+          const Niveaus n = niveaus({cm(c.x + d * as.x), cm(c.y + d * as.y)});
+          if (-stap * perStap <= ind_eps) {
+            EXPECT_LE(Verschil(n, padzijde), 0.03f) << stap << " cm";
+          } else if (s.voorbij == Voorbij::strook) {
+            EXPECT_LE(Verschil(n, overzijde), 0.03f) << stap << " cm";
+          }
+          if (s.voorbij == Voorbij::glad && stap > -10) {
+            EXPECT_LE(Verschil(n, vorig), 0.015f) << stap << " cm";
+          }
+          vorig = n;
         }
-        if (s.voorbij == Voorbij::glad && stap > -10) {
-          EXPECT_LE(Verschil(n, vorig), 0.015f) << stap << " cm";
-        }
-        vorig = n;
       }
     }
   }
+};
+
+TEST_F(GedraaideRanden, Absorptiegebied) {
+  Sweep({{"absorptie.inp", true, 50, 15, Voorbij::glad},
+         {"absorptie.inp", true, 50, -15, Voorbij::glad},
+         {"absorptie.inp", false, 50, 15, Voorbij::glad},
+         {"absorptie.inp", false, 50, -15, Voorbij::glad}});
+}
+
+TEST_F(GedraaideRanden, Terrein) {
+  Sweep({{"terrein.inp", true, 50, 100, Voorbij::glad},
+         {"terrein.inp", true, 50, -15, Voorbij::glad},
+         {"terrein.inp", false, 50, 100, Voorbij::glad},
+         {"terrein.inp", false, 50, -15, Voorbij::glad}});
+}
+
+TEST_F(GedraaideRanden, Vegetatiestrook) {
+  Sweep({{"vegetatie.inp", true, 50, 100, Voorbij::strook},
+         {"vegetatie.inp", true, 50, -15, Voorbij::strook},
+         {"vegetatie.inp", false, 50, 100, Voorbij::strook},
+         {"vegetatie.inp", false, 50, -15, Voorbij::strook}});
+}
+
+// A source this near a facade stands on it, radiating outward: only away.
+TEST_F(GedraaideRanden, Woonwijk) {
+  Sweep({{"woonwijk.inp", true, 0, -51, Voorbij::vrij},
+         {"woonwijk.inp", false, 50, 100, Voorbij::vrij},
+         {"woonwijk.inp", false, 0, -51, Voorbij::vrij}});
 }
 
 // The model of the report: an area of 100 % on ground of 0 %, source 4 m on
