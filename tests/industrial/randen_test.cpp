@@ -323,6 +323,66 @@ TEST_F(Randen, GenesteGebiedenMetGedeeldeRand) {
   }
 }
 
+// A path that leaves an area past one of its corners, from a source on an
+// edge 10 cm before that corner (the path passes 0.2 cm from it): the area
+// holds for those 10 cm and no further, in every turn by 90° and mirror image
+// of the model (about the origin, so that every node stays on the centimetre
+// grid). The same for nested areas whose top edges touch (the inner one's
+// nodes 7 and 8 moved onto the outer one's edge), the source on the shared
+// edge before the inner corner, in both listing orders: the outer area holds
+// beyond the corner.
+TEST_F(Randen, LangsEenHoekInElkeStand) {
+  struct Geval {
+    const char* model;
+    std::vector<std::pair<int, Punt>> knopen;
+  };
+  const std::vector<std::pair<int, Punt>> genest = {
+      {1, {-60, -60}}, {2, {160, -60}}, {3, {160, 20}}, {4, {-60, 20}}, {5, {40, -30}},
+      {6, {80, -30}},  {7, {80, 20}},   {8, {40, 20}},  {10, {79.9, 20}}, {11, {100, 19}}};
+  const Geval gevallen[] = {
+      {"absorptie.inp", {{1, {-60, -60}}, {2, {160, -60}}, {3, {160, 20}}, {4, {-60, 20}}, {10, {159.9, 20}},
+                         {11, {210, 19}}}},
+      {"genest.inp", genest},
+      {"genest_omgekeerd.inp", genest},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.model);
+    std::vector<Niveaus> standen;
+    for (int kwart = 0; kwart < 4; ++kwart) {
+      for (bool spiegel : {false, true}) {
+        std::vector<std::pair<int, Punt>> knopen;
+        for (auto [k, p] : g.knopen) {
+          if (spiegel) p.x = -p.x;
+          for (int i = 0; i < kwart; ++i) p = {-p.y, p.x};
+          knopen.push_back({k, p});
+        }
+        const Punt s = knopen[knopen.size() - 2].second, r = knopen.back().second;
+        knopen.resize(knopen.size() - 2);
+        standen.push_back(Bereken(g.model, s, r, knopen));
+      }
+    }
+    for (const Niveaus& n : standen) EXPECT_LE(Verschil(n, standen.front()), 0.005f);
+  }
+}
+
+// A reflecting screen along y = 40, source (30, 20), receiver (90, 20), and
+// the reflection point (60, 40) near the oblique west edge of an area of
+// 100 %, from (10 + s, -60) to (90 + s, 100), which crosses the screen at
+// x = 60 + s: as the edge moves past the reflection point 1 cm at a time, no
+// step moves any band by more than 0.015 dB (where the edge meets the screen
+// 2 cm before the reflection point, both legs meet it within the tolerance).
+TEST_F(Randen, WeerkaatsingBijEenSchuineRand) {
+  Niveaus vorig{};
+  for (int s = -6; s <= 6; ++s) {
+    const double d = 0.01 * s;
+    const Niveaus n = Bereken("reflectie_dwars.inp", {30, 20}, {90, 20}, {{1, {10 + d, -60}}, {4, {90 + d, 100}}});
+    if (s > -6) {
+      EXPECT_LE(Verschil(n, vorig), 0.015f) << s << " cm";
+    }
+    vorig = n;
+  }
+}
+
 // An area of 100 % inside one of 50 %, in both orders, and the source 10 cm
 // inside the inner one (warning 2837): the inner area holds from the source.
 // Where the path leaves the inner area (receiver (110, 5)) the outer one

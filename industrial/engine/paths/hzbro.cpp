@@ -29,16 +29,18 @@ bool Voegtoe(const Afst_hz& grens) {
 thread_local std::vector<int> hoekgebieden;
 
 // A crossing of the leg with a segment, or nothing. Where the leg passes a
-// node of an absorption area's outline the crossing is kept whole and its
-// area noted: the sides of the path decide it once all are found.
+// node of an absorption area's outline, or meets it at the reflection point,
+// the crossing is kept whole and its area noted: the sides of the path decide
+// it once all are found.
 bool Grens(int ipad, const PadBeen& been, const industrie::Lijnstuk& seg, int nr, int soort, Afst_hz& grens) {
   double x = 0.0, y = 0.0;
   const int k1 = seg.knp[1], k2 = seg.knp[2];
   if (!SnijdtBeen(been, seg, k1, k2, x, y)) return false;
   grens = Afst_hz{};
-  const bool hoek = soort == kGrensAbsorptie && LangsHoekpunt(been, k1, k2);
+  const bool reflectie = soort == kGrensAbsorptie && BijReflectiepunt(been, k1, k2, x, y);
+  const bool hoek = reflectie || (soort == kGrensAbsorptie && LangsHoekpunt(been, k1, k2));
   if (!hoek && !TeltBijKnoop(been, k1, k2, x, y, grens.lknp1, grens.lknp2)) return false;
-  if (!TeltAlsGrens(ipad, been, seg, k1, k2, x, y)) return false;
+  if (!reflectie && !TeltAlsGrens(ipad, been, seg, k1, k2, x, y)) return false;
   grens.afst = AfstandOpBeen(been, x, y);
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].z, knoop_x(k2), knoop_y(k2), cord[k2].z, x, y, grens.hgt, ind_eps);
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].zmv, knoop_x(k2), knoop_y(k2), cord[k2].zmv, x, y, grens.hgm, ind_eps);

@@ -116,6 +116,10 @@ PadBenen BenenVanafBron(int ipad) {
   return benen;
 }
 
+bool BijReflectiepunt(const PadBeen& been, int k1, int k2, double x, double y) {
+  return Plek(been, k1, k2, x, y) == PlekOpBeen::reflectiepunt;
+}
+
 bool LangsHoekpunt(const PadBeen& been, int k1, int k2) {
   for (int k : {k1, k2})
     if (NabijStuk(knoop_x(k), knoop_y(k), been.xa, been.ya, been.xb, been.yb, ind_eps)) return true;

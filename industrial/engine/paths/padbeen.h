@@ -70,6 +70,13 @@ inline bool NabijLijnstuk(double x, double y, int k1, int k2, double r) {
 // vertex, and only the sides of the path around it tell.
 bool LangsHoekpunt(const PadBeen& been, int k1, int k2);
 
+// Whether the crossing X of the leg with the segment between nodes k1 and k2
+// lies at the reflection point of the path (within the tolerance of it along
+// the leg) rather than at an end of the path or between them. There the two
+// legs may both meet the outline, and only the sides of the path around the
+// reflection point tell whether it changes side.
+bool BijReflectiepunt(const PadBeen& been, int k1, int k2, double x, double y);
+
 // Distance along the path of a point X on the leg.
 float AfstandOpBeen(const PadBeen& been, double x, double y);
 
