@@ -28,26 +28,34 @@ bool Voegtoe(const Afst_hz& grens) {
 // decide (LangsHoekpunt), each once.
 thread_local std::vector<int> hoekgebieden;
 
-// A crossing of the leg with a segment, or nothing. Where the leg passes a
-// node of an absorption area's outline, or meets it at the reflection point,
-// the crossing is kept whole and its area noted: the sides of the path decide
-// it once all are found.
+// How a crossing of a ground line or a district facade counts: by the node
+// rule and TeltAlsGrens.
+Gebiedsgrens GrensVanLijn(int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double x,
+                          double y, std::int32_t& knp1, std::int32_t& knp2) {
+  return TeltBijKnoop(been, k1, k2, x, y, knp1, knp2) && TeltAlsGrens(ipad, been, lijn, k1, k2, x, y)
+             ? Gebiedsgrens::telt
+             : Gebiedsgrens::geen;
+}
+
+// A crossing of the leg with a segment, or nothing. A crossing of an
+// absorption area's outline that the sides of the path decide (GrensVanGebied)
+// is kept and its area noted.
 bool Grens(int ipad, const PadBeen& been, const industrie::Lijnstuk& seg, int nr, int soort, Afst_hz& grens) {
   double x = 0.0, y = 0.0;
   const int k1 = seg.knp[1], k2 = seg.knp[2];
   if (!SnijdtBeen(been, seg, k1, k2, x, y)) return false;
   grens = Afst_hz{};
-  const bool reflectie = soort == kGrensAbsorptie && BijReflectiepunt(been, k1, k2, x, y);
-  const bool hoek = reflectie || (soort == kGrensAbsorptie && LangsHoekpunt(been, k1, k2));
-  if (!hoek && !TeltBijKnoop(been, k1, k2, x, y, grens.lknp1, grens.lknp2)) return false;
-  if (!reflectie && !TeltAlsGrens(ipad, been, seg, k1, k2, x, y)) return false;
+  const Gebiedsgrens g = soort == kGrensAbsorptie
+                             ? GrensVanGebied(ipad, been, seg, k1, k2, x, y, grens.lknp1, grens.lknp2)
+                             : GrensVanLijn(ipad, been, seg, k1, k2, x, y, grens.lknp1, grens.lknp2);
+  if (g == Gebiedsgrens::geen) return false;
   grens.afst = AfstandOpBeen(been, x, y);
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].z, knoop_x(k2), knoop_y(k2), cord[k2].z, x, y, grens.hgt, ind_eps);
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].zmv, knoop_x(k2), knoop_y(k2), cord[k2].zmv, x, y, grens.hgm, ind_eps);
   grens.nr_bd = nr;
   grens.poot = been.poot;
   grens.tiepe = soort;
-  if (hoek) NoteerEenmaal(hoekgebieden, dynar_mod::agb[nr].nrket);
+  if (g == Gebiedsgrens::zijdenBeslissen) NoteerEenmaal(hoekgebieden, dynar_mod::agb[nr].nrket);
   return true;
 }
 

@@ -116,8 +116,15 @@ PadBenen BenenVanafBron(int ipad) {
   return benen;
 }
 
-bool BijReflectiepunt(const PadBeen& been, int k1, int k2, double x, double y) {
-  return Plek(been, k1, k2, x, y) == PlekOpBeen::reflectiepunt;
+Gebiedsgrens GrensVanGebied(int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double x,
+                            double y, std::int32_t& knp1, std::int32_t& knp2) {
+  knp1 = knp2 = 0;
+  if (Plek(been, k1, k2, x, y) == PlekOpBeen::reflectiepunt) return Gebiedsgrens::zijdenBeslissen;
+  if (LangsHoekpunt(been, k1, k2))
+    return TeltAlsGrens(ipad, been, lijn, k1, k2, x, y) ? Gebiedsgrens::zijdenBeslissen : Gebiedsgrens::geen;
+  return TeltBijKnoop(been, k1, k2, x, y, knp1, knp2) && TeltAlsGrens(ipad, been, lijn, k1, k2, x, y)
+             ? Gebiedsgrens::telt
+             : Gebiedsgrens::geen;
 }
 
 bool LangsHoekpunt(const PadBeen& been, int k1, int k2) {

@@ -70,12 +70,16 @@ inline bool NabijLijnstuk(double x, double y, int k1, int k2, double r) {
 // vertex, and only the sides of the path around it tell.
 bool LangsHoekpunt(const PadBeen& been, int k1, int k2);
 
-// Whether the crossing X of the leg with the segment between nodes k1 and k2
-// lies at the reflection point of the path (within the tolerance of it along
-// the leg) rather than at an end of the path or between them. There the two
-// legs may both meet the outline, and only the sides of the path around the
-// reflection point tell whether it changes side.
-bool BijReflectiepunt(const PadBeen& been, int k1, int k2, double x, double y);
+// How the crossing X of the leg of path ipad with a segment of an area's
+// outline (nodes k1 and k2, line `lijn`) counts: not at all, as a boundary,
+// or as a boundary that the sides of the path around it decide once all are
+// found. The last where the leg passes a node of the segment (LangsHoekpunt)
+// or meets it at the reflection point, where both legs may meet the outline;
+// elsewhere the node rule (TeltBijKnoop, which sets knp1 and knp2) and
+// TeltAlsGrens decide.
+enum class Gebiedsgrens { geen, telt, zijdenBeslissen };
+Gebiedsgrens GrensVanGebied(int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double x,
+                            double y, std::int32_t& knp1, std::int32_t& knp2);
 
 // Distance along the path of a point X on the leg.
 float AfstandOpBeen(const PadBeen& been, double x, double y);

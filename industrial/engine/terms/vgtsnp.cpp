@@ -30,8 +30,9 @@ void Vol() {
 
 // A terrain boundary passed at a node counts as the outline's crossing there
 // only once (the other node on the side the leg's flag names); where the leg
-// passes a node of a terrain's outline, the sides of the path decide which of
-// that terrain's crossings are real (HoudEchteKruisingen). Vegetation strips
+// passes a node of a terrain's outline or meets it at the reflection point,
+// the sides of the path decide which of that terrain's crossings are real
+// (GrensVanGebied, HoudEchteKruisingen). Vegetation strips
 // count every segment that meets the path. The ends of the path and
 // the reflection point are treated as for the ground regions, so that a strip
 // or terrain counts alike whichever end the source is.
@@ -46,10 +47,11 @@ void vgtsnp(int isoort, int ipad, int& n) {
       double x = 0.0, y = 0.0;
       std::int32_t knp1 = 0, knp2 = 0;
       if (seg == nullptr || !SnijdtBeen(been, *seg, seg->knp[1], seg->knp[2], x, y)) continue;
-      const bool hoek = isoort == kKruisTerrein && LangsHoekpunt(been, seg->knp[1], seg->knp[2]);
-      if (isoort == kKruisTerrein && !hoek && !TeltBijKnoop(been, seg->knp[1], seg->knp[2], x, y, knp1, knp2))
-        continue;
-      if (!TeltAlsGrens(ipad, been, *seg, seg->knp[1], seg->knp[2], x, y)) continue;
+      const Gebiedsgrens g = isoort == kKruisTerrein
+                                 ? GrensVanGebied(ipad, been, *seg, seg->knp[1], seg->knp[2], x, y, knp1, knp2)
+                             : TeltAlsGrens(ipad, been, *seg, seg->knp[1], seg->knp[2], x, y) ? Gebiedsgrens::telt
+                                                                                              : Gebiedsgrens::geen;
+      if (g == Gebiedsgrens::geen) continue;
       if (n == indus_mod::kMaxVegetatieSnijpunten) {
         Vol();
         return;
@@ -57,7 +59,7 @@ void vgtsnp(int isoort, int ipad, int& n) {
       auto& s = lijst[++n];
       s = {};
       s.nr = i, s.xafst = AfstandOpBeen(been, x, y), s.x = x, s.y = y;
-      if (hoek) NoteerEenmaal(hoekterreinen, gkn_wri_mod::fter[i].nrket);
+      if (g == Gebiedsgrens::zijdenBeslissen) NoteerEenmaal(hoekterreinen, gkn_wri_mod::fter[i].nrket);
     }
   }
   HoudEchteKruisingen(Gebiedsoort::terrein, ipad, true, hoekterreinen, lijst, n,
