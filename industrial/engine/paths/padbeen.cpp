@@ -88,6 +88,16 @@ bool TeltBijReflectie(int ipad, const PadBeen& been, const industrie::Lijnvg& li
   return !(SnijdtBeen(puntbeen, lijn, k1, k2, x, y) && Plek(puntbeen, k1, k2, x, y) == PlekOpBeen::reflectiepunt);
 }
 
+// TeltAlsGrens for a crossing at that place on the leg.
+bool TeltOp(PlekOpBeen plek, int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2) {
+  switch (plek) {
+    case PlekOpBeen::padeinde: return false;
+    case PlekOpBeen::reflectiepunt: return TeltBijReflectie(ipad, been, lijn, k1, k2);
+    case PlekOpBeen::tussen: break;
+  }
+  return true;
+}
+
 }  // namespace
 
 PadBenen BenenVanafWaarnemer(int ipad) {
@@ -119,10 +129,11 @@ PadBenen BenenVanafBron(int ipad) {
 Gebiedsgrens GrensVanGebied(int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double x,
                             double y, std::int32_t& knp1, std::int32_t& knp2) {
   knp1 = knp2 = 0;
-  if (Plek(been, k1, k2, x, y) == PlekOpBeen::reflectiepunt) return Gebiedsgrens::zijdenBeslissen;
+  const PlekOpBeen plek = Plek(been, k1, k2, x, y);
+  if (plek == PlekOpBeen::reflectiepunt) return Gebiedsgrens::zijdenBeslissen;
   if (LangsHoekpunt(been, k1, k2))
-    return TeltAlsGrens(ipad, been, lijn, k1, k2, x, y) ? Gebiedsgrens::zijdenBeslissen : Gebiedsgrens::geen;
-  return TeltBijKnoop(been, k1, k2, x, y, knp1, knp2) && TeltAlsGrens(ipad, been, lijn, k1, k2, x, y)
+    return TeltOp(plek, ipad, been, lijn, k1, k2) ? Gebiedsgrens::zijdenBeslissen : Gebiedsgrens::geen;
+  return TeltBijKnoop(been, k1, k2, x, y, knp1, knp2) && TeltOp(plek, ipad, been, lijn, k1, k2)
              ? Gebiedsgrens::telt
              : Gebiedsgrens::geen;
 }
@@ -171,12 +182,7 @@ bool TeltBijKnoop(const PadBeen& been, int k1, int k2, double x, double y, std::
 }
 
 bool TeltAlsGrens(int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double x, double y) {
-  switch (Plek(been, k1, k2, x, y)) {
-    case PlekOpBeen::padeinde: return false;
-    case PlekOpBeen::reflectiepunt: return TeltBijReflectie(ipad, been, lijn, k1, k2);
-    case PlekOpBeen::tussen: break;
-  }
-  return true;
+  return TeltOp(Plek(been, k1, k2, x, y), ipad, been, lijn, k1, k2);
 }
 
 void KenmerkVanPunt() {
