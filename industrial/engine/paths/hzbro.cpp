@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "industrial/engine/paths/bodemgebieden.h"
+#include "industrial/engine/paths/padeinde.h"
 #include "industrial/engine/paths/schermpad.h"
 #include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
@@ -22,20 +24,38 @@ bool Voegtoe(const Afst_hz& grens) {
   return true;
 }
 
-// A crossing of the leg with a segment, or nothing.
+// The absorption areas of the path whose crossings the sides of the path
+// decide (LangsHoekpunt), each once.
+thread_local std::vector<int> hoekgebieden;
+
+// How a crossing of a ground line or a district facade counts: by the node
+// rule and TeltAlsGrens.
+Gebiedsgrens GrensVanLijn(int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double x,
+                          double y, std::int32_t& knp1, std::int32_t& knp2) {
+  return TeltBijKnoop(been, k1, k2, x, y, knp1, knp2) && TeltAlsGrens(ipad, been, lijn, k1, k2, x, y)
+             ? Gebiedsgrens::telt
+             : Gebiedsgrens::geen;
+}
+
+// A crossing of the leg with a segment, or nothing. A crossing of an
+// absorption area's outline that the sides of the path decide (GrensVanGebied)
+// is kept and its area noted.
 bool Grens(int ipad, const PadBeen& been, const industrie::Lijnstuk& seg, int nr, int soort, Afst_hz& grens) {
   double x = 0.0, y = 0.0;
   const int k1 = seg.knp[1], k2 = seg.knp[2];
   if (!SnijdtBeen(been, seg, k1, k2, x, y)) return false;
   grens = Afst_hz{};
-  if (!TeltBijKnoop(been, k1, k2, x, y, grens.lknp1, grens.lknp2)) return false;
-  if (!TeltAlsGrens(ipad, been, seg, k1, k2, x, y)) return false;
+  const Gebiedsgrens g = soort == kGrensAbsorptie
+                             ? GrensVanGebied(ipad, been, seg, k1, k2, x, y, grens.lknp1, grens.lknp2)
+                             : GrensVanLijn(ipad, been, seg, k1, k2, x, y, grens.lknp1, grens.lknp2);
+  if (g == Gebiedsgrens::geen) return false;
   grens.afst = AfstandOpBeen(been, x, y);
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].z, knoop_x(k2), knoop_y(k2), cord[k2].z, x, y, grens.hgt, ind_eps);
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].zmv, knoop_x(k2), knoop_y(k2), cord[k2].zmv, x, y, grens.hgm, ind_eps);
   grens.nr_bd = nr;
   grens.poot = been.poot;
   grens.tiepe = soort;
+  if (g == Gebiedsgrens::zijdenBeslissen) NoteerEenmaal(hoekgebieden, dynar_mod::agb[nr].nrket);
   return true;
 }
 
@@ -94,12 +114,17 @@ void HefAanrakingenOp() {
   }
 }
 
+
+// The area of an entry, 0 when it is no absorption-area boundary.
+int Absorptiegebied(const Afst_hz& g) { return g.tiepe == kGrensAbsorptie ? dynar_mod::agb[g.nr_bd].nrket : 0; }
+
 }  // namespace
 
 void hzbro(int ipad) {
   const auto& w = indus_mod::wpi;
   KenmerkVanPunt();
   indus_mod::nhz = 0;
+  hoekgebieden.clear();
   const auto& pad = indus_mod::padi[ipad];
   const int reflectorWyk = pad.isoort == kObstWijk ? pad.iobj : 0;
   for (const auto& been : BenenVanafWaarnemer(ipad)) {
@@ -109,6 +134,8 @@ void hzbro(int ipad) {
       break;
     }
   }
+  HoudEchteKruisingen(Gebiedsoort::absorptie, ipad, false, hoekgebieden, dynar_mod::dstn, indus_mod::nhz,
+                      Absorptiegebied, [](const Afst_hz& g) { return g.afst; });
   Afst_hz eind;
   eind.hgt = w.z - w.hgt;
   eind.tiepe = kGrensPadeinde;

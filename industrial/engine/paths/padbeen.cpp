@@ -88,6 +88,16 @@ bool TeltBijReflectie(int ipad, const PadBeen& been, const industrie::Lijnvg& li
   return !(SnijdtBeen(puntbeen, lijn, k1, k2, x, y) && Plek(puntbeen, k1, k2, x, y) == PlekOpBeen::reflectiepunt);
 }
 
+// TeltAlsGrens for a crossing at that place on the leg.
+bool TeltOp(PlekOpBeen plek, int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2) {
+  switch (plek) {
+    case PlekOpBeen::padeinde: return false;
+    case PlekOpBeen::reflectiepunt: return TeltBijReflectie(ipad, been, lijn, k1, k2);
+    case PlekOpBeen::tussen: break;
+  }
+  return true;
+}
+
 }  // namespace
 
 PadBenen BenenVanafWaarnemer(int ipad) {
@@ -116,13 +126,22 @@ PadBenen BenenVanafBron(int ipad) {
   return benen;
 }
 
-bool NabijLijnstuk(double x, double y, int k1, int k2, double r) {
-  const double x1 = knoop_x(k1), y1 = knoop_y(k1);
-  const double dx = knoop_x(k2) - x1, dy = knoop_y(k2) - y1;
-  const double l2 = dx * dx + dy * dy;
-  const double t = l2 > 0.0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0) : 0.0;
-  const double ex = x - (x1 + t * dx), ey = y - (y1 + t * dy);
-  return ex * ex + ey * ey <= r * r;
+Gebiedsgrens GrensVanGebied(int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double x,
+                            double y, std::int32_t& knp1, std::int32_t& knp2) {
+  knp1 = knp2 = 0;
+  const PlekOpBeen plek = Plek(been, k1, k2, x, y);
+  if (plek == PlekOpBeen::reflectiepunt) return Gebiedsgrens::zijdenBeslissen;
+  if (LangsHoekpunt(been, k1, k2))
+    return TeltOp(plek, ipad, been, lijn, k1, k2) ? Gebiedsgrens::zijdenBeslissen : Gebiedsgrens::geen;
+  return TeltBijKnoop(been, k1, k2, x, y, knp1, knp2) && TeltOp(plek, ipad, been, lijn, k1, k2)
+             ? Gebiedsgrens::telt
+             : Gebiedsgrens::geen;
+}
+
+bool LangsHoekpunt(const PadBeen& been, int k1, int k2) {
+  for (int k : {k1, k2})
+    if (NabijStuk(knoop_x(k), knoop_y(k), been.xa, been.ya, been.xb, been.yb, ind_eps)) return true;
+  return false;
 }
 
 float AfstandOpBeen(const PadBeen& been, double x, double y) {
@@ -163,12 +182,7 @@ bool TeltBijKnoop(const PadBeen& been, int k1, int k2, double x, double y, std::
 }
 
 bool TeltAlsGrens(int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double x, double y) {
-  switch (Plek(been, k1, k2, x, y)) {
-    case PlekOpBeen::padeinde: return false;
-    case PlekOpBeen::reflectiepunt: return TeltBijReflectie(ipad, been, lijn, k1, k2);
-    case PlekOpBeen::tussen: break;
-  }
-  return true;
+  return TeltOp(Plek(been, k1, k2, x, y), ipad, been, lijn, k1, k2);
 }
 
 void KenmerkVanPunt() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "industrial/model/geometry/knoop_xy.h"
 #include "industrial/model/tables/indus_mod.h"
 #include "industrial/model/tables/objectrecords.h"
 
@@ -46,9 +47,39 @@ inline bool IsGereflecteerd(int ipad) { return ipad != 1; }
 PadBenen BenenVanafWaarnemer(int ipad);
 PadBenen BenenVanafBron(int ipad);
 
+// Whether P lies within plan distance r of the segment from (x1, y1) to
+// (x2, y2). Inline: the test runs for every outline segment of a kind at
+// every end of every path.
+inline bool NabijStuk(double x, double y, double x1, double y1, double x2, double y2, double r) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double l2 = dx * dx + dy * dy;
+  const double t = l2 > 0.0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0) : 0.0;
+  const double ex = x - (x1 + t * dx), ey = y - (y1 + t * dy);
+  return ex * ex + ey * ey <= r * r;
+}
+
 // Whether P lies within plan distance r of the segment between nodes k1 and
 // k2.
-bool NabijLijnstuk(double x, double y, int k1, int k2, double r);
+inline bool NabijLijnstuk(double x, double y, int k1, int k2, double r) {
+  return NabijStuk(x, y, knoop_x(k1), knoop_y(k1), knoop_x(k2), knoop_y(k2), r);
+}
+
+// Whether the leg passes within the tolerance of an end node of the segment
+// between nodes k1 and k2: there a crossing found with that tolerance may lie
+// just beyond the segment's end, or be one of two where the leg passes the
+// vertex, and only the sides of the path around it tell.
+bool LangsHoekpunt(const PadBeen& been, int k1, int k2);
+
+// How the crossing X of the leg of path ipad with a segment of an area's
+// outline (nodes k1 and k2, line `lijn`) counts: not at all, as a boundary,
+// or as a boundary that the sides of the path around it decide once all are
+// found. The last where the leg passes a node of the segment (LangsHoekpunt)
+// or meets it at the reflection point, where both legs may meet the outline;
+// elsewhere the node rule (TeltBijKnoop, which sets knp1 and knp2) and
+// TeltAlsGrens decide.
+enum class Gebiedsgrens { geen, telt, zijdenBeslissen };
+Gebiedsgrens GrensVanGebied(int ipad, const PadBeen& been, const industrie::Lijnvg& lijn, int k1, int k2, double x,
+                            double y, std::int32_t& knp1, std::int32_t& knp2);
 
 // Distance along the path of a point X on the leg.
 float AfstandOpBeen(const PadBeen& been, double x, double y);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <numeric>
 
 #include "industrial/engine/paths/padbeen.h"
 #include "industrial/model/geometry/ind_tolerantie.h"
@@ -16,25 +17,22 @@
 
 namespace {
 
-// The active outline segments of the kind.
-int AantalSegmenten(Gebiedsoort soort) {
+// Whether f holds for one of the active outline segments of the kind, asked
+// in table order until it does.
+template <class F>
+bool EenSegment(Gebiedsoort soort, F f) {
+  auto zoek = [&f](int n, const auto& segmenten, const industrie::Tabel<bool>& actief) {
+    for (int i = 1; i <= n; ++i)
+      if (actief[i] && f(static_cast<const industrie::Lijnstuk&>(segmenten[i]))) return true;
+    return false;
+  };
   using namespace gkn_wri_mod;
   switch (soort) {
-    case Gebiedsoort::absorptie: return ntalag;
-    case Gebiedsoort::terrein: return ntaltr;
-    case Gebiedsoort::woonwijk: return ntalwk;
+    case Gebiedsoort::absorptie: return zoek(ntalag, dynar_mod::agb, dynar_mod::lagb);
+    case Gebiedsoort::terrein: return zoek(ntaltr, fter, lter);
+    case Gebiedsoort::woonwijk: return zoek(ntalwk, dynar_mod::wyk, dynar_mod::lwyk);
   }
-  return 0;
-}
-
-const industrie::Lijnstuk* Segment(Gebiedsoort soort, int i) {
-  using namespace gkn_wri_mod;
-  switch (soort) {
-    case Gebiedsoort::absorptie: return dynar_mod::lagb[i] ? &dynar_mod::agb[i] : nullptr;
-    case Gebiedsoort::terrein: return lter[i] ? &fter[i] : nullptr;
-    case Gebiedsoort::woonwijk: return dynar_mod::lwyk[i] ? &dynar_mod::wyk[i] : nullptr;
-  }
-  return nullptr;
+  return false;
 }
 
 // The leg of path ipad that starts at the end.
@@ -46,14 +44,13 @@ PadBeen EersteBeen(int ipad, bool vanafBron) {
 // that passes within the tolerance of the end; 0 none.
 float VerstRandgrens(Gebiedsoort soort, const PadBeen& been) {
   float t = 0.0f;
-  for (int i = 1; i <= AantalSegmenten(soort); ++i) {
-    const industrie::Lijnstuk* seg = Segment(soort, i);
+  EenSegment(soort, [&](const industrie::Lijnstuk& seg) {
     double x = 0.0, y = 0.0;
-    if (seg == nullptr || !NabijLijnstuk(been.xa, been.ya, seg->knp[1], seg->knp[2], ind_eps) ||
-        !SnijdtBeen(been, *seg, seg->knp[1], seg->knp[2], x, y))
-      continue;
-    t = std::max(t, AfstandOpBeen(been, x, y));
-  }
+    if (NabijLijnstuk(been.xa, been.ya, seg.knp[1], seg.knp[2], ind_eps) &&
+        SnijdtBeen(been, seg, seg.knp[1], seg.knp[2], x, y))
+      t = std::max(t, AfstandOpBeen(been, x, y));
+    return false;
+  });
   return t;
 }
 
@@ -85,15 +82,37 @@ void Omtrek(Gebiedsoort soort, int i, std::vector<Lijnstukken>& lijst) {
   }
 }
 
+// Whether the edge between nodes k1 and k2 crosses the ray from P toward +x;
+// a node on the ray's line counts as lying above it.
+bool KruistStraal(double x, double y, int k1, int k2) {
+  const double x1 = knoop_x(k1), y1 = knoop_y(k1), x2 = knoop_x(k2), y2 = knoop_y(k2);
+  return (y1 > y) != (y2 > y) && x < x1 + (y - y1) * (x2 - x1) / (y2 - y1);
+}
+
 // Whether P lies inside the closed outline of the edges (in any order): an
 // odd number of them crosses the ray from P toward +x. Exact, without the
 // tolerance of the model's point-in-area test, which near an outline or a
 // corner cannot tell the sides apart.
 bool StriktBinnen(double x, double y, const std::vector<Lijnstukken>& lijst) {
   bool binnen = false;
-  for (const auto& l : lijst) {
-    const double x1 = knoop_x(l.k1), y1 = knoop_y(l.k1), x2 = knoop_x(l.k2), y2 = knoop_y(l.k2);
-    if ((y1 > y) != (y2 > y) && x < x1 + (y - y1) * (x2 - x1) / (y2 - y1)) binnen = !binnen;
+  for (const auto& l : lijst) binnen = binnen != KruistStraal(x, y, l.k1, l.k2);
+  return binnen;
+}
+
+// StriktBinnen for area i of the kind. An absorption area's edges are read
+// from its row of the polygon table as they stand, without a list: the test
+// runs for every area at the deciding point of every path.
+bool StriktBinnenGebied(Gebiedsoort soort, int i, double x, double y, std::vector<Lijnstukken>& lijst) {
+  if (soort != Gebiedsoort::absorptie) {
+    Omtrek(soort, i, lijst);
+    return StriktBinnen(x, y, lijst);
+  }
+  const auto& polygon = gkn_wri_mod::polygon_agb;
+  const std::int64_t n = std::min<std::int64_t>(polygon(i, 0), polygon.Boven2());
+  bool binnen = false;
+  for (std::int64_t j = 1; j <= n; ++j) {
+    const int s = polygon(i, j);
+    if (dynar_mod::lagb[s]) binnen = binnen != KruistStraal(x, y, dynar_mod::agb[s].knp[1], dynar_mod::agb[s].knp[2]);
   }
   return binnen;
 }
@@ -105,8 +124,7 @@ std::vector<int> GebiedenRond(Gebiedsoort soort, double x, double y, int vanaf =
   try {
     thread_local std::vector<Lijnstukken> lijst;
     for (int i = vanaf; i <= AantalGebieden(soort) && gebieden.size() < genoeg; ++i) {
-      Omtrek(soort, i, lijst);
-      if (StriktBinnen(x, y, lijst)) gebieden.push_back(i);
+      if (StriktBinnenGebied(soort, i, x, y, lijst)) gebieden.push_back(i);
     }
   } catch (const std::bad_alloc&) {
     process_err(5, kMeldGeenGeheugen);
@@ -120,11 +138,9 @@ std::vector<int> GebiedenRond(Gebiedsoort soort, double x, double y, int vanaf =
 bool PadBeslist(Gebiedsoort soort, bool vanafBron) {
   const auto& w = indus_mod::wpi;
   const double x = vanafBron ? w.xb : w.x, y = vanafBron ? w.yb : w.y;
-  for (int i = 1; i <= AantalSegmenten(soort); ++i) {
-    const industrie::Lijnstuk* seg = Segment(soort, i);
-    if (seg != nullptr && NabijLijnstuk(x, y, seg->knp[1], seg->knp[2], kRandbereik)) return true;
-  }
-  return false;
+  return EenSegment(soort, [x, y](const industrie::Lijnstuk& seg) {
+    return NabijLijnstuk(x, y, seg.knp[1], seg.knp[2], kRandbereik);
+  });
 }
 
 std::vector<int> GebiedenOpPad(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk) {
@@ -145,6 +161,31 @@ std::optional<int> GebiedDoorPad(Gebiedsoort soort, int ipad, bool vanafBron, fl
 }
 
 int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk, int getoetst) {
-  if (getoetst <= 0) return getoetst;
   return GebiedDoorPad(soort, ipad, vanafBron, eersteStuk).value_or(getoetst);
+}
+
+void EchteKruisingen(Gebiedsoort soort, int gebied, int ipad, bool vanafBron, std::span<const float> afst,
+                     std::vector<char>& echt) {
+  thread_local std::vector<Lijnstukken> lijst;
+  thread_local std::vector<std::size_t> volgorde;
+  const std::size_t n = afst.size();
+  echt.assign(n, 0);
+  volgorde.resize(n);
+  std::iota(volgorde.begin(), volgorde.end(), std::size_t{0});
+  std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return afst[a] < afst[b]; });
+  Omtrek(soort, gebied, lijst);
+  const auto& pad = indus_mod::padi[ipad];
+  const float lengte = pad.d1 + pad.d2;
+  auto binnen = [&](float van, float tot) {
+    double x = 0.0, y = 0.0;
+    PuntOpPad(ipad, vanafBron, 0.5f * (van + tot), x, y);
+    return StriktBinnen(x, y, lijst);
+  };
+  bool kant = n > 0 && binnen(0.0f, afst[volgorde[0]]);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float hier = afst[volgorde[i]];
+    const bool na = binnen(hier, i + 1 < n ? afst[volgorde[i + 1]] : lengte);
+    echt[volgorde[i]] = na != kant;
+    kant = na;
+  }
 }
