@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "industrial/model/geometry/nabij.h"
 #include "industrial/model/tables/indus_mod.h"
 #include "industrial/model/tables/objectrecords.h"
 
@@ -45,10 +46,6 @@ inline bool IsGereflecteerd(int ipad) { return ipad != 1; }
 // from the source with the source leg first.
 PadBenen BenenVanafWaarnemer(int ipad);
 PadBenen BenenVanafBron(int ipad);
-
-// Whether P lies within plan distance r of the segment between nodes k1 and
-// k2.
-bool NabijLijnstuk(double x, double y, int k1, int k2, double r);
 
 // Distance along the path of a point X on the leg.
 float AfstandOpBeen(const PadBeen& been, double x, double y);

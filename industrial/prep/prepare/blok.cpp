@@ -71,13 +71,22 @@ void Rooster() {
   }
 }
 
+// The columns i1..i2 and rows j1..j2 of the blocks that a box overlaps; an
+// index 0 where a side lies outside the frame.
+struct Bereik {
+  int i1 = 0, i2 = 0, j1 = 0, j2 = 0;
+  bool Leeg() const { return i1 == 0 || i2 == 0 || j1 == 0 || j2 == 0; }
+};
+
+Bereik BereikVan(double x1, double x2, double y1, double y2) { return {Kolom(x1), Kolom(x2), Rij(y1), Rij(y2)}; }
+
 // Enters object k into every block that its box overlaps, column by column.
 void Plaats(int k, double x1, double x2, double y1, double y2, Reeks<std::int32_t, 1, kMaxBlokken>& aantal,
             Reeks<std::vector<std::int32_t>, 1, kMaxBlokken>& lijst) {
-  int i1 = Kolom(x1), i2 = Kolom(x2), j1 = Rij(y1), j2 = Rij(y2);
-  if (i1 == 0 || i2 == 0 || j1 == 0 || j2 == 0) return;
-  for (int i = i1; i <= i2; ++i) {
-    for (int j = j1; j <= j2; ++j) {
+  const Bereik b = BereikVan(x1, x2, y1, y2);
+  if (b.Leeg()) return;
+  for (int i = b.i1; i <= b.i2; ++i) {
+    for (int j = b.j1; j <= b.j2; ++j) {
       int n = Bloknummer(i, j);
       if (aantal[n] >= kMaxPerBlok) {
         process_err(5, 2791);
@@ -169,6 +178,13 @@ void isinblok(double X, double Y, int& I, int& J) {
   I = Kolom(X);
   J = Rij(Y);
   if (I == 0 || J == 0) I = J = 0;
+}
+
+int blok_van_punt(double X, double Y, const Doos& doos) {
+  const Bereik b = BereikVan(doos.xmin, doos.xmax, doos.ymin, doos.ymax);
+  const int i = Kolom(X), j = Rij(Y);
+  if (b.Leeg() || i == 0 || j == 0) return 0;
+  return Bloknummer(std::clamp(i, b.i1, b.i2), std::clamp(j, b.j1, b.j2));
 }
 
 void blokken_op_lijn(double X1, double Y1, double X2, double Y2, double A, int B, double C, int ILST,

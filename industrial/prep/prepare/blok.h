@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "industrial/model/geometry/doos.h"
 #include "industrial/model/tables/tabellen.h"
 
 namespace industrie {
@@ -65,6 +66,13 @@ void bbox_geb(int IG, double& XMIN, double& XMAX, double& YMIN, double& YMAX);
 // Column I and row J of the block holding P; both 0 when P lies more than
 // about 0.022 m outside the frame.
 void isinblok(double X, double Y, int& I, int& J);
+// The block that counts the point P of an object whose box is `doos`: the
+// block holding P, held to the blocks that the box was filed in. A point
+// that the object's own tolerance puts on it, but that lies (by as little as
+// a rounding error) across the edge of those blocks, so counts in the
+// nearest of them, and a point on a block edge in exactly one. 0 when P or
+// the box lies outside the frame.
+int blok_van_punt(double X, double Y, const Doos& doos);
 // The blocks that the line (A, B, C) crosses between the blocks of P1 and P2
 // into block list ILST, their number in NBLK (0 when a point lies outside).
 void blokken_op_lijn(double X1, double Y1, double X2, double Y2, double A, int B, double C,
