@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -28,10 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr double kMarge = 0.05;  // dB
 constexpr int kGelijktijdig = 6;
-
-// Models that still change when turned, each with the fault that turns them:
-// the areas decided along the path (those faults are mended elsewhere).
-const std::map<std::string, std::string> kVerontschuldigd = {};
 
 struct Variant {
   int kwartslagen;
@@ -147,38 +142,99 @@ std::string Record(const std::string& tekst, const std::string& kenmerk) {
   return testhulp::Tot(testhulp::Tot(tekst, 120) + kenmerk, 130) + "\n";
 }
 
-std::string Knoop(int nr, long x, long y) {
-  char kop[8];
-  std::snprintf(kop, sizeof kop, "%6d", nr);
-  return kop + draaitest::CoordinaatTekst(x) + draaitest::CoordinaatTekst(y) + "      0.00      0.00\n";
+std::string Knoop(int nr, long x, long y, const char* z = "0.00") {
+  char regel[80];
+  std::snprintf(regel, sizeof regel, "%6d%s%s%10s      0.00\n", nr, draaitest::CoordinaatTekst(x).c_str(),
+                draaitest::CoordinaatTekst(y).c_str(), z);
+  return regel;
 }
 
-// A site of 41 x 42 m: one building 10 m high, a source 2 m high south of
-// it, a receiver 5 m high north of it, every node at a whole centimetre
-// drawn from the series; reflections on in every other site.
-std::string EenGebouw(int zaad) {
-  Reeks r(static_cast<std::uint64_t>(zaad));
-  const long x1 = r.Tussen(200, 2800), x2 = x1 + r.Tussen(300, 1200);
-  const long y1 = r.Tussen(400, 2400), y2 = y1 + r.Tussen(300, 1200);
-  std::string m = "Gegenereerd terrein\nEen gebouw\nTussen bron en waarneempunt\nVERSIE\n8\nCOORDINATEN\n";
-  m += Knoop(1, x1, y1) + Knoop(2, x1, y2) + Knoop(3, x2, y2) + Knoop(4, x2, y1);
-  m += Knoop(5, r.Tussen(150, 4000), r.Tussen(150, y1 - 100));
-  m += Knoop(6, r.Tussen(150, 4000), r.Tussen(y2 + 100, 4100));
-  m += Knoop(7, 100, 100) + Knoop(8, 4100, 4200);
-  m += "GEBOUWEN\n" + Record("     1     2     3     4              80  80  80  80          10.0  10.0  10.0  10.0", "GEB1");
-  m += "BRONNEN\n" + Record("     5   0  Bron 1                 100     0     0 1 0 0  2.00", "BRN1");
+constexpr long kMeter = 100;  // cm
+
+// The kinds of generated site: one obstacle on whole metres in a frame of
+// 42 x 43 m, whose blocks are 1 m square, so its sides lie on block edges.
+enum class Soort { kGebouw, kWijk, kBebouwing };
+
+// A rectangle (x1, y1)-(x2, y2) of whole metres, in cm.
+struct Rechthoek {
+  long x1, y1, x2, y2;
+};
+
+// A point 1 to 8 m outside side `zijde` (0 west, 1 east, 2 south, 3
+// north) of the rectangle, beside that side, in whole cm.
+std::pair<long, long> Buiten(Reeks& r, const Rechthoek& h, int zijde) {
+  const long af = r.Tussen(kMeter, 8 * kMeter);
+  const long langsX = r.Tussen(h.x1, h.x2), langsY = r.Tussen(h.y1, h.y2);
+  switch (zijde) {
+    case 0:
+      return {h.x1 - af, langsY};
+    case 1:
+      return {h.x2 + af, langsY};
+    case 2:
+      return {langsX, h.y1 - af};
+    default:
+      return {langsX, h.y2 + af};
+  }
+}
+
+// A generated site: a building 10 m high with the source 2 m high south of
+// it and the receiver 5 m high north of it (reflections on in every other
+// site), or a district or built-up area 8 m high with the source and the
+// receiver on one side of it, reflections on. Every node at a whole
+// centimetre drawn from the series.
+std::string Terrein(Soort soort, int zaad) {
+  Reeks r(static_cast<std::uint64_t>(zaad) * 3 + static_cast<std::uint64_t>(soort));
+  Rechthoek h{};
+  h.x1 = kMeter * r.Tussen(10, 28);
+  h.x2 = h.x1 + kMeter * r.Tussen(3, 12);
+  h.y1 = kMeter * r.Tussen(10, 24);
+  h.y2 = h.y1 + kMeter * r.Tussen(3, 12);
+  const bool gebouw = soort == Soort::kGebouw;
+  const char* z = gebouw ? "0.00" : "8.00";
+  std::string m = "Gegenereerd terrein\nEen object\nBron en waarneempunt\nVERSIE\n8\nCOORDINATEN\n";
+  m += Knoop(1, h.x1, h.y1, z) + Knoop(2, h.x1, h.y2, z) + Knoop(3, h.x2, h.y2, z) + Knoop(4, h.x2, h.y1, z);
+  const int zijde = static_cast<int>(r.Tussen(0, 4));
+  const auto bron = gebouw ? std::pair{r.Tussen(150, 4000), r.Tussen(150, h.y1 - kMeter)} : Buiten(r, h, zijde);
+  const auto punt = gebouw ? std::pair{r.Tussen(150, 4000), r.Tussen(h.y2 + kMeter, 4100)} : Buiten(r, h, zijde);
+  m += Knoop(5, bron.first, bron.second) + Knoop(6, punt.first, punt.second);
+  m += Knoop(7, kMeter, kMeter) + Knoop(8, 41 * kMeter, 42 * kMeter);
+  switch (soort) {
+    case Soort::kGebouw:
+      m += "GEBOUWEN\n" + Record("     1     2     3     4              80  80  80  80          10.0  10.0  10.0  10.0", "GEB1");
+      break;
+    case Soort::kWijk:
+      m += "WIJKEN\n" + Record("     1     2     3     4     1        40  80   9.3", "WYK1");
+      break;
+    case Soort::kBebouwing:
+      m += "BEBOUWING\n" + Record("     1     2     3     4     1            80", "BEB1");
+      break;
+  }
+  m += "BRONNEN\n" + Record(std::string("     5   0  Bron 1                 100     0     0 1 0 0  ") + (gebouw ? "2.00" : "1.00"), "BRN1");
   m += "   0 360   90.0   90.0   90.0   90.0   90.0   90.0   90.0   90.0   90.0\n";
   m += "WAARNEEMPUNTEN\n" + Record("     6   1  Wnp 1                  5.0", "WNP1");
   m += "STUURVARIABELEN\n";
-  m += std::string("   ") + (zaad % 2 ? "1" : "0") + "   0   1   1   0   0   1   0   0   0       0       0       0       0   1   0\n";
+  m += std::string("   ") + (gebouw && zaad % 2 == 0 ? "0" : "1") +
+       "   0   1   1   0   0   1   0   0   0       0       0       0       0   1   0\n";
   m += "   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0     6     0     0\nEND\n";
   return m;
 }
 
-constexpr int kGegenereerd = 60;
+
+// The generated sites of each kind. A building side on a block edge loses
+// its crossing by a rounding error in a few turns of one site in fifteen; a
+// facade of a district or built-up area faces west in some turn of every
+// site.
+struct Gegenereerd {
+  Soort soort;
+  const char* naam;
+  int aantal;
+};
+constexpr Gegenereerd kGegenereerd[] = {
+    {Soort::kGebouw, "gebouw", 100}, {Soort::kWijk, "wijk", 20}, {Soort::kBebouwing, "bebouwing", 20}};
 
 struct Model {
   std::string naam, tekst;
+  bool gegenereerd = false;  // a site that runs; a fixture may be made to fail
 };
 
 std::vector<Model> Modellen() {
@@ -191,7 +247,9 @@ std::vector<Model> Modellen() {
       if (Draaibaar(tekst)) modellen.push_back({fs::relative(e.path(), map).string(), tekst});
     }
   }
-  for (int z = 1; z <= kGegenereerd; ++z) modellen.push_back({"gegenereerd " + std::to_string(z), EenGebouw(z)});
+  for (const auto& [soort, naam, aantal] : kGegenereerd)
+    for (int z = 1; z <= aantal; ++z)
+      modellen.push_back({std::string("gegenereerd: ") + naam + " " + std::to_string(z), Terrein(soort, z), true});
   std::sort(modellen.begin(), modellen.end(), [](const Model& a, const Model& b) { return a.naam < b.naam; });
   return modellen;
 }
@@ -208,39 +266,74 @@ void NaastElkaar(std::size_t n, F f) {
   for (auto& d : draden) d.join();
 }
 
-TEST(Draaien, ElkNiveauBlijftBijDraaienEnSpiegelen) {
-  const auto modellen = Modellen();
-  const std::size_t nv = std::size(kVarianten) + 1;
-  std::vector<Uitkomst> uitkomsten(modellen.size() * nv);
-  std::vector<std::string> teksten(modellen.size() * nv);
-  for (std::size_t m = 0; m < modellen.size(); ++m) {
-    teksten[m * nv] = modellen[m].tekst;
-    for (std::size_t v = 1; v < nv; ++v) {
-      const Variant& var = kVarianten[v - 1];
-      teksten[m * nv + v] = draaitest::DraaiModel(modellen[m].tekst, var.kwartslagen, var.spiegel).value_or("");
-    }
+// The texts of a model and its turned and mirrored variants, as
+// kVarianten lists them, each run.
+std::vector<Uitkomst> RekenVarianten(const std::vector<Model>& modellen) {
+  std::vector<std::string> teksten;
+  for (const Model& m : modellen) {
+    teksten.push_back(m.tekst);
+    for (const Variant& v : kVarianten) teksten.push_back(draaitest::DraaiModel(m.tekst, v.kwartslagen, v.spiegel).value_or(""));
   }
+  std::vector<Uitkomst> uitkomsten(teksten.size());
   NaastElkaar(teksten.size(), [&](std::size_t i) {
     if (!teksten[i].empty()) uitkomsten[i] = Reken(teksten[i]);
   });
-  int vergeleken = 0;
+  return uitkomsten;
+}
+
+constexpr std::size_t kPerModel = std::size(kVarianten) + 1;
+
+std::string Stand(std::size_t v) {
+  if (v == 0) return "as given";
+  const Variant& var = kVarianten[v - 1];
+  return std::to_string(90 * var.kwartslagen) + " degrees" + (var.spiegel ? ", mirrored" : "");
+}
+
+TEST(Draaien, ElkNiveauBlijftBijDraaienEnSpiegelen) {
+  const auto modellen = Modellen();
+  const auto uitkomsten = RekenVarianten(modellen);
   for (std::size_t m = 0; m < modellen.size(); ++m) {
-    const Uitkomst& basis = uitkomsten[m * nv];
+    const Uitkomst& basis = uitkomsten[m * kPerModel];
+    if (modellen[m].gegenereerd) {
+      EXPECT_EQ(basis.code, 0) << modellen[m].naam;
+      EXPECT_FALSE(basis.rijen.empty()) << modellen[m].naam;
+    }
     if (basis.code != 0 || basis.rijen.empty()) continue;
-    ++vergeleken;
-    const auto excuus = kVerontschuldigd.find(modellen[m].naam);
-    for (std::size_t v = 1; v < nv; ++v) {
-      const Variant& var = kVarianten[v - 1];
-      SCOPED_TRACE(modellen[m].naam + ": " + std::to_string(90 * var.kwartslagen) + " degrees" +
-                   (var.spiegel ? ", mirrored" : ""));
-      ASSERT_FALSE(teksten[m * nv + v].empty());
-      const std::string verschil = Verschil(basis, uitkomsten[m * nv + v]);
-      if (excuus == kVerontschuldigd.end()) {
-        EXPECT_EQ(verschil, "");
-      }
+    for (std::size_t v = 1; v < kPerModel; ++v) {
+      SCOPED_TRACE(modellen[m].naam + ": " + Stand(v));
+      EXPECT_EQ(Verschil(basis, uitkomsten[m * kPerModel + v]), "");
     }
   }
-  EXPECT_GT(vergeleken, kGegenereerd);
+}
+
+// The day level (Laeq, group 1) of the first receiver row, as printed, in
+// every variant:
+// - niveau/blokrand.inp: building (16, 20)-(28, 28), 10 m high, between a
+//   source at (11.77, 6.96) and a receiver at (21.34, 33.71), in a frame of
+//   1 m blocks: its west and east sides lie on block edges, and both screen
+//   in every turn, as they do as given.
+// - niveau/wijkgevel_reflectie.inp: a district (10, 10)-(30, 30) with facades
+//   8 m high, source and receiver west of it: the reflection on its west
+//   facade counts as it does on a facade facing any other way.
+TEST(Draaien, ModellenVanDeRandgevallen) {
+  const std::pair<const char*, const char*> gevallen[] = {
+      {"niveau/blokrand.inp", "52.22"},
+      {"niveau/wijkgevel_reflectie.inp", "72.61"},
+  };
+  std::vector<Model> modellen;
+  for (const auto& [naam, niveau] : gevallen)
+    modellen.push_back({naam, testhulp::LeesBytes(std::string(FIXTURE_DIR) + "/industrie/" + naam)});
+  const auto uitkomsten = RekenVarianten(modellen);
+  for (std::size_t m = 0; m < modellen.size(); ++m) {
+    for (std::size_t v = 0; v < kPerModel; ++v) {
+      SCOPED_TRACE(modellen[m].naam + ": " + Stand(v));
+      const Uitkomst& u = uitkomsten[m * kPerModel + v];
+      ASSERT_EQ(u.code, 0);
+      ASSERT_FALSE(u.rijen.empty());
+      ASSERT_GT(u.rijen[0].size(), 7u);
+      EXPECT_EQ(u.rijen[0][7], std::string("  ") + gevallen[m].second);
+    }
+  }
 }
 
 }  // namespace
