@@ -18,7 +18,6 @@ constexpr int kVrij = 0;
 constexpr int kHoger = -1;
 constexpr int kVoorgevel = -2;
 constexpr int kGebouwHoogte = 1;
-// tstgbx answers with the codes of tst_pt.
 
 // The current point lies in front of the line (on the side its flag does
 // not name).
@@ -27,6 +26,8 @@ int VoorDe(const industrie::Lijnvg& l) {
   return s != 0 && s != l.dif ? kVoorgevel : (s == 0 ? 0 : 1);
 }
 
+// Building b at the reflection point; tstgbx answers with the codes of
+// tst_pt.
 int Gebouw(int b, double xr, double yr, float zstr) {
   int nll = 0, ipt = 0;
   tstgbx(xr, yr, ind_eps, b, nll, ipt);
