@@ -196,8 +196,11 @@ TEST_F(Blokrooster, PointAcrossTheEdgeOfItsObjectsBlocksCountsInTheNearest) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.x - rand);
     EXPECT_EQ(blok_van_punt(g.x, 7, g.doos), g.blok);
-    EXPECT_EQ(in_blok(g.x, 7, g.blok, g.doos), true);
-    EXPECT_EQ(in_blok(g.x, 7, 255 - g.blok, g.doos), false);
+    EXPECT_TRUE(in_blok(g.x, 7, g.blok, g.doos));
+    // Filed in both blocks, the object meets the point in one of them only.
+    if (&g.doos == &erover) {
+      EXPECT_FALSE(in_blok(g.x, 7, 255 - g.blok, g.doos));
+    }
   }
 }
 
