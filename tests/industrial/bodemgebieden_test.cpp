@@ -90,11 +90,10 @@ TEST_F(IndBodemgebieden, RuitenMetGedeeldeHoek) {
 }
 
 // A rectangle of 100 % over x 40..80 with a diamond whose corner touches the
-// path at (50, 0): from one side both segments are recorded and cancel, from
-// the other neither; the fractions are the same: middle 30/40, receiver
+// path at (50, 0): from either side the path does not change side of the
+// diamond there, so neither segment is recorded; middle 30/40, receiver
 // region 10/30.
 TEST_F(IndBodemgebieden, AanrakingVanEenHoek) {
-  std::set<int> opgeheven;
   for (double kant : {1.0, -1.0}) {
     SCOPED_TRACE(kant);
     Absorptiegebied(1, 100, 1, 1, {{40, -10}, {40, 10}, {80, 10}, {80, -10}});
@@ -104,10 +103,9 @@ TEST_F(IndBodemgebieden, AanrakingVanEenHoek) {
       Absorptiegebied(2, 50, 5, 5, {{50, 0}, {55, -5}, {50, -10}, {45, -5}});
     percz(Direct(0, 1, 1));
     VerwachtFracties(0, 0.75f, 0.3333f, "touch");
-    opgeheven.insert(Aantal(kGrensOpgeheven));
-    EXPECT_EQ(Aantal(kGrensAbsorptie) + Aantal(kGrensOpgeheven), indus_mod::nhz == 5 ? 4 : 2);
+    EXPECT_EQ(Aantal(kGrensOpgeheven), 0);
+    EXPECT_EQ(Aantal(kGrensAbsorptie), 2);
   }
-  EXPECT_EQ(opgeheven, (std::set<int>{0, 2}));
 }
 
 // The district facade segment that reflects the path is no boundary of it. A

@@ -81,7 +81,9 @@ class PadModel : public GeoModel {
                               std::initializer_list<std::pair<double, double>> punten) {
     auto segmenten = Omtrek(dynar_mod::agb, dynar_mod::lagb, eerste, Knopen(knoop, punten), nr);
     for (int s : segmenten) dynar_mod::agb[s].iperc = perc;
+    Keten(gkn_wri_mod::polygon_agb, nr, segmenten);
     gkn_wri_mod::ntalag = std::max(gkn_wri_mod::ntalag, segmenten.back());
     gkn_wri_mod::nt_agb = std::max(gkn_wri_mod::nt_agb, nr);
+    gkn_wri_mod::ns_agb = std::max(gkn_wri_mod::ns_agb, static_cast<std::int32_t>(segmenten.size()));
   }
 };

@@ -10,10 +10,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "meldingen_hulp.h"
+#include "industrial/model/geometry/ind_tolerantie.h"
 #include "niveau_model.h"
 
 namespace {
@@ -157,6 +159,113 @@ TEST_F(Randen, SweepOverDeRand) {
   }
 }
 
+// The same sweeps across outlines turned to 0°, 30°, 45°, 60°, 90°, 135°,
+// 180° and 270° (edge direction (1, 0), (97, 56), (1, 1), (56, 97), (0, 1),
+// (-1, 1), (-1, 0), (0, -1), so that every corner lies on the centimetre
+// grid): the square of each model is turned about the edge point (60, 20), its inside on the right of the edge
+// direction. The moving end steps 1 cm along the axis nearer the outline's
+// normal, from 10 cm on the other side to 10 cm on the path's side. Up to
+// 0.02 m on the other side every step gets the level of the end 10 cm from
+// the outline on the side the path runs within 0.03 dB. Beyond it the path
+// really crosses the outline: a few centimetres of other ground or terrain
+// change next to nothing (no step more than 0.015 dB), a strip counts whole
+// (the level of the end 10 cm on that side within 0.03 dB), and a facade row
+// screens an end this near it more the farther it stands behind it (not
+// compared).
+enum class Voorbij { glad, strook, vrij };
+
+struct Gedraaid {
+  const char* model;
+  bool bronEinde;
+  double langs, binnen;  // the far end: along the edge and inward from it
+  Voorbij voorbij;
+};
+
+class GedraaideRanden : public Randen {
+ protected:
+  void Sweep(std::initializer_list<Gedraaid> sweeps) {
+    struct Richting {
+      int p, q;
+    };
+    constexpr Richting richtingen[] = {{1, 0}, {97, 56}, {1, 1}, {56, 97}, {0, 1}, {-1, 1}, {-1, 0}, {0, -1}};
+    constexpr Punt c = kRand;
+    for (const Richting r : richtingen) {
+      const double lengte = std::hypot(r.p, r.q);
+      const Punt u{r.p / lengte, r.q / lengte}, in{u.y, -u.x};
+      // The corners: 100 m or more along the edge either way, 80 m or more in.
+      const double k = std::ceil(100.0 / std::max(std::abs(r.p), std::abs(r.q)));
+      const double m = std::ceil(80.0 / std::max(std::abs(r.p), std::abs(r.q)));
+      const Punt v{k * r.p, k * r.q}, w{m * r.q, -m * r.p};
+      const std::vector<std::pair<int, Punt>> hoeken = {{1, {c.x - v.x + w.x, c.y - v.y + w.y}},
+                                                        {2, {c.x + v.x + w.x, c.y + v.y + w.y}},
+                                                        {3, {c.x + v.x, c.y + v.y}},
+                                                        {4, {c.x - v.x, c.y - v.y}}};
+      // The axis along which the end steps, pointing out of the area.
+      const Punt as = std::abs(in.x) > std::abs(in.y) ? Punt{in.x > 0 ? -1.0 : 1.0, 0} : Punt{0, in.y > 0 ? -1.0 : 1.0};
+      const double perStap = 0.01 * std::abs(as.x * in.x + as.y * in.y);
+      auto cm = [](double x) { return std::round(100.0 * x) / 100.0; };
+      for (const Gedraaid& s : sweeps) {
+        const int kant = s.binnen > 0 ? -1 : 1;  // into the area or out of it
+        const Punt ver{cm(c.x + s.langs * u.x + s.binnen * in.x), cm(c.y + s.langs * u.y + s.binnen * in.y)};
+        SCOPED_TRACE(std::string(s.model) + (s.bronEinde ? " source" : " receiver") + " end, edge (" +
+                     std::to_string(r.p) + ", " + std::to_string(r.q) + "), far end (" + std::to_string(ver.x) + ", " +
+                     std::to_string(ver.y) + ")");
+        auto niveaus = [&](Punt p) {
+          return s.bronEinde ? Bereken(s.model, p, ver, hoeken) : Bereken(s.model, ver, p, hoeken);
+        };
+        // 10 cm from the outline on the path's side (zijde 1) or the other.
+        auto tienCm = [&](int zijde) {
+          const double d = -0.1 * kant * zijde;
+          return niveaus({cm(c.x + d * in.x), cm(c.y + d * in.y)});
+        };
+        const Niveaus padzijde = tienCm(1), overzijde = tienCm(-1);
+        Niveaus vorig{};
+        for (int stap = -10; stap <= 10; ++stap) {
+          const double d = 0.01 * stap * kant;
+          const Niveaus n = niveaus({cm(c.x + d * as.x), cm(c.y + d * as.y)});
+          if (-stap * perStap <= ind_eps) {
+            EXPECT_LE(Verschil(n, padzijde), 0.03f) << stap << " cm";
+          } else if (s.voorbij == Voorbij::strook) {
+            EXPECT_LE(Verschil(n, overzijde), 0.03f) << stap << " cm";
+          }
+          if (s.voorbij == Voorbij::glad && stap > -10) {
+            EXPECT_LE(Verschil(n, vorig), 0.015f) << stap << " cm";
+          }
+          vorig = n;
+        }
+      }
+    }
+  }
+};
+
+TEST_F(GedraaideRanden, Absorptiegebied) {
+  Sweep({{"absorptie.inp", true, 50, 15, Voorbij::glad},
+         {"absorptie.inp", true, 50, -15, Voorbij::glad},
+         {"absorptie.inp", false, 50, 15, Voorbij::glad},
+         {"absorptie.inp", false, 50, -15, Voorbij::glad}});
+}
+
+TEST_F(GedraaideRanden, Terrein) {
+  Sweep({{"terrein.inp", true, 50, 100, Voorbij::glad},
+         {"terrein.inp", true, 50, -15, Voorbij::glad},
+         {"terrein.inp", false, 50, 100, Voorbij::glad},
+         {"terrein.inp", false, 50, -15, Voorbij::glad}});
+}
+
+TEST_F(GedraaideRanden, Vegetatiestrook) {
+  Sweep({{"vegetatie.inp", true, 50, 100, Voorbij::strook},
+         {"vegetatie.inp", true, 50, -15, Voorbij::strook},
+         {"vegetatie.inp", false, 50, 100, Voorbij::strook},
+         {"vegetatie.inp", false, 50, -15, Voorbij::strook}});
+}
+
+// A source this near a facade stands on it, radiating outward: only away.
+TEST_F(GedraaideRanden, Woonwijk) {
+  Sweep({{"woonwijk.inp", true, 0, -51, Voorbij::vrij},
+         {"woonwijk.inp", false, 50, 100, Voorbij::vrij},
+         {"woonwijk.inp", false, 0, -51, Voorbij::vrij}});
+}
+
 // The model of the report: an area of 100 % on ground of 0 %, source 4 m on
 // its outline, receiver 2 m 10 m inside, 51 m apart. The path runs into the
 // area, so the source gets the level of a source inside it (10 cm inside:
@@ -171,6 +280,46 @@ TEST_F(Randen, BronOpDeRandVanEenBodemgebied) {
     const Niveaus n = Bereken("absorptie.inp", {60, g.y}, {110, 5});
     EXPECT_NEAR(n[kTotaal - 1], g.totaal, 0.005f) << g.y;
     EXPECT_NEAR(n[kBand250 - 1], g.band250, 0.005f) << g.y;
+  }
+}
+
+// Sources near an outline whose model check finds no area or finds it with a
+// box, and sources near the inner corner of an L: each gets the level of the
+// source on the side its path runs (the figures of the report, Laeq of the
+// day). An outline running north-south with the area to its west, the source
+// 1 cm inside, the path into the area: the level of the mirrored model. A 45°
+// outline, the source 1.41 cm outside it (more than 0.02 m from it along y)
+// or 0.71 cm either side, the path into the area. An L-shaped terrain or
+// area, the source 3 or 6 cm from the inner corner on the line of one arm's
+// edge, the path past that corner into the other arm: no crossing of the
+// other arm's edge, which the path passes 1.2 or 2.4 cm beyond its end (the
+// terrain: 0.1 dB/m over the whole path; 3 cm less of it at 49.97, 61.44).
+TEST_F(Randen, VoorbeeldenBijEenRand) {
+  struct Geval {
+    const char* model;
+    Punt s, r;
+    float laeq;
+  } gevallen[] = {
+      {"oost.inp", {109.99, 60}, {70, 60}, 68.08f},         {"schuin.inp", {49.97, 50}, {90.96, 78.68}, 66.06f},
+      {"schuin.inp", {49.98, 50}, {90.96, 78.68}, 66.06f},  {"schuin.inp", {49.99, 50}, {90.96, 78.68}, 66.06f},
+      {"l_terrein.inp", {49.94, 50}, {100, 30}, 61.43f},    {"l_terrein.inp", {49.97, 50}, {100, 30}, 61.44f},
+      {"l_gebied.inp", {49.94, 50}, {100, 30}, 65.38f},     {"l_gebied.inp", {49.97, 50}, {100, 30}, 65.38f},
+  };
+  for (const auto& g : gevallen) {
+    EXPECT_NEAR(Bereken(g.model, g.s, g.r)[kTotaal - 1], g.laeq, 0.005f) << g.model << " " << g.s.x;
+  }
+}
+
+// Nested areas whose top edges touch (the inner one's nodes 7 and 8 moved onto
+// the outer one's edge y = 20), the source 1 m outside both, the path
+// entering both at the shared edge: the inner area holds from there whatever
+// the listing order, where the path never leaves it (receiver (60, -20)) and
+// where it leaves it for the outer one (receiver (110, 5)).
+TEST_F(Randen, GenesteGebiedenMetGedeeldeRand) {
+  const std::vector<std::pair<int, Punt>> raak = {{7, {80, 20}}, {8, {40, 20}}};
+  for (const Punt r : {Punt{60, -20}, Punt{110, 5}}) {
+    SCOPED_TRACE(r.x);
+    EXPECT_EQ(Bereken("genest_omgekeerd.inp", {60, 21}, r, raak), Bereken("genest.inp", {60, 21}, r, raak));
   }
 }
 

@@ -28,14 +28,14 @@ struct Item {
 
 using Items = std::vector<Item>;
 
-// An area the path starts in, with the item where the path leaves it (0 when
-// it does not).
-struct Bronitem {
+// An area entered at one point (the source, or a crossing), with the item
+// where the path leaves it (0 when it does not).
+struct Ingang {
   std::int32_t gebied = 0;
   int uit = 0;
 };
 
-using Bronitems = std::vector<Bronitem>;
+using Ingangen = std::vector<Ingang>;
 
 float Afst(int k) { return dynar_mod::dstn[k].afst; }
 
@@ -68,16 +68,18 @@ int Volgende(Items& items, int j, std::int32_t gebied, Merk merk) {
 
 // The areas the path starts in, in number order: the area the model check
 // found for the source (the first that holds it) when the source lies clear
-// of every outline and no later area holds it; else the areas that hold the
-// path just beyond the source. False when there is no memory for them.
-bool BronGebieden(int ipad, float d, Bronitems& bron) {
+// of every outline and no later area holds it; else, and wherever the source
+// lies near an outline whether or not the check found an area there, the
+// areas that hold the path just beyond the source. False when there is no
+// memory for them.
+bool BronGebieden(int ipad, float d, Ingangen& bron) {
   const auto& w = indus_mod::wpi;
   const int iagb = gkn_wri_mod::bronn[w.ibron].iagb;
+  const bool beslist = PadBeslist(Gebiedsoort::absorptie, true);
   bron.clear();
-  if (iagb <= 0) return true;
+  if (iagb <= 0 && !beslist) return true;
   try {
-    const bool eenGebied =
-        !PadBeslist(Gebiedsoort::absorptie, true) && !NogEenGebied(Gebiedsoort::absorptie, iagb, true);
+    const bool eenGebied = !beslist && !NogEenGebied(Gebiedsoort::absorptie, iagb, true);
     const std::vector<int> gebieden =
         eenGebied ? std::vector<int>{iagb} : GebiedenOpPad(Gebiedsoort::absorptie, ipad, true, Eindstuk(true, d));
     for (int g : gebieden) bron.push_back({g, 0});
@@ -91,7 +93,7 @@ bool BronGebieden(int ipad, float d, Bronitems& bron) {
 // Pass 1: from the source, each area the path starts in and each crossing
 // into an area is paired with the next crossing of the same area's outline,
 // which leaves it.
-void Koppel(Items& items, Bronitems& bron) {
+void Koppel(Items& items, Ingangen& bron) {
   for (auto& b : bron) {
     b.uit = Volgende(items, 0, b.gebied, Merk::geen);
     if (b.uit > 0) {
@@ -118,31 +120,6 @@ int NeemUit(Items& items, int j) {
   return m;
 }
 
-// Pass 2: of two areas entered at one point, the one that reaches farther
-// toward the point is entered first. Entry 0 stays the source's end.
-void OrdenGelijkeIngangen(Items& items) {
-  for (auto& it : items) it.klaar = false;
-  auto& dstn = dynar_mod::dstn;
-  for (int j = 1; j <= indus_mod::nhz; ++j) {
-    auto& ij = items[static_cast<std::size_t>(j)];
-    if (ij.soort != kGrensAbsorptie || ij.merk != Merk::in || ij.klaar) continue;
-    ij.klaar = true;
-    for (int m = j + 1; m <= indus_mod::nhz; ++m) {
-      auto& im = items[static_cast<std::size_t>(m)];
-      if (im.soort != kGrensAbsorptie || im.klaar) continue;
-      if (im.merk == Merk::uit) break;
-      if (im.merk != Merk::in || Trekenhulp::IVGLG(Afst(m), Afst(j), ind_eps) != 0) continue;
-      im.klaar = true;
-      const int p = NeemUit(items, j);
-      const int q = NeemUit(items, m);
-      if (p > 0 && q > 0 && Afst(p) > Afst(q)) {
-        std::swap(items[static_cast<std::size_t>(j)], items[static_cast<std::size_t>(m)]);
-        std::swap(dstn[j], dstn[m]);
-      }
-    }
-  }
-}
-
 // Whether every node of area a's outline lies in area b, on its outline or
 // inside.
 bool LigtBinnen(int a, int b) {
@@ -159,13 +136,14 @@ bool LigtBinnen(int a, int b) {
   return true;
 }
 
-// Where the path leaves an area it starts in; beyond the point when never.
-float AfstUit(const Bronitem& b) { return b.uit > 0 ? Afst(b.uit) : -1.0f; }
+// Where the path leaves an area it has entered; beyond the point when never.
+float AfstUit(const Ingang& b) { return b.uit > 0 ? Afst(b.uit) : -1.0f; }
 
-// Whether area b overrides area a, both entered at the source: b when the
-// path leaves it first; where it leaves neither, or both at one point, the
-// area whose outline lies inside the other's; else the area listed later.
-bool Overheerst(const Bronitem& b, const Bronitem& a) {
+// Whether area b overrides area a, both entered at one point (the source or
+// a crossing): b when the path leaves it first; where it leaves neither, or
+// both at one point, the area whose outline lies inside the other's; else the
+// area listed later.
+bool Overheerst(const Ingang& b, const Ingang& a) {
   if (const int v = Trekenhulp::IVGLG(AfstUit(b), AfstUit(a), ind_eps); v != 0) return v > 0;
   const bool bBinnenA = LigtBinnen(b.gebied, a.gebied);
   if (bBinnenA != LigtBinnen(a.gebied, b.gebied)) return bBinnenA;
@@ -174,14 +152,39 @@ bool Overheerst(const Bronitem& b, const Bronitem& a) {
 
 // The areas the path starts in ordered as areas entered at one point: each
 // overrides those before it.
-void OrdenBronGebieden(Bronitems& bron) {
+void OrdenBronGebieden(Ingangen& bron) {
   for (std::size_t i = 1; i < bron.size(); ++i)
     for (std::size_t j = i; j > 0 && Overheerst(bron[j - 1], bron[j]); --j) std::swap(bron[j - 1], bron[j]);
 }
 
+// Pass 2: of two areas entered at one point, the one that overrides the other
+// (Overheerst) is entered last. Entry 0 stays the source's end.
+void OrdenGelijkeIngangen(Items& items) {
+  for (auto& it : items) it.klaar = false;
+  auto& dstn = dynar_mod::dstn;
+  for (int j = 1; j <= indus_mod::nhz; ++j) {
+    auto& ij = items[static_cast<std::size_t>(j)];
+    if (ij.soort != kGrensAbsorptie || ij.merk != Merk::in || ij.klaar) continue;
+    ij.klaar = true;
+    for (int m = j + 1; m <= indus_mod::nhz; ++m) {
+      auto& im = items[static_cast<std::size_t>(m)];
+      if (im.soort != kGrensAbsorptie || im.klaar) continue;
+      if (im.merk == Merk::uit) break;
+      if (im.merk != Merk::in || Trekenhulp::IVGLG(Afst(m), Afst(j), ind_eps) != 0) continue;
+      im.klaar = true;
+      const int p = NeemUit(items, j);
+      const int q = NeemUit(items, m);
+      if (Overheerst({ij.gebied, p}, {im.gebied, q})) {
+        std::swap(items[static_cast<std::size_t>(j)], items[static_cast<std::size_t>(m)]);
+        std::swap(dstn[j], dstn[m]);
+      }
+    }
+  }
+}
+
 // Pass 3: each area's fraction from its in crossing, or from the source, up to
 // its out crossing; an area entered later holds within its own stretch.
-void Fracties(const Items& items, const Bronitems& bron) {
+void FractiesLangsPad(const Items& items, const Ingangen& bron) {
   auto& dstn = dynar_mod::dstn;
   for (const auto& b : bron) {
     dstn[0].abs = AgbFractie(b.gebied);
@@ -213,12 +216,12 @@ void hz_abs(int ipad, float d) {
   for (int k = 1; k < indus_mod::nhz; ++k) dstn[k].abs = gkn_wri_mod::var.bodabs;
   if (gkn_wri_mod::ntalag <= 0) return;
   thread_local Items items;
-  thread_local Bronitems bij;
+  thread_local Ingangen bij;
   if (!MaakItems(items) || !BronGebieden(ipad, d, bij)) return;
   // A source whose path starts in no area has the ground of the model.
   if (bij.empty()) dstn[0].abs = gkn_wri_mod::var.bodabs;
   Koppel(items, bij);
   OrdenBronGebieden(bij);
   OrdenGelijkeIngangen(items);
-  Fracties(items, bij);
+  FractiesLangsPad(items, bij);
 }

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "industrial/engine/paths/bodemgebieden.h"
+#include "industrial/engine/paths/padeinde.h"
 #include "industrial/engine/paths/schermpad.h"
 #include "industrial/model/tables/dynar_mod.h"
 #include "industrial/model/tables/gkn_wri_mod.h"
@@ -22,13 +24,20 @@ bool Voegtoe(const Afst_hz& grens) {
   return true;
 }
 
-// A crossing of the leg with a segment, or nothing.
+// The absorption areas of the path whose crossings the sides of the path
+// decide (LangsHoekpunt), each once.
+thread_local std::vector<int> hoekgebieden;
+
+// A crossing of the leg with a segment, or nothing. Where the leg passes a
+// node of an absorption area's outline the crossing is kept whole and its
+// area noted: the sides of the path decide it once all are found.
 bool Grens(int ipad, const PadBeen& been, const industrie::Lijnstuk& seg, int nr, int soort, Afst_hz& grens) {
   double x = 0.0, y = 0.0;
   const int k1 = seg.knp[1], k2 = seg.knp[2];
   if (!SnijdtBeen(been, seg, k1, k2, x, y)) return false;
   grens = Afst_hz{};
-  if (!TeltBijKnoop(been, k1, k2, x, y, grens.lknp1, grens.lknp2)) return false;
+  const bool hoek = soort == kGrensAbsorptie && LangsHoekpunt(been, k1, k2);
+  if (!hoek && !TeltBijKnoop(been, k1, k2, x, y, grens.lknp1, grens.lknp2)) return false;
   if (!TeltAlsGrens(ipad, been, seg, k1, k2, x, y)) return false;
   grens.afst = AfstandOpBeen(been, x, y);
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].z, knoop_x(k2), knoop_y(k2), cord[k2].z, x, y, grens.hgt, ind_eps);
@@ -36,6 +45,7 @@ bool Grens(int ipad, const PadBeen& been, const industrie::Lijnstuk& seg, int nr
   grens.nr_bd = nr;
   grens.poot = been.poot;
   grens.tiepe = soort;
+  if (hoek) NoteerEenmaal(hoekgebieden, dynar_mod::agb[nr].nrket);
   return true;
 }
 
@@ -94,12 +104,17 @@ void HefAanrakingenOp() {
   }
 }
 
+
+// The area of an entry, 0 when it is no absorption-area boundary.
+int Absorptiegebied(const Afst_hz& g) { return g.tiepe == kGrensAbsorptie ? dynar_mod::agb[g.nr_bd].nrket : 0; }
+
 }  // namespace
 
 void hzbro(int ipad) {
   const auto& w = indus_mod::wpi;
   KenmerkVanPunt();
   indus_mod::nhz = 0;
+  hoekgebieden.clear();
   const auto& pad = indus_mod::padi[ipad];
   const int reflectorWyk = pad.isoort == kObstWijk ? pad.iobj : 0;
   for (const auto& been : BenenVanafWaarnemer(ipad)) {
@@ -109,6 +124,8 @@ void hzbro(int ipad) {
       break;
     }
   }
+  HoudEchteKruisingen(Gebiedsoort::absorptie, ipad, false, hoekgebieden, dynar_mod::dstn, indus_mod::nhz,
+                      Absorptiegebied, [](const Afst_hz& g) { return g.afst; });
   Afst_hz eind;
   eind.hgt = w.z - w.hgt;
   eind.tiepe = kGrensPadeinde;

@@ -116,6 +116,12 @@ PadBenen BenenVanafBron(int ipad) {
   return benen;
 }
 
+bool LangsHoekpunt(const PadBeen& been, int k1, int k2) {
+  for (int k : {k1, k2})
+    if (NabijStuk(knoop_x(k), knoop_y(k), been.xa, been.ya, been.xb, been.yb, ind_eps)) return true;
+  return false;
+}
+
 float AfstandOpBeen(const PadBeen& been, double x, double y) {
   return afst(been.xa, been.ya, 0.0f, x, y, 0.0f) + been.offset;
 }

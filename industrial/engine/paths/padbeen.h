@@ -47,6 +47,12 @@ inline bool IsGereflecteerd(int ipad) { return ipad != 1; }
 PadBenen BenenVanafWaarnemer(int ipad);
 PadBenen BenenVanafBron(int ipad);
 
+// Whether the leg passes within the tolerance of an end node of the segment
+// between nodes k1 and k2: there a crossing found with that tolerance may lie
+// just beyond the segment's end, or be one of two where the leg passes the
+// vertex, and only the sides of the path around it tell.
+bool LangsHoekpunt(const PadBeen& been, int k1, int k2);
+
 // Distance along the path of a point X on the leg.
 float AfstandOpBeen(const PadBeen& been, double x, double y);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <numeric>
 
 #include "industrial/engine/paths/padbeen.h"
 #include "industrial/model/geometry/ind_tolerantie.h"
@@ -145,6 +146,31 @@ std::optional<int> GebiedDoorPad(Gebiedsoort soort, int ipad, bool vanafBron, fl
 }
 
 int GebiedAanEinde(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk, int getoetst) {
-  if (getoetst <= 0) return getoetst;
   return GebiedDoorPad(soort, ipad, vanafBron, eersteStuk).value_or(getoetst);
+}
+
+void EchteKruisingen(Gebiedsoort soort, int gebied, int ipad, bool vanafBron, std::span<const float> afst,
+                     std::vector<char>& echt) {
+  thread_local std::vector<Lijnstukken> lijst;
+  thread_local std::vector<std::size_t> volgorde;
+  const std::size_t n = afst.size();
+  echt.assign(n, 0);
+  volgorde.resize(n);
+  std::iota(volgorde.begin(), volgorde.end(), std::size_t{0});
+  std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return afst[a] < afst[b]; });
+  Omtrek(soort, gebied, lijst);
+  const auto& pad = indus_mod::padi[ipad];
+  const float lengte = pad.d1 + pad.d2;
+  auto binnen = [&](float van, float tot) {
+    double x = 0.0, y = 0.0;
+    PuntOpPad(ipad, vanafBron, 0.5f * (van + tot), x, y);
+    return StriktBinnen(x, y, lijst);
+  };
+  bool kant = n > 0 && binnen(0.0f, afst[volgorde[0]]);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float hier = afst[volgorde[i]];
+    const bool na = binnen(hier, i + 1 < n ? afst[volgorde[i + 1]] : lengte);
+    echt[volgorde[i]] = na != kant;
+    kant = na;
+  }
 }

@@ -15,7 +15,8 @@ float Fractie(float a, float lengte, float randfractie) {
   return lengte > 0.0f ? percz2(a, a - lengte) / lengte : randfractie;
 }
 
-void Fracties(float d, indus_mod::Bodem_abs& regio) {
+// The absorbing fractions of the three regions of a path of length d.
+void RegioFracties(float d, indus_mod::Bodem_abs& regio) {
   const auto& dstn = dynar_mod::dstn;
   const int nhz = indus_mod::nhz;
   if (nhz <= 1) {
@@ -53,5 +54,5 @@ void percz(int ipad) {
   Gebiedslengten(dakKortPad ? f_rbron(ipad) : std::min(30.0f * hs, d), indus_mod::wpi.hgt, d, regio);
   hzbro(ipad);
   hz_abs(ipad, d);
-  Fracties(d, regio);
+  RegioFracties(d, regio);
 }

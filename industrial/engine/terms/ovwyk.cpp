@@ -19,6 +19,7 @@
 #include "industrial/model/geometry/knoop_xy.h"
 #include "industrial/model/messages/process_err.h"
 #include "industrial/prep/checks/gebied_waarde.h"
+#include "industrial/prep/checks/gevels.h"
 #include "traffic/model/geometry/un_c_rekenhulp.h"
 
 namespace {
@@ -65,11 +66,20 @@ int WijkGrenzen() {
   return n;
 }
 
+// Whether the end stands on a district facade.
+bool EindeOpWijkgevel(bool vanafBron) {
+  const auto& w = indus_mod::wpi;
+  if (!vanafBron) return PuntOpWijkgevel(w.itype, w.isoort);
+  const auto& b = gkn_wri_mod::bronn[w.ibron];
+  return BronOpWijkgevel(b.itype, b.isoort);
+}
+
 // The minimum house attenuation at one end of the path: the value the model
 // check found, unless the end lies near a district outline, where the
-// district the path runs in there holds.
+// district the path runs in there holds, whatever the check found. An end on
+// a district facade has none.
 float WijkwaardeAanEinde(int ipad, bool vanafBron, float waarde) {
-  if (waarde <= 0.0f) return waarde;
+  if (EindeOpWijkgevel(vanafBron)) return waarde;
   const std::optional<int> wijk =
       GebiedDoorPad(Gebiedsoort::woonwijk, ipad, vanafBron, Eindstuk(vanafBron, indus_mod::wpi.dhor));
   if (!wijk) return waarde;

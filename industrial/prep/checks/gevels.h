@@ -15,6 +15,14 @@ inline constexpr int kGevelGebouw = 1;
 inline constexpr int kGevelBebouwing = 2;
 inline constexpr int kGevelWijk = 3;
 
+// A source of wall type `type` (0, 2 or 5) tied to a facade of kind
+// `gevelsoort`, or a facade point (kind 0) tied to one, stands on a district
+// facade and radiates or listens outward: no house attenuation holds there.
+inline bool BronOpWijkgevel(int type, int gevelsoort) {
+  return (type == 0 || type == 2 || type == 5) && gevelsoort == kGevelWijk;
+}
+inline bool PuntOpWijkgevel(int puntsoort, int gevelsoort) { return puntsoort == 0 && gevelsoort == kGevelWijk; }
+
 struct Gevel {
   int soort = 0;   // kGevelGebouw, kGevelBebouwing, kGevelWijk
   int object = 0;  // building, built-up area or district

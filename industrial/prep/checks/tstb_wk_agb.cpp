@@ -13,8 +13,6 @@ using namespace gkn_wri_mod;
 
 namespace {
 
-bool Wandtype(int t) { return t == 0 || t == 2 || t == 5; }
-
 void Bron(int s) {
   auto& b = bronn[s];
   const double x = knoop_x(b.knp), y = knoop_y(b.knp);
@@ -25,8 +23,7 @@ void Bron(int s) {
   if (meer) MeldObject(6, 2837, b.kenmerk, s);
   pt_ter(x, y, b.iter, meer);
   if (meer) MeldObject(6, 2838, b.kenmerk, s);
-  const bool opWijkgevel = Wandtype(b.itype) && b.isoort == kGevelWijk;
-  b.wykb = b.iwk < 1 || opWijkgevel ? 0.0f : EersteWijk(b.iwk).dhuis;
+  b.wykb = b.iwk < 1 || BronOpWijkgevel(b.itype, b.isoort) ? 0.0f : EersteWijk(b.iwk).dhuis;
   b.bodabs = b.iagb <= 0 ? var.bodabs : AgbFractie(b.iagb);
 }
 

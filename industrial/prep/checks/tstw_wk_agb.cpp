@@ -12,8 +12,6 @@ using namespace gkn_wri_mod;
 
 namespace {
 
-constexpr int kGevelpunt = 0;
-
 void Waarneempunt(int i) {
   auto& w = wnp[i];
   const double x = knoop_x(w.knp), y = knoop_y(w.knp);
@@ -23,9 +21,8 @@ void Waarneempunt(int i) {
   pt_agb(x, y, w.iagb, meer);
   pt_ter(x, y, w.iter, meer);
   if (meer) MeldObject(2, 2938, w.kenmerk, i);
-  const bool opWijkgevel = w.isoort == kGevelpunt && w.iobjsrt == kGevelWijk;
   w.wykw = w.wykw2 = 0.0f;
-  if (w.iwk < 1 || opWijkgevel) return;
+  if (w.iwk < 1 || PuntOpWijkgevel(w.isoort, w.iobjsrt)) return;
   w.wykw = EersteWijk(w.iwk).dhuis;
   w.wykw2 = EersteWijk(w.iwk).dvrij;
 }
