@@ -53,10 +53,6 @@ std::span<const industrie::ObjInBlok> objecten_rond_punt(int ilst, int soort, do
   return lijst;
 }
 
-bool in_blok(double x, double y, int nr, const Doos& doos) {
-  int i = 0, j = 0;
-  isinblok(x, y, i, j);
-  if (i == 0) return false;
-  // The block that holds the point holds the object too when it is `nr`.
-  return i + blok.nbx * (j - 1) == nr || blok_van_punt(x, y, doos) == nr;
+bool in_blok(double x, double y, int nr, int soort, int k) {
+  return blok_van_punt(x, y, blok_bereik(soort, k)) == nr;
 }
