@@ -161,11 +161,45 @@ TEST_F(Blokrooster, BuildingAcrossABlockEdgeIsGatheredTwice) {
   EXPECT_EQ(cool[1][0].iblk, 127);
   EXPECT_EQ(cool[1][1].nr, 1);
   EXPECT_EQ(cool[1][1].iblk, 128);
-  // The calculation's block query: a point on the edge of blocks 127 and 128
-  // lies in exactly one of them.
-  EXPECT_NE(in_blok(blok.x[128], 7, 127), in_blok(blok.x[128], 7, 128));
-  EXPECT_TRUE(in_blok(blok.x[128] + 0.1, 7, 128));
-  EXPECT_FALSE(in_blok(blok.x[128] + 0.1, 7, 127));
+  // Its blocks, and the calculation's block query: a point of the building
+  // on the edge of blocks 127 and 128 counts in exactly one of them.
+  const industrie::Blokbereik& b = blok_bereik(industrie::kSoortGebouw, 1);
+  EXPECT_EQ(std::tuple(b.i1, b.i2, b.j1, b.j2), std::tuple(1, 2, 4, 4));
+  EXPECT_NE(in_blok(blok.x[128], 7, 127, industrie::kSoortGebouw, 1),
+            in_blok(blok.x[128], 7, 128, industrie::kSoortGebouw, 1));
+  EXPECT_TRUE(in_blok(blok.x[128] + 0.1, 7, 128, industrie::kSoortGebouw, 1));
+  EXPECT_FALSE(in_blok(blok.x[128] + 0.1, 7, 127, industrie::kSoortGebouw, 1));
+}
+
+// An object whose box begins on the edge between columns 1 and 2 (x 1.381)
+// is filed in column 2 only. A point of it that lies across that edge by a
+// rounding error, or by up to the 0.02 m that put it on the object, counts
+// in column 2, where the object is found; a point of an object filed in both
+// columns counts in the block that holds it. Row 4: blocks 127 and 128.
+TEST_F(Blokrooster, PointAcrossTheEdgeOfItsObjectsBlocksCountsInTheNearest) {
+  Punt(1, 0, 0);
+  Punt(2, 98, 98);
+  setblok();
+  const double rand = blok.x[128];
+  const industrie::Blokbereik kolom2{2, 2, 4, 4}, beide{1, 2, 4, 4};
+  struct Geval {
+    double x;
+    const industrie::Blokbereik& bereik;
+    int blok;
+  } gevallen[] = {
+      {rand, kolom2, 128},
+      {rand - 1e-13, kolom2, 128},  // the crossing a rounding error west of the side
+      {rand - 0.02, kolom2, 128},
+      {rand + 0.2, kolom2, 128},
+      {rand - 1e-13, beide, 127},
+      {rand - 0.2, beide, 127},
+      {rand + 0.2, beide, 128},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.x - rand);
+    EXPECT_EQ(blok_van_punt(g.x, 7, g.bereik), g.blok);
+  }
+  EXPECT_EQ(blok_van_punt(7, 7, industrie::Blokbereik{}), 0);  // an object filed nowhere
 }
 
 using BlokroosterDeathTest = Blokrooster;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "geo_model.h"
@@ -15,6 +18,26 @@
 namespace {
 
 using namespace gkn_wri_mod;
+
+// One point against an outline: the point (x, y), the tolerance, and IRES,
+// KNP and IOBJ as expected (-7: not written).
+struct PuntGeval {
+  double x, y, eps;
+  int ires, knp, iobj;
+};
+
+// The outline and every point turned by quarter turns about the origin, and
+// mirrored in the y axis: the answers do not change, since the node and edge
+// numbers go with them.
+struct Stand {
+  int kwartslagen;
+  bool spiegel;
+};
+std::pair<double, double> Gedraaid(double x, double y, const Stand& s) {
+  if (s.spiegel) x = -x;
+  for (int k = 0; k < s.kwartslagen; ++k) std::tie(x, y) = std::pair{-y, x};
+  return {x, y};
+}
 
 class IndGebieden : public GeoModel {
  protected:
@@ -32,60 +55,87 @@ class IndGebieden : public GeoModel {
     }
     return lijst;
   }
+
+  static void ToetsPunten(const std::vector<std::pair<double, double>>& hoeken, int eerste,
+                   std::initializer_list<PuntGeval> gevallen) {
+    for (int kwartslagen = 0; kwartslagen < 4; ++kwartslagen) {
+      for (bool spiegel : {false, true}) {
+        const Stand stand{kwartslagen, spiegel};
+        std::vector<int> knopen;
+        for (std::size_t k = 0; k < hoeken.size(); ++k) {
+          const auto [x, y] = Gedraaid(hoeken[k].first, hoeken[k].second, stand);
+          Knoop(static_cast<int>(k) + 1, x, y);
+          knopen.push_back(static_cast<int>(k) + 1);
+        }
+        const auto lijst = Veelhoek(knopen, eerste);
+        for (const auto& g : gevallen) {
+          const auto [x, y] = Gedraaid(g.x, g.y, stand);
+          SCOPED_TRACE("(" + std::to_string(g.x) + ", " + std::to_string(g.y) + ") turned " +
+                       std::to_string(90 * kwartslagen) + (spiegel ? " mirrored" : ""));
+          int ires = -9, knp = -7, iobj = -7;
+          tst_pt(x, y, lijst, static_cast<int>(lijst.size()), ires, knp, iobj, g.eps);
+          EXPECT_EQ(ires, g.ires);
+          EXPECT_EQ(knp, g.knp);
+          EXPECT_EQ(iobj, g.iobj);
+        }
+      }
+    }
+  }
 };
 
 using IndGebiedenDeathTest = IndGebieden;
 
-struct PuntGeval {
-  double x, y;
-  int ires, knp, iobj;
-};
-
-void ToetsPunten(const std::vector<Lijnstukken>& lijst, std::initializer_list<PuntGeval> gevallen) {
-  for (const auto& g : gevallen) {
-    int ires = -9, knp = -7, iobj = -7;
-    tst_pt(g.x, g.y, lijst, static_cast<int>(lijst.size()), ires, knp, iobj, ind_eps);
-    EXPECT_EQ(ires, g.ires) << "(" << g.x << ", " << g.y << ")";
-    EXPECT_EQ(knp, g.knp) << "(" << g.x << ", " << g.y << ")";
-    EXPECT_EQ(iobj, g.iobj) << "(" << g.x << ", " << g.y << ")";
-  }
-}
+constexpr double kStrikt = 0.001;
 
 // Square 0-10: edges 11 bottom, 12 right, 13 top, 14 left; corners 1 to 4.
+// On the outline means within EPS of it as a distance, whatever the
+// direction of the edge; within EPS of a corner, on that corner.
 TEST_F(IndGebieden, TstPtOnASquare) {
-  auto lijst = Veelhoek(Knopen(1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 11);
-  ToetsPunten(lijst, {
-      {5, 5, 1, 0, 0},
-      {15, 5, 0, -7, -7},      // outside the box: no ray, nothing written
-      {5, 10, 2, 0, 13},
-      {5, 10.015, 2, 0, 13},   // within EPS of the top edge
-      {10, 10, 3, 3, 12},      // the corner, found on the first edge that has it
-      {10.01, 9.99, 3, 3, 12},
-      {0, 0, 3, 1, 11},
-      {5, 9.9, 1, 0, 0},
-      {5, -0.5, 0, -7, -7},
-      // The first ray runs along the vertical edges: on the right edge the
-      // corners are crossed with the edges' other ends off the ray's
-      // reference side, so nothing counts; on the left edge both count.
-      {10, 5, 0, 0, 0},
-      {0, 5, 1, 0, 0},
+  ToetsPunten({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 11, {
+      {5, 5, ind_eps, 1, 0, 0},
+      {15, 5, ind_eps, 0, -7, -7},      // outside the box: no ray, nothing written
+      {5, -0.5, ind_eps, 0, -7, -7},
+      {5, 10, ind_eps, 2, 0, 13},
+      {5, 10.015, ind_eps, 2, 0, 13},   // 1.5 cm from the top edge
+      {5, 9.985, ind_eps, 2, 0, 13},
+      {5, 9.975, ind_eps, 1, 0, 0},     // 2.5 cm inside it
+      {10, 5, ind_eps, 2, 0, 12},       // the vertical edges alike
+      {0, 5, ind_eps, 2, 0, 14},
+      {10.015, 5, ind_eps, 2, 0, 12},
+      {-0.015, 5, ind_eps, 2, 0, 14},
+      {9.975, 5, ind_eps, 1, 0, 0},
+      {10, 10, ind_eps, 3, 3, 12},      // the corner, found on the first edge that has it
+      {10.01, 9.99, ind_eps, 3, 3, 12}, // 1.4 cm from it
+      {0, 0, ind_eps, 3, 1, 11},
+      // 2.12 cm from the corner, in x and in y within 1.5 cm: off the
+      // outline, outside.
+      {10.015, 10.015, ind_eps, 0, 0, 0},
+      // A small EPS is a strict test: 5 mm beside an edge is inside or
+      // outside.
+      {0.005, 5, kStrikt, 1, 0, 0},
+      {-0.005, 5, kStrikt, 0, 0, 0},
+      {9.995, 5, kStrikt, 1, 0, 0},
+      {10.005, 5, kStrikt, 0, 0, 0},
+      {5, 10.0005, kStrikt, 2, 0, 13},
   });
 }
 
 // L-shape: corners 1 (0,0), 2 (10,0), 3 (10,4), 4 (4,4), 5 (4,10), 6 (0,10);
 // edges 21 to 26.
 TEST_F(IndGebieden, TstPtOnAnLShape) {
-  auto lijst = Veelhoek(Knopen(1, {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}}), 21);
-  ToetsPunten(lijst, {
-      {2, 8, 1, 0, 0},
-      {8, 2, 1, 0, 0},
-      {7, 7, 0, 0, 0},    // in the notch, inside the box
-      {4, 4, 3, 4, 23},   // the reflex corner
-      {7, 4, 2, 0, 23},
-      {2, 10, 2, 0, 25},
-      {4, 7, 0, 0, 0},    // on a vertical edge with the inside on its left
-      {0, 5, 1, 0, 0},    // on a vertical edge with the inside on its right
-      {10, 2, 0, 0, 0},
+  ToetsPunten({{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}}, 21, {
+      {2, 8, ind_eps, 1, 0, 0},
+      {8, 2, ind_eps, 1, 0, 0},
+      {7, 7, ind_eps, 0, 0, 0},          // in the notch, inside the box
+      {4, 4, ind_eps, 3, 4, 23},         // the reflex corner
+      {4.01, 4.01, ind_eps, 3, 4, 23},
+      {4.015, 4.015, ind_eps, 2, 0, 23}, // 2.12 cm from the corner, 1.5 cm from edge 23
+      {3.985, 3.985, ind_eps, 1, 0, 0},  // 2.12 cm from both edges, inside
+      {7, 4, ind_eps, 2, 0, 23},
+      {2, 10, ind_eps, 2, 0, 25},
+      {4, 7, ind_eps, 2, 0, 24},         // vertical edges with the inside on either side
+      {0, 5, ind_eps, 2, 0, 26},
+      {10, 2, ind_eps, 2, 0, 22},
   });
 }
 

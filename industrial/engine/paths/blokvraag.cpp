@@ -53,8 +53,6 @@ std::span<const industrie::ObjInBlok> objecten_rond_punt(int ilst, int soort, do
   return lijst;
 }
 
-bool in_blok(double x, double y, int nr) {
-  int i = 0, j = 0;
-  isinblok(x, y, i, j);
-  return i > 0 && i + blok.nbx * (j - 1) == nr;
+bool in_blok(double x, double y, int nr, int soort, int k) {
+  return blok_van_punt(x, y, blok_bereik(soort, k)) == nr;
 }

@@ -31,6 +31,9 @@ std::span<const industrie::ObjInBlok> objecten_in_blokken(int ilst, int nblk, in
 std::span<const industrie::ObjInBlok> objecten_rond_punt(int ilst, int soort, double a, int b, double c,
                                                          double x, double y, int& c1, int& c3);
 
-// (x, y) lies in block `nr` as the grid files points: a point on a block
-// edge belongs to exactly one block.
-bool in_blok(double x, double y, int nr);
+// The point (x, y) of object k of kind soort counts in block `nr`, one of
+// the blocks the object is filed in: a point on a block edge counts in
+// exactly one of them, and a point that lies across the edge of the
+// object's blocks by no more than the tolerance that put it on the object
+// counts in the nearest, so that the object keeps it in every direction.
+bool in_blok(double x, double y, int nr, int soort, int k);

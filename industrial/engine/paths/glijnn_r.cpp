@@ -18,10 +18,6 @@ constexpr int kVrij = 0;
 constexpr int kHoger = -1;
 constexpr int kVoorgevel = -2;
 constexpr int kGebouwHoogte = 1;
-// Codes of tstgbx and tst_pt.
-constexpr int kBuiten = 0;
-constexpr int kOpZijde = 2;
-constexpr int kOpHoek = 3;
 
 // The current point lies in front of the line (on the side its flag does
 // not name).
@@ -30,11 +26,13 @@ int VoorDe(const industrie::Lijnvg& l) {
   return s != 0 && s != l.dif ? kVoorgevel : (s == 0 ? 0 : 1);
 }
 
+// Building b at the reflection point; tstgbx answers with the codes of
+// tst_pt.
 int Gebouw(int b, double xr, double yr, float zstr) {
   int nll = 0, ipt = 0;
   tstgbx(xr, yr, ind_eps, b, nll, ipt);
-  if (ipt == kBuiten) return kVrij;
-  if (ipt == kOpZijde && VoorDe(gkn_wri_mod::geb[b].zlvg[nll]) == kVoorgevel) return kVoorgevel;
+  if (ipt == kPtBuiten) return kVrij;
+  if (ipt == kPtOpZijde && VoorDe(gkn_wri_mod::geb[b].zlvg[nll]) == kVoorgevel) return kVoorgevel;
   float h = 0.0f;
   int fout = 0;
   hptgeb(b, xr, yr, h, fout, kGebouwHoogte);
@@ -63,17 +61,19 @@ bool LagerDanEinden(const industrie::Lijnstuk& s, float zstr) {
   return zstr < gkn_wri_mod::cord[s.knp[1]].z || zstr < gkn_wri_mod::cord[s.knp[2]].z;
 }
 
-// One district or built-up area with its outline `omtrek` and its segments
-// `leden` (for the inside case), the reflector kind `soort`.
+// District or built-up area nr with its outline `omtrek` and its segments
+// `leden` (for the inside case), the reflector kind `soort`. A reflection
+// point lies on its own reflector, so on the outline of the object that the
+// reflector belongs to: never inside that object.
 template <class Seg>
-int Gebied(const std::vector<Lijnstukken>& omtrek, const std::vector<Lijnstukken>& leden,
+int Gebied(int nr, const std::vector<Lijnstukken>& omtrek, const std::vector<Lijnstukken>& leden,
            const industrie::Tabel<Seg>& seg, int soort, const indus_mod::Rflpad& pad, double xr, double yr,
            float zstr) {
+  if (pad.isoort == soort && seg[pad.iobj].nrket == nr) return kVrij;
   int ires = 0, knp = 0, t = 0;
   tst_pt(xr, yr, omtrek, static_cast<int>(omtrek.size()), ires, knp, t, ind_eps);
-  if (ires == kBuiten) return kVrij;
-  if (ires == kOpZijde || ires == kOpHoek) {
-    if (pad.isoort == soort && pad.iobj == t) return kVrij;
+  if (ires == kPtBuiten) return kVrij;
+  if (ires == kPtOpZijde || ires == kPtOpHoek) {
     const int v = VoorDe(seg[t]);
     if (v == kVoorgevel) return kVoorgevel;
     if (v != 0) return LagerDanEinden(seg[t], zstr) ? kHoger : kVrij;
@@ -92,7 +92,7 @@ int Wijken(const indus_mod::Rflpad& pad, double xr, double yr, float zstr) {
   for (int d = 1; d <= gkn_wri_mod::nt_wyk; ++d) {
     LijstUitKetens(d, gkn_wri_mod::ntalwk, wyk, lwyk, omtrek);
     if (omtrek.empty()) continue;
-    const int r = Gebied(omtrek, omtrek, wyk, kRflWijk, pad, xr, yr, zstr);
+    const int r = Gebied(d, omtrek, omtrek, wyk, kRflWijk, pad, xr, yr, zstr);
     if (r != kVrij) return r;
   }
   return kVrij;
@@ -105,7 +105,7 @@ int Bebouwingen(const indus_mod::Rflpad& pad, double xr, double yr, float zstr) 
     if (gkn_wri_mod::polygon_beb(a, 0) < 1) continue;
     LijstUitPolygon(gkn_wri_mod::polygon_beb, a, beb, lbeb, omtrek);
     LijstUitKetens(a, gkn_wri_mod::ntalbb, beb, lbeb, leden);
-    const int r = Gebied(omtrek, leden, beb, kRflBebouwing, pad, xr, yr, zstr);
+    const int r = Gebied(a, omtrek, leden, beb, kRflBebouwing, pad, xr, yr, zstr);
     if (r != kVrij) return r;
   }
   return kVrij;

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "industrial/model/geometry/knoop_xy.h"
+#include "industrial/model/geometry/nabij.h"
 #include "industrial/model/tables/indus_mod.h"
 #include "industrial/model/tables/objectrecords.h"
 
@@ -46,23 +46,6 @@ inline bool IsGereflecteerd(int ipad) { return ipad != 1; }
 // from the source with the source leg first.
 PadBenen BenenVanafWaarnemer(int ipad);
 PadBenen BenenVanafBron(int ipad);
-
-// Whether P lies within plan distance r of the segment from (x1, y1) to
-// (x2, y2). Inline: the test runs for every outline segment of a kind at
-// every end of every path.
-inline bool NabijStuk(double x, double y, double x1, double y1, double x2, double y2, double r) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double l2 = dx * dx + dy * dy;
-  const double t = l2 > 0.0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0) : 0.0;
-  const double ex = x - (x1 + t * dx), ey = y - (y1 + t * dy);
-  return ex * ex + ey * ey <= r * r;
-}
-
-// Whether P lies within plan distance r of the segment between nodes k1 and
-// k2.
-inline bool NabijLijnstuk(double x, double y, int k1, int k2, double r) {
-  return NabijStuk(x, y, knoop_x(k1), knoop_y(k1), knoop_x(k2), knoop_y(k2), r);
-}
 
 // Whether the leg passes within the tolerance of an end node of the segment
 // between nodes k1 and k2: there a crossing found with that tolerance may lie

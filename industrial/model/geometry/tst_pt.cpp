@@ -9,6 +9,7 @@
 #include "industrial/model/geometry/ind_tolerantie.h"
 #include "industrial/model/geometry/knoop_xy.h"
 #include "industrial/model/geometry/lvg_idif_r.h"
+#include "industrial/model/geometry/nabij.h"
 #include "industrial/model/messages/programma_stop.h"
 #include "traffic/model/geometry/un_c_rekenhulp.h"
 
@@ -44,54 +45,67 @@ struct Straal {
   int bl = 0;
 };
 
-Straal MaakStraal(double XP, double YP, int k) {
+Straal MaakStraal(double XP, double YP, int k, double tol) {
   double theta = static_cast<double>(static_cast<float>(k - 1) * graadFractie) * ind_pi;
   Straal s;
   lvg_idif_r(XP, YP, XP + straalLengte * std::sin(theta), YP + straalLengte * std::cos(theta), s.a,
              s.b, s.c, s.dif);
   double xv = XP, yv = YP;
-  Trekenhulp::LOODL(s.a, s.b, s.c, XP, YP, s.al, s.bl, s.cl, xv, yv, ind_eps);
+  Trekenhulp::LOODL(s.a, s.b, s.c, XP, YP, s.al, s.bl, s.cl, xv, yv, tol);
   return s;
 }
 
 // A crossing through an end point of the edge counts only when the edge's
 // other end lies on the reference side of the ray, so that a corner shared by
 // two edges is counted once.
-bool TeltKruising(const Straal& s, Punt S, Punt E1, Punt E2) {
-  auto kant = [&](Punt E) {
-    return Trekenhulp::IVGLG(Trekenhulp::DLL(E.x, E.y, s.a, s.b, s.c, ind_eps), 0, ind_eps);
-  };
-  if (Trekenhulp::VGLKP(S.x, S.y, E1.x, E1.y, ind_eps)) return kant(E2) == s.dif;
-  if (Trekenhulp::VGLKP(S.x, S.y, E2.x, E2.y, ind_eps)) return kant(E1) == s.dif;
+bool TeltKruising(const Straal& s, Punt S, Punt E1, Punt E2, double tol) {
+  auto kant = [&](Punt E) { return Trekenhulp::IVGLG(Trekenhulp::DLL(E.x, E.y, s.a, s.b, s.c, tol), 0, tol); };
+  if (Trekenhulp::VGLKP(S.x, S.y, E1.x, E1.y, tol)) return kant(E2) == s.dif;
+  if (Trekenhulp::VGLKP(S.x, S.y, E2.x, E2.y, tol)) return kant(E1) == s.dif;
   return true;
 }
 
-enum class Uitkomst { Onbeslist, Binnen, Buiten, Rand, Hoek };
+enum class Uitkomst { Onbeslist, Binnen, Buiten };
 
-// Casts one ray; a corner or an edge through P decides at once.
-Uitkomst VolgStraal(double XP, double YP, std::span<const Lijnstukken> lijst, int N, int k,
-                    int& KNP, int& IOBJ, double EPS) {
-  Straal s = MaakStraal(XP, YP, k);
+// P within EPS of a corner (IRES 3) or, farther from every corner, of an
+// edge (IRES 2), measured as a distance in the plan; the first edge in list
+// order that has it answers.
+bool OpOmtrek(double XP, double YP, std::span<const Lijnstukken> lijst, int N, double EPS, int& IRES, int& KNP,
+              int& IOBJ) {
+  for (int i = 0; i < N; ++i) {
+    const Lijnstukken& l = lijst[i];
+    for (int knoop : {l.k1, l.k2}) {
+      if (!NabijLijnstuk(XP, YP, knoop, knoop, EPS)) continue;
+      IRES = kPtOpHoek;
+      KNP = knoop;
+      IOBJ = l.nr;
+      return true;
+    }
+  }
+  for (int i = 0; i < N; ++i) {
+    const Lijnstukken& l = lijst[i];
+    if (!NabijLijnstuk(XP, YP, l.k1, l.k2, EPS)) continue;
+    IRES = kPtOpZijde;
+    IOBJ = l.nr;
+    return true;
+  }
+  return false;
+}
+
+// Casts one ray from P, which lies farther than tol from every edge: inside
+// when both halves cross the outline an odd number of times, outside when
+// both an even number.
+Uitkomst VolgStraal(double XP, double YP, std::span<const Lijnstukken> lijst, int N, int k, double tol) {
+  Straal s = MaakStraal(XP, YP, k, tol);
   int positief = 0, negatief = 0;
   for (int i = 0; i < N; ++i) {
     const Lijnstukken& l = lijst[i];
     Punt E1 = Knoop(l.k1), E2 = Knoop(l.k2);
-    for (auto [E, knoop] : {std::pair{E1, l.k1}, std::pair{E2, l.k2}}) {
-      if (Trekenhulp::VGLKP(XP, YP, E.x, E.y, EPS)) {
-        KNP = knoop;
-        IOBJ = l.nr;
-        return Uitkomst::Hoek;
-      }
-    }
     Punt S;
-    if (!Trekenhulp::ISNPNT(l.a, l.b, l.c, s.a, s.b, s.c, S.x, S.y, ind_eps)) continue;
-    if (!Trekenhulp::KNOTSS(S.x, S.y, E1.x, E1.y, E2.x, E2.y, ind_eps)) continue;
-    if (Trekenhulp::VGLKP(XP, YP, S.x, S.y, EPS)) {
-      IOBJ = l.nr;
-      return Uitkomst::Rand;
-    }
-    if (!TeltKruising(s, S, E1, E2)) continue;
-    double d = Trekenhulp::DLL(S.x, S.y, s.al, s.bl, s.cl, ind_eps);
+    if (!Trekenhulp::ISNPNT(l.a, l.b, l.c, s.a, s.b, s.c, S.x, S.y, tol)) continue;
+    if (!Trekenhulp::KNOTSS(S.x, S.y, E1.x, E1.y, E2.x, E2.y, tol)) continue;
+    if (!TeltKruising(s, S, E1, E2, tol)) continue;
+    double d = Trekenhulp::DLL(S.x, S.y, s.al, s.bl, s.cl, tol);
     if (d > 0) ++positief;
     if (d < 0) ++negatief;
   }
@@ -112,18 +126,18 @@ Uitkomst VolgStraal(double XP, double YP, std::span<const Lijnstukken> lijst, in
 
 void tst_pt(double XP, double YP, std::span<const Lijnstukken> lijst, int N, int& IRES,
             int& KNP, int& IOBJ, double EPS) {
-  IRES = 0;
+  IRES = kPtBuiten;
   N = std::min(N, static_cast<int>(lijst.size()));
   if (N <= 1) return;
   if (BuitenDoos(XP, YP, lijst, N)) return;
-  IRES = -1;
   KNP = 0;
   IOBJ = 0;
-  static constexpr int antwoord[] = {-1, 1, 0, 2, 3};
+  if (OpOmtrek(XP, YP, lijst, N, EPS, IRES, KNP, IOBJ)) return;
+  const double tol = std::min(EPS, ind_eps);
   for (int k = 1; k <= aantalStralen; ++k) {
-    Uitkomst u = VolgStraal(XP, YP, lijst, N, k, KNP, IOBJ, EPS);
+    Uitkomst u = VolgStraal(XP, YP, lijst, N, k, tol);
     if (u != Uitkomst::Onbeslist) {
-      IRES = antwoord[static_cast<int>(u)];
+      IRES = u == Uitkomst::Binnen ? kPtBinnen : kPtBuiten;
       return;
     }
   }

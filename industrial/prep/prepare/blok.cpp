@@ -71,13 +71,17 @@ void Rooster() {
   }
 }
 
-// Enters object k into every block that its box overlaps, column by column.
+// Enters object k into every block that its box overlaps, column by column,
+// and notes those blocks as its range (none where a side of the box lies
+// outside the frame).
 void Plaats(int k, double x1, double x2, double y1, double y2, Reeks<std::int32_t, 1, kMaxBlokken>& aantal,
-            Reeks<std::vector<std::int32_t>, 1, kMaxBlokken>& lijst) {
-  int i1 = Kolom(x1), i2 = Kolom(x2), j1 = Rij(y1), j2 = Rij(y2);
-  if (i1 == 0 || i2 == 0 || j1 == 0 || j2 == 0) return;
-  for (int i = i1; i <= i2; ++i) {
-    for (int j = j1; j <= j2; ++j) {
+            Reeks<std::vector<std::int32_t>, 1, kMaxBlokken>& lijst, std::vector<Blokbereik>& bereik) {
+  Blokbereik b{Kolom(x1), Kolom(x2), Rij(y1), Rij(y2)};
+  if (b.Leeg()) b = {};
+  bereik[static_cast<std::size_t>(k)] = b;
+  if (b.Leeg()) return;
+  for (int i = b.i1; i <= b.i2; ++i) {
+    for (int j = b.j1; j <= b.j2; ++j) {
       int n = Bloknummer(i, j);
       if (aantal[n] >= kMaxPerBlok) {
         process_err(5, 2791);
@@ -91,12 +95,13 @@ void Plaats(int k, double x1, double x2, double y1, double y2, Reeks<std::int32_
 
 template <class Seg>
 void PlaatsSegmenten(const Tabel<Seg>& tabel, int n, Reeks<std::int32_t, 1, kMaxBlokken>& aantal,
-                     Reeks<std::vector<std::int32_t>, 1, kMaxBlokken>& lijst) {
+                     Reeks<std::vector<std::int32_t>, 1, kMaxBlokken>& lijst, std::vector<Blokbereik>& bereik) {
+  bereik.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, Blokbereik{});
   for (int k = 1; k <= n; ++k) {
     int p = tabel[k].knp[1], q = tabel[k].knp[2];
     if (!KnoopInBereik(p) || !KnoopInBereik(q)) continue;
     Plaats(k, std::min(knoop_x(p), knoop_x(q)), std::max(knoop_x(p), knoop_x(q)),
-           std::min(knoop_y(p), knoop_y(q)), std::max(knoop_y(p), knoop_y(q)), aantal, lijst);
+           std::min(knoop_y(p), knoop_y(q)), std::max(knoop_y(p), knoop_y(q)), aantal, lijst, bereik);
   }
 }
 
@@ -156,19 +161,37 @@ void setblok() {
   blok.ymin = kdr.y[1];
   blok.ymax = kdr.y[3];
   Rooster();
+  blok.rgeb.assign(static_cast<std::size_t>(std::max(ntalg, 0)) + 1, Blokbereik{});
   for (int k = 1; k <= ntalg; ++k) {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     bbox_geb(k, x1, x2, y1, y2);
-    Plaats(k, x1, x2, y1, y2, blok.ngeb, blok.igeb);
+    Plaats(k, x1, x2, y1, y2, blok.ngeb, blok.igeb, blok.rgeb);
   }
-  PlaatsSegmenten(dynar_mod::beb, ntalbb, blok.nbeb, blok.ibeb);
-  PlaatsSegmenten(bod, ntalb, blok.nbod, blok.ibod);
+  PlaatsSegmenten(dynar_mod::beb, ntalbb, blok.nbeb, blok.ibeb, blok.rbeb);
+  PlaatsSegmenten(bod, ntalb, blok.nbod, blok.ibod, blok.rbod);
 }
 
 void isinblok(double X, double Y, int& I, int& J) {
   I = Kolom(X);
   J = Rij(Y);
   if (I == 0 || J == 0) I = J = 0;
+}
+
+const Blokbereik& blok_bereik(int ISOORT, int k) {
+  switch (ISOORT) {
+    case kSoortGebouw:
+      return blok.rgeb[static_cast<std::size_t>(k)];
+    case kSoortBodemlijn:
+      return blok.rbod[static_cast<std::size_t>(k)];
+    default:
+      return blok.rbeb[static_cast<std::size_t>(k)];
+  }
+}
+
+int blok_van_punt(double X, double Y, const Blokbereik& bereik) {
+  const int i = Kolom(X), j = Rij(Y);
+  if (bereik.Leeg() || i == 0 || j == 0) return 0;
+  return Bloknummer(std::clamp(i, bereik.i1, bereik.i2), std::clamp(j, bereik.j1, bereik.j2));
 }
 
 void blokken_op_lijn(double X1, double Y1, double X2, double Y2, double A, int B, double C, int ILST,

@@ -22,6 +22,13 @@ inline constexpr int kSoortGebouw = 0;
 inline constexpr int kSoortBodemlijn = 2;
 inline constexpr int kSoortBebouwing = 5;
 
+// The columns i1..i2 and rows j1..j2 of the blocks an object is filed in;
+// all 0 for an object filed in none.
+struct Blokbereik {
+  std::int32_t i1 = 0, i2 = 0, j1 = 0, j2 = 0;
+  bool Leeg() const { return i1 == 0 || i2 == 0 || j1 == 0 || j2 == 0; }
+};
+
 struct Blokken {
   Reeks<double, 1, kMaxBlokken> x;
   Reeks<double, 1, kMaxBlokken> y;
@@ -32,6 +39,9 @@ struct Blokken {
   Reeks<std::vector<std::int32_t>, 1, kMaxBlokken> igeb;
   Reeks<std::vector<std::int32_t>, 1, kMaxBlokken> ibeb;
   Reeks<std::vector<std::int32_t>, 1, kMaxBlokken> ibod;
+  // The blocks of each building, facade segment and ground line, by its
+  // number (entry 0 unused).
+  std::vector<Blokbereik> rgeb, rbeb, rbod;
   double dx = 0.0;
   double dy = 0.0;
   double xmin = 0.0;
@@ -65,6 +75,16 @@ void bbox_geb(int IG, double& XMIN, double& XMAX, double& YMIN, double& YMAX);
 // Column I and row J of the block holding P; both 0 when P lies more than
 // about 0.022 m outside the frame.
 void isinblok(double X, double Y, int& I, int& J);
+// The blocks that object k of kind ISOORT (as maak_obj_in_blokken_loc) is
+// filed in.
+const industrie::Blokbereik& blok_bereik(int ISOORT, int k);
+// The block that counts the point P of an object filed in `bereik`: the
+// block holding P, held to the object's blocks. A point that the object's
+// own tolerance puts on it, but that lies (by as little as a rounding error)
+// across the edge of those blocks, so counts in the nearest of them, and a
+// point on a block edge in exactly one. 0 when P lies outside the frame or
+// the object is filed nowhere.
+int blok_van_punt(double X, double Y, const industrie::Blokbereik& bereik);
 // The blocks that the line (A, B, C) crosses between the blocks of P1 and P2
 // into block list ILST, their number in NBLK (0 when a point lies outside).
 void blokken_op_lijn(double X1, double Y1, double X2, double Y2, double A, int B, double C,
