@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -43,15 +45,37 @@ std::map<std::string, std::string> Bestanden(const fs::path& map) {
   return bestanden;
 }
 
-// The model (a path from the project) as "model.inp" in a new directory.
-fs::path MapMetModel(const std::string& model) {
+// A model of the project (a path from its folder); with `draden` the thread
+// limit of its control record (columns 73-76) set to it.
+struct Model {
+  std::string pad;
+  int draden = 0;
+};
+
+std::ostream& operator<<(std::ostream& os, const Model& m) { return os << m.pad << " (" << m.draden << ")"; }
+
+std::string Modeltekst(const Model& m) {
+  std::string tekst = testhulp::LeesBytes(fs::path(FIXTURE_DIR).parent_path().parent_path() / m.pad);
+  if (m.draden == 0) return tekst;
+  constexpr std::size_t kLimiet = 72, kBreedte = 4;
+  const std::size_t begin = tekst.find('\n', tekst.find("STUURVARIABELEN")) + 1;
+  const std::size_t eind = tekst.find('\n', begin);
+  std::string regel = tekst.substr(begin, eind - begin);
+  regel.resize(std::max(regel.size(), kLimiet + kBreedte), ' ');
+  const std::string limiet = std::to_string(m.draden);
+  regel.replace(kLimiet, kBreedte, std::string(kBreedte - limiet.size(), ' ') + limiet);
+  return tekst.replace(begin, eind - begin, regel);
+}
+
+// The model as "model.inp" in a new directory.
+fs::path MapMetModel(const Model& model) {
   const fs::path map = testhulp::TijdelijkeMap("galmkern_herstart_");
-  fs::copy_file(fs::path(FIXTURE_DIR).parent_path().parent_path() / model, map / "model.inp");
+  testhulp::SchrijfBytes(map / "model.inp", Modeltekst(model));
   return map;
 }
 
 // The program run alone on the model.
-Uitkomst Alleen(const std::string& model) {
+Uitkomst Alleen(const Model& model) {
   const fs::path map = MapMetModel(model);
   Uitkomst u{draaitest::DraaiKern(map, "model.inp"), {}};
   u.bestanden = Bestanden(map);
@@ -61,7 +85,7 @@ Uitkomst Alleen(const std::string& model) {
 
 // The core run in this process on the model, with the model's directory as
 // the working directory, as the program alone has it.
-Uitkomst HierGedraaid(const std::string& model) {
+Uitkomst HierGedraaid(const Model& model) {
   const fs::path map = MapMetModel(model);
   const fs::path terug = fs::current_path();
   fs::current_path(map);
@@ -73,14 +97,14 @@ Uitkomst HierGedraaid(const std::string& model) {
   return u;
 }
 
-void VergelijkMetAlleen(const std::string& model, int run) {
+void VergelijkMetAlleen(const Model& model, int run) {
   const Uitkomst hier = HierGedraaid(model);
   const Uitkomst alleen = Alleen(model);
   EXPECT_EQ(hier.code, alleen.code) << "run " << run << ": " << model;
   EXPECT_EQ(hier.bestanden, alleen.bestanden) << "run " << run << ": " << model;
 }
 
-class Herstart : public ::testing::TestWithParam<std::vector<std::string>> {
+class Herstart : public ::testing::TestWithParam<std::vector<Model>> {
  protected:
   void SetUp() override { ::setenv("GALMKERN_GEEN_PAUZE", "1", 1); }
 };
@@ -88,21 +112,26 @@ class Herstart : public ::testing::TestWithParam<std::vector<std::string>> {
 // Each run of the list in one process.
 TEST_P(Herstart, ElkeRunAlsAlleen) {
   int run = 0;
-  for (const std::string& model : GetParam()) VergelijkMetAlleen(model, ++run);
+  for (const Model& model : GetParam()) VergelijkMetAlleen(model, ++run);
 }
+
+const Model kVoorbeeld{"examples/industrie.inp"};
 
 INSTANTIATE_TEST_SUITE_P(
     Reeksen, Herstart,
     ::testing::Values(
-        // A model with receivers, a grid, a mobile source and screens, twice.
-        std::vector<std::string>{"examples/industrie.inp", "examples/industrie.inp"},
+        // A model with receivers, a grid, a mobile source and a screen
+        // without ground lines (message 6006), twice.
+        std::vector<Model>{kVoorbeeld, kVoorbeeld},
+        // The same on four threads, after which the single-threaded run.
+        std::vector<Model>{{kVoorbeeld.pad, 4}, {kVoorbeeld.pad, 4}, kVoorbeeld},
         // After a model error found by the reader.
-        std::vector<std::string>{"tests/fixtures/industrie/getal_fout.inp", "examples/industrie.inp"},
+        std::vector<Model>{{"tests/fixtures/industrie/getal_fout.inp"}, kVoorbeeld},
         // After errors at receivers on four threads, its receiver rows and
         // the receiver-row file of another model, and it once more.
-        std::vector<std::string>{"tests/fixtures/industrie/reken/meldingen_4.inp",
-                                 "tests/fixtures/industrie/reken/m1_raai.inp",
-                                 "tests/fixtures/industrie/reken/meldingen_4.inp"}));
+        std::vector<Model>{{"tests/fixtures/industrie/reken/meldingen_4.inp"},
+                           {"tests/fixtures/industrie/reken/m1_raai.inp"},
+                           {"tests/fixtures/industrie/reken/meldingen_4.inp"}}));
 
 // A run stopped by a signal (here before its first stage) leaves no stop to
 // the next run.
@@ -113,12 +142,12 @@ TEST(HerstartNaStop, VolgendeRunHeel) {
   ::sigaction(SIGTERM, nullptr, &oud[1]);
   vang_stopsignalen();
   ::raise(SIGINT);
-  const Uitkomst gestopt = HierGedraaid("examples/industrie.inp");
+  const Uitkomst gestopt = HierGedraaid(kVoorbeeld);
   ::sigaction(SIGINT, &oud[0], nullptr);
   ::sigaction(SIGTERM, &oud[1], nullptr);
   EXPECT_EQ(gestopt.code, 1);
   EXPECT_NE(gestopt.bestanden.at("model.WNH").find(std::to_string(kMeldGestopt)), std::string::npos);
-  VergelijkMetAlleen("examples/industrie.inp", 2);
+  VergelijkMetAlleen(kVoorbeeld, 2);
 }
 
 }  // namespace

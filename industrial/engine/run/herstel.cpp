@@ -1,7 +1,6 @@
 #include "industrial/engine/run/herstel.h"
 
-#include <omp.h>
-
+#include "industrial/engine/run/cal_wnp.h"
 #include "industrial/engine/run/uitvoer_sluiten.h"
 #include "industrial/model/reader/invoerbestand.h"
 #include "industrial/model/run/m_timings.h"
@@ -24,6 +23,11 @@ void HerstelDraad() {
 }  // namespace
 
 void herstel_run() {
+  // The loops of the run took this many threads (its options say how many,
+  // so it is asked before they go); with dynamic teams off a team of this
+  // size holds each of them, and a thread of a larger team of an earlier run
+  // was put back at the end of that run.
+  const int draden = rekendraden();
   gkn_wri_mod::herstel();
   dynar_mod::herstel();
   indus_mod::herstel();
@@ -33,8 +37,6 @@ void herstel_run() {
   industrie::invoer.Sluit();
   vergeet_stop();
   vergeet_uitvoerfouten();
-  // The loops never take more threads than this, and with dynamic teams off
-  // a team of this size holds every thread that any of them used.
-#pragma omp parallel num_threads(omp_get_max_threads())
+#pragma omp parallel num_threads(draden)
   HerstelDraad();
 }
