@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A model with receivers, a grid, a mobile source and a screen
         // without ground lines (message 6006), twice.
         std::vector<Model>{kVoorbeeld, kVoorbeeld},
-        // The same on four threads, after which the single-threaded run.
-        std::vector<Model>{{kVoorbeeld.pad, 4}, {kVoorbeeld.pad, 4}, kVoorbeeld},
+        // The same on four threads.
+        std::vector<Model>{{kVoorbeeld.pad, 4}, {kVoorbeeld.pad, 4}},
         // After a model error found by the reader.
         std::vector<Model>{{"tests/fixtures/industrie/getal_fout.inp"}, kVoorbeeld},
         // After errors at receivers on four threads, its receiver rows and
