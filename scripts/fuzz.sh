@@ -1,6 +1,7 @@
 #!/bin/sh
-# Coverage-guided fuzzing of the two model readers (reading and preparation)
-# with libFuzzer from the distribution's clang:
+# Coverage-guided fuzzing of the two cores with libFuzzer from the
+# distribution's clang: the traffic core's reading and preparation, the
+# industrial core's whole run with its calculation:
 #
 #   ./scripts/fuzz.sh [seconds] [workers per core]     (default 3600 and 2)
 #

@@ -28,4 +28,12 @@ bool SchrijfInvoer(const std::string& naam, const std::uint8_t* data, std::size_
   return std::fclose(f) == 0 && goed;
 }
 
+namespace {
+long volledig = 0;
+}  // namespace
+
+void TelVolledig() { ++volledig; }
+
+long Volledig() { return volledig; }
+
 }  // namespace fuzz

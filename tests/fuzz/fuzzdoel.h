@@ -20,4 +20,11 @@ const std::string& Werkmap();
 // Writes the input as the file at naam; false when that fails.
 bool SchrijfInvoer(const std::string& naam, const std::uint8_t* data, std::size_t grootte);
 
+// The inputs of this process that the target took through the whole of its
+// work: for the traffic core reading and preparation without a model error,
+// for the industrial core a run to its end without an error, through the
+// calculation of its receivers and grids. A target counts each such input.
+void TelVolledig();
+long Volledig();
+
 }  // namespace fuzz

@@ -1,7 +1,9 @@
 // Fuzz target of the industrial core: one input as the model file of a whole
-// run, from its command line to its closing stage. An index fault is not the
-// program's orderly stop here but an uncaught error, so that the fuzzer
-// keeps the input that caused it.
+// run, from its command line to its closing stage; every run leaves the
+// process as it found it, so that each input is read, checked and computed
+// as by a run of the program alone. An index fault is not the program's
+// orderly stop here but an uncaught error, so that the fuzzer keeps the
+// input that caused it.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     return std::vector<std::string>{fuzz::Werkmap() + "/model.inp"};
   }();
   if (!fuzz::SchrijfInvoer(argumenten[0], data, grootte)) return 0;
-  Zediv(argumenten);
+  if (Zediv(argumenten) == 0) fuzz::TelVolledig();
   return 0;
 }

@@ -1,13 +1,17 @@
 // A seeded, deterministic mutator that keeps a fuzz target working without a
 // coverage-guided fuzzer: every seed file runs as it is, then the given number
 // of inputs made from the seeds by a few random edits each (bits, bytes,
-// ranges, dictionary words, extreme numbers, splices). The same arguments
-// give the same inputs on every machine.
+// ranges, dictionary words, extreme numbers, splices), then every seed once
+// more. The same arguments give the same inputs on every machine.
 //
 //   mutator <inputs> <random seed> <dictionary> <extension> <seed folder>...
 //
 // A crash or sanitizer report ends the process; the input that caused it is
-// the model file in the work folder named on standard error.
+// the model file in the work folder named on standard error. A seed that the
+// target takes through the whole of its work the first time and not the
+// second (or the other way round) fails the run: an input left something
+// behind that changed what a later one does. The count of inputs taken
+// through the whole of the work goes to standard error.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -30,9 +34,9 @@ Bytes LeesBestand(const std::filesystem::path& naam) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The seed files with the extension (in any case) under the folders, in a
-// fixed order.
-std::vector<Bytes> LeesZaden(const std::vector<std::string>& mappen, const std::string& extensie) {
+// The names of the seed files with the extension (in any case) under the
+// folders, in a fixed order.
+std::vector<std::filesystem::path> Zaadbestanden(const std::vector<std::string>& mappen, const std::string& extensie) {
   std::vector<std::filesystem::path> namen;
   for (const std::string& map : mappen) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(map)) {
@@ -42,9 +46,7 @@ std::vector<Bytes> LeesZaden(const std::vector<std::string>& mappen, const std::
     }
   }
   std::sort(namen.begin(), namen.end());
-  std::vector<Bytes> zaden;
-  for (const auto& naam : namen) zaden.push_back(LeesBestand(naam));
-  return zaden;
+  return namen;
 }
 
 // The words of a dictionary in the fuzzer's format: one "text" per line, with
@@ -155,7 +157,12 @@ class Mutator {
   std::vector<Bytes> woorden_;
 };
 
-void Draai(const Bytes& b) { LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()); }
+// True when the target took the input through the whole of its work.
+bool Draai(const Bytes& b) {
+  const long voor = fuzz::Volledig();
+  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(b.data()), b.size());
+  return fuzz::Volledig() > voor;
+}
 
 }  // namespace
 
@@ -165,18 +172,32 @@ int main(int argc, char** argv) {
     return 2;
   }
   const long aantal = std::atol(argv[1]);
-  const std::vector<Bytes> zaden = LeesZaden({argv + 5, argv + argc}, argv[4]);
-  if (zaden.empty()) {
+  const std::vector<std::filesystem::path> namen = Zaadbestanden({argv + 5, argv + argc}, argv[4]);
+  if (namen.empty()) {
     std::fprintf(stderr, "geen zaden met %s\n", argv[4]);
     return 2;
   }
+  std::vector<Bytes> zaden;
+  for (const auto& naam : namen) zaden.push_back(LeesBestand(naam));
   std::fprintf(stderr, "werkmap: %s\n", fuzz::Werkmap().c_str());
   // The console text of the cores is no part of the result.
   if (std::freopen("/dev/null", "w", stdout) == nullptr) return 2;
-  for (const Bytes& zaad : zaden) Draai(zaad);
+  std::vector<char> volledig;
+  for (const Bytes& zaad : zaden) volledig.push_back(Draai(zaad));
   Mutator mutator(std::strtoull(argv[2], nullptr, 10), zaden, LeesWoordenboek(argv[3]));
   for (long i = 0; i < aantal; ++i) Draai(mutator.Volgende());
-  std::fprintf(stderr, "%zu zaden en %ld gemuteerde invoeren zonder bevinding\n", zaden.size(), aantal);
+  int verschillen = 0;
+  for (std::size_t i = 0; i < zaden.size(); ++i) {
+    if (Draai(zaden[i]) == static_cast<bool>(volledig[i])) continue;
+    std::fprintf(stderr, "%s: %s\n", namen[i].c_str(),
+                 volledig[i] ? "de tweede keer niet volledig" : "alleen de tweede keer volledig");
+    ++verschillen;
+  }
+  std::fprintf(stderr, "%zu zaden (%ld volledig) en %ld gemuteerde invoeren: %ld invoeren volledig verwerkt\n",
+               zaden.size(), static_cast<long>(std::count(volledig.begin(), volledig.end(), 1)), aantal,
+               fuzz::Volledig());
+  if (verschillen > 0) return 1;
+  std::fprintf(stderr, "zonder bevinding\n");
   std::filesystem::remove_all(fuzz::Werkmap());
   return 0;
 }

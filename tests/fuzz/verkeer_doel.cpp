@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
       md->MaakDummyGebouwen();
       Tinitialisatie voorbereiding;
       voorbereiding.Start(*md, blokken);
+      if (!FoutGevonden) fuzz::TelVolledig();
     }
   } catch (const std::exception&) {
     // The run ends with the error's message; that is no finding.

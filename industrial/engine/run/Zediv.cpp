@@ -9,6 +9,7 @@
 
 #include "industrial/engine/run/cal_wnp.h"
 #include "industrial/engine/run/filarg.h"
+#include "industrial/engine/run/herstel.h"
 #include "industrial/engine/run/read_data.h"
 #include "industrial/engine/run/uitvoer_sluiten.h"
 #include "industrial/model/messages/vrije_regel.h"
@@ -172,9 +173,19 @@ void Einde() {
   Pauzeer(5);
 }
 
+// However the run ends, also by an error thrown out of it, it leaves the
+// process as it found it.
+struct Herstel {
+  Herstel() = default;
+  Herstel(const Herstel&) = delete;
+  Herstel& operator=(const Herstel&) = delete;
+  ~Herstel() { herstel_run(); }
+};
+
 }  // namespace
 
 int Zediv(std::span<const std::string> argumenten) {
+  const Herstel herstel;
   zet_starttijd();
   prgnam = "Galmkern Zaruzidav";
   version = "KT.1.2.0";

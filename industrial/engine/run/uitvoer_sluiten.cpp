@@ -30,3 +30,5 @@ void UitvoerNietGeopend(const std::string& tekst, const std::string& naam) {
 }
 
 bool UitvoerGeschreven() { return !mislukt; }
+
+void vergeet_uitvoerfouten() { mislukt = false; }

@@ -17,5 +17,8 @@ bool SluitUitvoer(platform::LeesSchrijfBestand& bestand, const std::string& naam
 // standard error.
 void UitvoerNietGeopend(const std::string& tekst, const std::string& naam);
 
-// False once a result or listing file failed in this process.
+// False once a result or listing file failed in this run.
 bool UitvoerGeschreven();
+// The failures of the run that ended are forgotten: the next run in the
+// process starts without one.
+void vergeet_uitvoerfouten();

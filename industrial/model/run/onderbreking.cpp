@@ -42,3 +42,8 @@ void meld_stop() {
   VrijeRegel(stdout, "  Berekening gestopt op verzoek: " + gkn_wri_mod::itim.str());
   std::fflush(stdout);
 }
+
+void vergeet_stop() {
+  gevraagd.store(false, std::memory_order_relaxed);
+  gemeld = false;
+}

@@ -15,5 +15,9 @@ bool stop_gevraagd();
 // exit code 1. Called on the main thread, outside the parallel regions.
 void meld_stop();
 
+// The stop of the run that ended is forgotten, with its report: the next
+// run in the process starts without one.
+void vergeet_stop();
+
 // Message number of a run stopped by a signal.
 inline constexpr int kMeldGestopt = 5020;

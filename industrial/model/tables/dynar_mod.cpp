@@ -14,5 +14,10 @@ Tabel<bool> lbrr;
 Tabel<T_mobbr_segmenten> mobbr_segmenten;
 Tabel<Mobielbr> mobbr;
 
+void herstel() {
+  Beginwaarde(ntwyk, ntagb, ntbeb, ntmbseg, wyk, lwyk, agb, lagb, beb, lbeb, lbrr, mobbr_segmenten, mobbr);
+}
+
+void herstel_draad() { Beginwaarde(dstn, ntphz); }
 
 }  // namespace dynar_mod

@@ -36,6 +36,13 @@ extern Tabel<Mobielbr> mobbr;
 inline thread_local Tabel<Afst_hz> dstn{};
 inline thread_local std::int32_t ntphz{};
 
+// Everything of this module back at its state before the first run of the
+// process: the tables freed, the capacities 0. Main thread, outside the
+// parallel regions.
+void herstel();
+// The calling thread's path store freed.
+void herstel_draad();
+
 // Creates wyk, agb, beb with their flags, lbrr and mobbr_segmenten from the
 // capacities, each with at least one entry (reports 5010 per failed table).
 void allocate_dyn_arrays();

@@ -1,5 +1,7 @@
 #include "industrial/model/tables/gkn_wri_mod.h"
 
+#include "industrial/model/messages/err_mesg.h"
+
 namespace gkn_wri_mod {
 
 Variabelen var;
@@ -94,5 +96,26 @@ Reeks<Reeks<std::int32_t, 1, 9>, 0, 2000> ktrc;
 Reeks<bool, 0, 2000> ltr2;
 std::int32_t iwng = 0;
 
+void herstel() {
+  Beginwaarde(var, prgnam, version, idat, itim, itext, fname, wd, bloknaam, bl_wnh, esc, icc, npreg, nprmx, nprec, nb,
+              nopt, isvr, np_act, ntp_act, nntw, ntwh_act, ntwh_actr, lerr, ltrc, alu, kdr);
+  for (std::atomic<bool>* s : {&swits.lraster, &swits.lfout, &swits.lwnh_open, &swits.lmeld, &swits.lmulticore})
+    *s = false;
+  for (platform::TekstSchrijver* f : {&lu_uit, &lu_wnh, &lu_rai, &lu_rst, &lu_fouten}) f->Sluit();
+  if (lu_scratch != nullptr) std::fclose(lu_scratch);
+  lu_scratch = nullptr;
+  Beginwaarde(ntknp, ntalk, ntgeb, ntalg, nttnk, ntalt, ntsch, ntals, ntals_b, ntbod, ntalb, ntveg, ntalvg, ntftr,
+              ntaltr, ntalwk, ntalag, ntalbb, ntalmb, ntkad, ntalkd, ntbrn_i, ianbr, ntdb, ntaldb, ntbt, ntalbt, ntmac,
+              ntalm, ntras, ntalrs, ntwnp, ntalw, ntalf, ntalgg);
+  Beginwaarde(nt_sch, ns_sch, nt_bod, ns_bod, nt_veg, ns_veg, nt_ter, ns_ter, nt_wyk, ns_wyk, nt_agb, ns_agb, nt_beb,
+              ns_beb, nt_mobbr, ns_mobbr);
+  Beginwaarde(cord, geb, lgeb, tank, ltnk, sch, lsch, bod, lbod, veg, lveg, fter, lter, kad, lkad, bronn, btst, lbt,
+              mac, lmac, raster, lras, wnp, lwnp, dlbron);
+  Beginwaarde(polylijn_sch, polylijn_mobbr, polygon_beb, polygon_agb, ktrc, ltr2, iwng, err_mesg);
+}
+
+void herstel_draad() {
+  Beginwaarde(record, id_wnh, isw8, swits_wnp_err, lu_scratch_draad, lfout_punt);
+}
 
 }  // namespace gkn_wri_mod

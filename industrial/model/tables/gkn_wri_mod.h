@@ -207,6 +207,16 @@ inline thread_local Regelbuffer* lu_scratch_draad{};
 // last cleared the flag (per grid point).
 inline thread_local bool lfout_punt{};
 
+// Everything of this module back at its state before the first run of the
+// process, so that a run leaves nothing to the next run in the process: the
+// tables freed, the files closed, the message scratch file gone, the message
+// table empty. Only `nmodel` goes on counting: the tables a thread keeps for
+// the checked model tell a new model by it. Main thread, outside the
+// parallel regions.
+void herstel();
+// The calling thread's own data of this module back at its start.
+void herstel_draad();
+
 // Start-up defaults, before the command line is read.
 void init01_ind();
 // Counters, title lines, default reflection spectra; after the command line.

@@ -209,4 +209,11 @@ inline thread_local Tabel<bool> lmvmeld{};
 inline thread_local Bodem_abs bodem{};
 inline thread_local Reeks<Snijpunten, 1, kMaxVegetatieSnijpunten> vgtsch{};
 
+// Everything of this module back at its state before the first run of the
+// process: the chains freed. Main thread, outside the parallel regions.
+void herstel();
+// The calling thread's data of the calculation back at its start: the next
+// run finds no point, path or message flag of this one.
+void herstel_draad();
+
 }  // namespace indus_mod

@@ -207,4 +207,11 @@ class Tabel2 {
   std::int64_t o1_ = 0, b1_ = -1, o2_ = 0, b2_ = -1;
 };
 
+// Every variable back at its default, as at the start of the process: a
+// number 0, a text blank, a table freed.
+template <class... T>
+void Beginwaarde(T&... variabelen) {
+  ((variabelen = T{}), ...);
+}
+
 }  // namespace industrie
