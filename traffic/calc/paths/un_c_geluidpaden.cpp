@@ -468,14 +468,13 @@ int Tgeluidpaden::ZoekSectorbronnen(int leg, int rln, int seg) {
     const int k = fcoollijst[c].crdnr;
     const Trijlijn& lijn = *fmodel->rijlijnen[j];
     if (!lijn.doetmee) continue;
-    double px = 0;
-    double py = 0;
-    if (!Trekenhulp::ISNPNT(been.LVG, lijn.lvg(k), px, py, Tolerantie)) continue;
     if (rln != GeenBeperking && (j != rln || k != seg)) continue;
     const Tgkcoord& Q1 = lijn.crd(k);
     const Tgkcoord& Q2 = lijn.crd(k + 1);
+    double px = 0;
+    double py = 0;
+    if (!OpSegment(leg, lijn.lvg(k), Q1, Q2, px, py)) continue;
     if (!Trekenhulp::KNOTSS(px, py, S.x, S.y, been.X, been.Y, Tolerantie)) continue;
-    if (!OpSegment(leg, Q1, Q2, px, py)) continue;
     const double d = nvs == 0 ? Trekenhulp::PlanAfstand(S.x, S.y, px, py)
                               : fpad[nvs]->D + Trekenhulp::PlanAfstand(S.x, S.y, px, py);
     if (alGevonden(j, k)) continue;
@@ -523,19 +522,28 @@ Tgkcoord Tgeluidpaden::Kijkpunt(int leg) const {
   return V;
 }
 
-// The leg's half-line meets segment Q1-Q2 at its crossing P with the
-// segment's line. On the direct path of a regular sector this is the
-// question the mini sectors ask, on the directions of the segment's ends:
-// a crossing beyond an end, however near, belongs to the sector or mini
-// sector that holds that end. Elsewhere P must lie within the segment's
-// box.
-bool Tgeluidpaden::OpSegment(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const {
+// The leg's half-line meets segment Q1-Q2 of line L, at (px, py). On a
+// direct path this is the question the mini sectors ask, decided by the
+// sides of the segment's ends: a crossing beyond an end, however near,
+// belongs to the sector or mini sector that holds that end, and a half-line
+// nearly parallel to the segment meets it wherever its ends say so; only a
+// segment along the half-line (both ends within the tolerance of its line)
+// is not met. On a reflected path the crossing of the lines must lie within
+// the segment's box.
+bool Tgeluidpaden::OpSegment(int leg, const Tgklijnvg& L, const Tgkcoord& Q1, const Tgkcoord& Q2, double& px,
+                             double& py) const {
   const Tgeluidpad& been = *fpad[leg];
-  if (been.NRF != 0 || been.RLNID != GeenBeperking) {
-    return Trekenhulp::KNOTSS(px, py, Q1.x, Q1.y, Q2.x, Q2.y, Tolerantie);
+  if (been.NRF != 0) {
+    return Trekenhulp::ISNPNT(been.LVG, L, px, py, Tolerantie) &&
+           Trekenhulp::KNOTSS(px, py, Q1.x, Q1.y, Q2.x, Q2.y, Tolerantie);
   }
   const Tgkcoord& CW = fwp->CW;
-  return Tkijkhoek::Raakt(Sector().hoek, Tkijkhoek::Richting(CW, Q1.x, Q1.y), Tkijkhoek::Richting(CW, Q2.x, Q2.y));
+  const double hoek = Sector().hoek;
+  if (!Tkijkhoek::Raakt(hoek, CW, Q1, Q2) || Tkijkhoek::Langs(hoek, CW, Q1, Q2, Tolerantie)) return false;
+  // The crossing as the line equations give it where they are not too
+  // nearly parallel for their own test.
+  if (!Trekenhulp::ISNPNT(been.LVG, L, px, py, Tolerantie)) Tkijkhoek::Snijpunt(hoek, CW, Q1, Q2, px, py);
+  return true;
 }
 
 // The share of the sector's angle that segment Q1-Q2 fills at P, in degrees,
@@ -543,8 +551,9 @@ bool Tgeluidpaden::OpSegment(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, do
 // facade end; 0 when the segment runs through the whole sector.
 double Tgeluidpaden::Kijkhoekdeel(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const {
   const Tgkcoord V = Kijkpunt(leg);
-  return Tkijkhoek::Deel(Tkijkhoek::Richting(V, Q1.x, Q1.y), Tkijkhoek::Richting(V, Q2.x, Q2.y),
-                         Trekenhulp::Rhoek(V.x, V.y, px, py, Tolerantie));
+  const double q = Trekenhulp::Rhoek(V.x, V.y, px, py, Tolerantie);
+  if (fpad[leg]->NRF == 0) return Tkijkhoek::Deel(Sector().hoek, V, Q1, Q2, q);
+  return Tkijkhoek::Deel(Tkijkhoek::Richting(V, Q1.x, Q1.y), Tkijkhoek::Richting(V, Q2.x, Q2.y), q);
 }
 
 void Tgeluidpaden::SpiegelPunt(int i, Tgkcoord& punt) const {
