@@ -20,6 +20,7 @@
 namespace {
 
 constexpr double Tolerantie = 0.01;
+constexpr double ExacteRichting = 0;           // a direction not snapped to the axes
 constexpr double SpiegelTolerantie = 0.001;     // mirror lines and the plan lines of a tilted reflection
 constexpr double Graad = std::numbers::pi / 180;
 constexpr double AfwezigScherm = -999;           // a screen height at or below this: absent in the variant
@@ -74,6 +75,22 @@ bool Wisselen(const Tgeluidpad& e, const Tgeluidpad& l) {
   if (e.EIND == l.EIND && e.NSG == l.NSG) return e.D > l.D;
   if (std::fabs(static_cast<double>(l.D) - e.D) < ZelfdePlaats) return e.KRFL && !l.KRFL;
   return e.D > l.D;
+}
+
+// The angle at the source P between the path to S and the driving line
+// towards C, 0 to 90 degrees; none when S or C lies within the tolerance of
+// P, or the path runs along the line. The line's direction is taken exactly:
+// snapped to an axis within the tolerance in x, a nearly flat road would
+// change its angle as the model is turned.
+bool Bronhoek(double px, double py, const Tgkcoord& S, const Tgkcoord& C, double& alfa) {
+  int foutS = 0;
+  int foutC = 0;
+  const float rS = Trekenhulp::G_HOEK(px, py, S.x, S.y, Tolerantie, foutS);
+  const float rC = Trekenhulp::G_HOEK(px, py, C.x, C.y, ExacteRichting, foutC);
+  if (foutS != 0 || foutC != 0 || Trekenhulp::VGLKP(px, py, C.x, C.y, Tolerantie)) return false;
+  alfa = Trekenhulp::IngeslotenHoek(rS, rC);
+  if (alfa > 90) alfa = 180 - alfa;
+  return std::fabs(alfa) > Tolerantie;
 }
 
 }  // namespace
@@ -495,10 +512,7 @@ int Tgeluidpaden::ZoekSectorbronnen(int leg, int rln, int seg) {
     }
     const Tgkcoord& C = Trekenhulp::VGLKP(px, py, Q2.x, Q2.y, Tolerantie) ? Q1 : Q2;
     double alfa = 0;
-    int fout = 0;
-    Trekenhulp::ZICHT_H(px, py, S.x, S.y, C.x, C.y, alfa, Tolerantie, fout);
-    if (alfa > 90) alfa = 180 - alfa;
-    if (fout != 0 || std::fabs(alfa) <= Tolerantie) {
+    if (!Bronhoek(px, py, S, C, alfa)) {
       verwijder();
       continue;
     }
