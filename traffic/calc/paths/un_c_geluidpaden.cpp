@@ -490,8 +490,9 @@ int Tgeluidpaden::ZoekSectorbronnen(int leg, int rln, int seg) {
     const Tgkcoord& Q2 = lijn.crd(k + 1);
     double px = 0;
     double py = 0;
-    if (!OpSegment(leg, lijn.lvg(k), Q1, Q2, px, py)) continue;
+    if (!Kruispunt(leg, lijn.lvg(k), Q1, Q2, px, py)) continue;
     if (!Trekenhulp::KNOTSS(px, py, S.x, S.y, been.X, been.Y, Tolerantie)) continue;
+    if (!OpSegment(leg, Q1, Q2, px, py)) continue;
     const double d = nvs == 0 ? Trekenhulp::PlanAfstand(S.x, S.y, px, py)
                               : fpad[nvs]->D + Trekenhulp::PlanAfstand(S.x, S.y, px, py);
     if (alGevonden(j, k)) continue;
@@ -536,28 +537,31 @@ Tgkcoord Tgeluidpaden::Kijkpunt(int leg) const {
   return V;
 }
 
-// The leg's half-line meets segment Q1-Q2 of line L, at (px, py). On a
-// direct path this is the question the mini sectors ask, decided by the
-// sides of the segment's ends: a crossing beyond an end, however near,
-// belongs to the sector or mini sector that holds that end, and a half-line
-// nearly parallel to the segment meets it wherever its ends say so; only a
-// segment along the half-line (both ends within the tolerance of its line)
-// is not met. On a reflected path the crossing of the lines must lie within
-// the segment's box.
-bool Tgeluidpaden::OpSegment(int leg, const Tgklijnvg& L, const Tgkcoord& Q1, const Tgkcoord& Q2, double& px,
+// The crossing (px, py) of the leg's half-line with the line L of segment
+// Q1-Q2. On a direct path a half-line nearly parallel to the segment has
+// one too where the line equations are too nearly parallel for their own
+// test; only a segment along the half-line (both ends within the tolerance
+// of its line) has none.
+bool Tgeluidpaden::Kruispunt(int leg, const Tgklijnvg& L, const Tgkcoord& Q1, const Tgkcoord& Q2, double& px,
                              double& py) const {
   const Tgeluidpad& been = *fpad[leg];
-  if (been.NRF != 0) {
-    return Trekenhulp::ISNPNT(been.LVG, L, px, py, Tolerantie) &&
-           Trekenhulp::KNOTSS(px, py, Q1.x, Q1.y, Q2.x, Q2.y, Tolerantie);
-  }
+  if (Trekenhulp::ISNPNT(been.LVG, L, px, py, Tolerantie)) return true;
+  if (been.NRF != 0 || Tkijkhoek::Langs(Sector().hoek, fwp->CW, Q1, Q2, Tolerantie)) return false;
+  Tkijkhoek::Snijpunt(Sector().hoek, fwp->CW, Q1, Q2, px, py);
+  return true;
+}
+
+// The leg's half-line meets segment Q1-Q2 at its crossing P with the
+// segment's line. On a direct path this is the question the mini sectors
+// ask, decided by the sides of the segment's ends: a crossing beyond an end,
+// however near, belongs to the sector or mini sector that holds that end,
+// and a segment along the half-line is not met. On a reflected path P must
+// lie within the segment's box.
+bool Tgeluidpaden::OpSegment(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const {
+  if (fpad[leg]->NRF != 0) return Trekenhulp::KNOTSS(px, py, Q1.x, Q1.y, Q2.x, Q2.y, Tolerantie);
   const Tgkcoord& CW = fwp->CW;
   const double hoek = Sector().hoek;
-  if (!Tkijkhoek::Raakt(hoek, CW, Q1, Q2) || Tkijkhoek::Langs(hoek, CW, Q1, Q2, Tolerantie)) return false;
-  // The crossing as the line equations give it where they are not too
-  // nearly parallel for their own test.
-  if (!Trekenhulp::ISNPNT(been.LVG, L, px, py, Tolerantie)) Tkijkhoek::Snijpunt(hoek, CW, Q1, Q2, px, py);
-  return true;
+  return Tkijkhoek::Raakt(hoek, CW, Q1, Q2) && !Tkijkhoek::Langs(hoek, CW, Q1, Q2, Tolerantie);
 }
 
 // The share of the sector's angle that segment Q1-Q2 fills at P, in degrees,

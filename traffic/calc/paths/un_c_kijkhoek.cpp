@@ -1,6 +1,8 @@
 #include "traffic/calc/paths/un_c_kijkhoek.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "traffic/model/geometry/un_c_gkcoord.h"
@@ -29,10 +31,23 @@ double Kruis(const Tvector& a, const Tvector& b) { return a.x * b.y - a.y * b.x;
 // The unit direction at `graden` degrees: the rest below a quarter turn
 // taken by cos and sin, the whole quarter turns by exact swaps of sign and
 // axis, so that the direction turns with the model bit for bit.
+Tvector EenheidBinnenKwart(double graden) { return {std::cos(graden * Graad), std::sin(graden * Graad)}; }
+
+// The whole degrees of a quarter turn, the directions of the regular
+// half-lines, made once.
+const std::array<Tvector, static_cast<std::size_t>(Kwartslag)>& HeleGraden() {
+  static const auto tabel = [] {
+    std::array<Tvector, static_cast<std::size_t>(Kwartslag)> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = EenheidBinnenKwart(static_cast<double>(i));
+    return t;
+  }();
+  return tabel;
+}
+
 Tvector Eenheid(double graden) {
   const double kwarten = std::floor(graden / Kwartslag);
-  const double rest = (graden - kwarten * Kwartslag) * Graad;
-  Tvector d{std::cos(rest), std::sin(rest)};
+  const double rest = graden - kwarten * Kwartslag;
+  Tvector d = rest == std::floor(rest) ? HeleGraden()[static_cast<std::size_t>(rest)] : EenheidBinnenKwart(rest);
   const int k = static_cast<int>(kwarten) % 4;
   for (int i = 0; i < (k < 0 ? k + 4 : k); ++i) d = {-d.y, d.x};
   return d;
