@@ -48,13 +48,6 @@ GEEN_STUURVARIABELEN = "<0>,1,1,0,0,%d,1,0" % BRONAFSTAND
 # (dB; None: a level may be missing).
 VERKEER = "tests/fixtures/verkeer/"
 EXCUSES = {
-    # The method's own direction rules.
-    **{("gegenereerd/gebieden_31", g): ("de evenwijdigheidstest in hellingsvorm: een halflijn 0.1 graad naast de weg, "
-                                        "0.3 m van ontvanger 101, snijdt haar niet", 4.8) for g in (90, 270)},
-    # Open: a driving-line end exactly on the 270 degree half-line of
-    # receiver 12, 50 m away.
-    **{(VERKEER + "programma/werkfout.inv", g): ("rijlijneind precies op de halflijn van 270 graden van ontvanger 12",
-                                                 0.09) for g in DRAAIINGEN},
     # The files' own limits: the turned coordinate's minus sign no longer
     # fits the columns, and the reader refuses the model.
     **{(VERKEER + "buiten/raster_buiten_kolommen.inv", g): ("coordinaat met minteken buiten de kolommen", None)

@@ -63,11 +63,16 @@ bool InHalfvlak(double m, double G) {
   return m > G || m < G - pi;
 }
 
-// A half-line at an even whole degree meets the segment whose ends lie in
-// the directions a1 and a2 (the question the sector-source search asks).
-bool RasterrichtingRaakt(double a1, double a2) {
-  for (int j = 1; j <= static_cast<int>(Volledig / Rastergraden); ++j) {
-    if (Tkijkhoek::Raakt(j * Rastergraden, a1, a2)) return true;
+// A half-line at an even whole degree meets segment Q1-Q2, whose ends lie in
+// the directions a1 and a2 (a2 unwound to a1): the question the
+// sector-source search asks. Only the even degrees within one step of the
+// arc can.
+bool RasterrichtingRaakt(const Tgkcoord& CW, const Tgkcoord& Q1, const Tgkcoord& Q2, double a1, double a2) {
+  const double eerste = std::floor(Graden(std::min(a1, a2)) / Rastergraden) - 1;
+  const double laatste = std::ceil(Graden(std::max(a1, a2)) / Rastergraden) + 1;
+  for (double j = eerste; j <= laatste; ++j) {
+    const double hoek = std::fmod(j * Rastergraden + Volledig, Volledig);
+    if (Tkijkhoek::Raakt(hoek, CW, Q1, Q2)) return true;
   }
   return false;
 }
@@ -89,10 +94,14 @@ void VoegToe(Tsectorhoeken& sh, int& laatste, const Tsectorhoekstap& nieuw) {
 void MiniSectorenVanLijn(const Trijlijn& lijn, int rlnid, Tsectorhoeken& sh, int& laatste, const Tgkcoord& CW,
                          double G) {
   for (int k = 0; k + 1 < lijn.AantalPunten(); ++k) {
-    const double a1 = Tkijkhoek::Richting(CW, lijn.crd(k).x, lijn.crd(k).y);
-    const double a2 = Tkijkhoek::Ontwonden(Tkijkhoek::Richting(CW, lijn.crd(k + 1).x, lijn.crd(k + 1).y), a1);
+    const Tgkcoord& Q1 = lijn.crd(k);
+    const Tgkcoord& Q2 = lijn.crd(k + 1);
+    const double a1 = Tkijkhoek::Richting(CW, Q1.x, Q1.y);
+    const double a2 = Tkijkhoek::Ontwonden(Tkijkhoek::Richting(CW, Q2.x, Q2.y), a1);
     const double m = Midden(a1, a2);
-    if (!(std::fabs(a2 - a1) < MaxMiniBreedte) || !InHalfvlak(m, G) || RasterrichtingRaakt(a1, a2)) continue;
+    if (!(std::fabs(a2 - a1) < MaxMiniBreedte) || !InHalfvlak(m, G) || RasterrichtingRaakt(CW, Q1, Q2, a1, a2)) {
+      continue;
+    }
     VoegToe(sh, laatste, {Graden(m), Graden(std::fabs(a2 - a1)), rlnid, k});
   }
 }

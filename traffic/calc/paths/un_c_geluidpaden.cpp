@@ -20,6 +20,7 @@
 namespace {
 
 constexpr double Tolerantie = 0.01;
+constexpr double ExacteRichting = 0;           // a direction not snapped to the axes
 constexpr double SpiegelTolerantie = 0.001;     // mirror lines and the plan lines of a tilted reflection
 constexpr double Graad = std::numbers::pi / 180;
 constexpr double AfwezigScherm = -999;           // a screen height at or below this: absent in the variant
@@ -74,6 +75,22 @@ bool Wisselen(const Tgeluidpad& e, const Tgeluidpad& l) {
   if (e.EIND == l.EIND && e.NSG == l.NSG) return e.D > l.D;
   if (std::fabs(static_cast<double>(l.D) - e.D) < ZelfdePlaats) return e.KRFL && !l.KRFL;
   return e.D > l.D;
+}
+
+// The angle at the source P between the path to S and the driving line
+// towards C, 0 to 90 degrees; none when S or C lies within the tolerance of
+// P, or the path runs along the line. The line's direction is taken exactly:
+// snapped to an axis within the tolerance in x, a nearly flat road would
+// change its angle as the model is turned.
+bool Bronhoek(double px, double py, const Tgkcoord& S, const Tgkcoord& C, double& alfa) {
+  int foutS = 0;
+  int foutC = 0;
+  const float rS = Trekenhulp::G_HOEK(px, py, S.x, S.y, Tolerantie, foutS);
+  const float rC = Trekenhulp::G_HOEK(px, py, C.x, C.y, ExacteRichting, foutC);
+  if (foutS != 0 || foutC != 0 || Trekenhulp::VGLKP(px, py, C.x, C.y, Tolerantie)) return false;
+  alfa = Trekenhulp::IngeslotenHoek(rS, rC);
+  if (alfa > 90) alfa = 180 - alfa;
+  return std::fabs(alfa) > Tolerantie;
 }
 
 }  // namespace
@@ -468,12 +485,12 @@ int Tgeluidpaden::ZoekSectorbronnen(int leg, int rln, int seg) {
     const int k = fcoollijst[c].crdnr;
     const Trijlijn& lijn = *fmodel->rijlijnen[j];
     if (!lijn.doetmee) continue;
-    double px = 0;
-    double py = 0;
-    if (!Trekenhulp::ISNPNT(been.LVG, lijn.lvg(k), px, py, Tolerantie)) continue;
     if (rln != GeenBeperking && (j != rln || k != seg)) continue;
     const Tgkcoord& Q1 = lijn.crd(k);
     const Tgkcoord& Q2 = lijn.crd(k + 1);
+    double px = 0;
+    double py = 0;
+    if (!Kruispunt(leg, lijn.lvg(k), Q1, Q2, px, py)) continue;
     if (!Trekenhulp::KNOTSS(px, py, S.x, S.y, been.X, been.Y, Tolerantie)) continue;
     if (!OpSegment(leg, Q1, Q2, px, py)) continue;
     const double d = nvs == 0 ? Trekenhulp::PlanAfstand(S.x, S.y, px, py)
@@ -496,10 +513,7 @@ int Tgeluidpaden::ZoekSectorbronnen(int leg, int rln, int seg) {
     }
     const Tgkcoord& C = Trekenhulp::VGLKP(px, py, Q2.x, Q2.y, Tolerantie) ? Q1 : Q2;
     double alfa = 0;
-    int fout = 0;
-    Trekenhulp::ZICHT_H(px, py, S.x, S.y, C.x, C.y, alfa, Tolerantie, fout);
-    if (alfa > 90) alfa = 180 - alfa;
-    if (fout != 0 || std::fabs(alfa) <= Tolerantie) {
+    if (!Bronhoek(px, py, S, C, alfa)) {
       verwijder();
       continue;
     }
@@ -523,19 +537,31 @@ Tgkcoord Tgeluidpaden::Kijkpunt(int leg) const {
   return V;
 }
 
-// The leg's half-line meets segment Q1-Q2 at its crossing P with the
-// segment's line. On the direct path of a regular sector this is the
-// question the mini sectors ask, on the directions of the segment's ends:
-// a crossing beyond an end, however near, belongs to the sector or mini
-// sector that holds that end. Elsewhere P must lie within the segment's
-// box.
-bool Tgeluidpaden::OpSegment(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const {
+// The crossing (px, py) of the leg's half-line with the line L of segment
+// Q1-Q2. On a direct path a half-line nearly parallel to the segment has
+// one too where the line equations are too nearly parallel for their own
+// test; only a segment along the half-line (both ends within the tolerance
+// of its line) has none.
+bool Tgeluidpaden::Kruispunt(int leg, const Tgklijnvg& L, const Tgkcoord& Q1, const Tgkcoord& Q2, double& px,
+                             double& py) const {
   const Tgeluidpad& been = *fpad[leg];
-  if (been.NRF != 0 || been.RLNID != GeenBeperking) {
-    return Trekenhulp::KNOTSS(px, py, Q1.x, Q1.y, Q2.x, Q2.y, Tolerantie);
-  }
+  if (Trekenhulp::ISNPNT(been.LVG, L, px, py, Tolerantie)) return true;
+  if (been.NRF != 0 || Tkijkhoek::Langs(Sector().hoek, fwp->CW, Q1, Q2, Tolerantie)) return false;
+  Tkijkhoek::Snijpunt(Sector().hoek, fwp->CW, Q1, Q2, px, py);
+  return true;
+}
+
+// The leg's half-line meets segment Q1-Q2 at its crossing P with the
+// segment's line. On a direct path this is the question the mini sectors
+// ask, decided by the sides of the segment's ends: a crossing beyond an end,
+// however near, belongs to the sector or mini sector that holds that end,
+// and a segment along the half-line is not met. On a reflected path P must
+// lie within the segment's box.
+bool Tgeluidpaden::OpSegment(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const {
+  if (fpad[leg]->NRF != 0) return Trekenhulp::KNOTSS(px, py, Q1.x, Q1.y, Q2.x, Q2.y, Tolerantie);
   const Tgkcoord& CW = fwp->CW;
-  return Tkijkhoek::Raakt(Sector().hoek, Tkijkhoek::Richting(CW, Q1.x, Q1.y), Tkijkhoek::Richting(CW, Q2.x, Q2.y));
+  const double hoek = Sector().hoek;
+  return Tkijkhoek::Raakt(hoek, CW, Q1, Q2) && !Tkijkhoek::Langs(hoek, CW, Q1, Q2, Tolerantie);
 }
 
 // The share of the sector's angle that segment Q1-Q2 fills at P, in degrees,
@@ -543,8 +569,9 @@ bool Tgeluidpaden::OpSegment(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, do
 // facade end; 0 when the segment runs through the whole sector.
 double Tgeluidpaden::Kijkhoekdeel(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const {
   const Tgkcoord V = Kijkpunt(leg);
-  return Tkijkhoek::Deel(Tkijkhoek::Richting(V, Q1.x, Q1.y), Tkijkhoek::Richting(V, Q2.x, Q2.y),
-                         Trekenhulp::Rhoek(V.x, V.y, px, py, Tolerantie));
+  const double q = Trekenhulp::Rhoek(V.x, V.y, px, py, Tolerantie);
+  if (fpad[leg]->NRF == 0) return Tkijkhoek::Deel(Sector().hoek, V, Q1, Q2, q);
+  return Tkijkhoek::Deel(Tkijkhoek::Richting(V, Q1.x, Q1.y), Tkijkhoek::Richting(V, Q2.x, Q2.y), q);
 }
 
 void Tgeluidpaden::SpiegelPunt(int i, Tgkcoord& punt) const {

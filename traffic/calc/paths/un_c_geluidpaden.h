@@ -144,6 +144,8 @@ class Tgeluidpaden {
   void Kaderbeen(const THalflijn& h, int k_f, double xf, double yf);
   void Trim(const THalflijn& h, int eerste);
   Tgkcoord Kijkpunt(int leg) const;
+  bool Kruispunt(int leg, const Tgklijnvg& L, const Tgkcoord& Q1, const Tgkcoord& Q2, double& px,
+                 double& py) const;
   bool OpSegment(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const;
   double Kijkhoekdeel(int leg, const Tgkcoord& Q1, const Tgkcoord& Q2, double px, double py) const;
   Tsectorbron& NieuweBron();

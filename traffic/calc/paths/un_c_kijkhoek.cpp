@@ -1,6 +1,8 @@
 #include "traffic/calc/paths/un_c_kijkhoek.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "traffic/model/geometry/un_c_gkcoord.h"
@@ -12,6 +14,68 @@ constexpr double pi = std::numbers::pi;
 constexpr double Graad = pi / 180;
 constexpr double Tolerantie = 0.01;
 constexpr double GeenMarge = 0;  // the direction taken exactly
+constexpr double Kwartslag = 90;
+constexpr double Buurstap = 2;   // degrees between neighbouring half-lines
+constexpr double Sectorrand = 1;  // degrees from a half-line to its sector's edge
+
+struct Tvector {
+  double x;
+  double y;
+};
+
+Tvector Verschil(const Tgkcoord& Q, const Tgkcoord& V) { return {Q.x - V.x, Q.y - V.y}; }
+
+// Positive when b lies counterclockwise of a.
+double Kruis(const Tvector& a, const Tvector& b) { return a.x * b.y - a.y * b.x; }
+
+// The unit direction at `graden` degrees: the rest below a quarter turn
+// taken by cos and sin, the whole quarter turns by exact swaps of sign and
+// axis, so that the direction turns with the model bit for bit.
+Tvector EenheidBinnenKwart(double graden) { return {std::cos(graden * Graad), std::sin(graden * Graad)}; }
+
+// The whole degrees of a quarter turn, the directions of the regular
+// half-lines, made once.
+const std::array<Tvector, static_cast<std::size_t>(Kwartslag)>& HeleGraden() {
+  static const auto tabel = [] {
+    std::array<Tvector, static_cast<std::size_t>(Kwartslag)> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = EenheidBinnenKwart(static_cast<double>(i));
+    return t;
+  }();
+  return tabel;
+}
+
+Tvector Eenheid(double graden) {
+  const double kwarten = std::floor(graden / Kwartslag);
+  const double rest = graden - kwarten * Kwartslag;
+  Tvector d = rest == std::floor(rest) ? HeleGraden()[static_cast<std::size_t>(rest)] : EenheidBinnenKwart(rest);
+  const int k = static_cast<int>(kwarten) % 4;
+  for (int i = 0; i < (k < 0 ? k + 4 : k); ++i) d = {-d.y, d.x};
+  return d;
+}
+
+// The ends' sides of the half-line: their distances from its line, positive
+// counterclockwise.
+struct Tzijden {
+  double z1;
+  double z2;
+};
+
+Tzijden Zijden(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2) {
+  const Tvector d = Eenheid(hoek);
+  return {Kruis(d, Verschil(Q1, V)), Kruis(d, Verschil(Q2, V))};
+}
+
+// Not exactly on a sector's edge (1 degree off the half-line in direction q):
+// an end there is no end of the share.
+bool NietOpRand(double b, double q) { return b != q - Sectorrand * Graad && b != q + Sectorrand * Graad; }
+
+// The share given which ends bound it (b1, b2 unwound to q).
+double Aandeel(double b1, double b2, double q, bool bij1, bool bij2) {
+  if (bij1 && bij2) return std::fabs(b2 - b1) / Graad;
+  if (bij1) return std::fabs(b1 - q) / Graad + Sectorrand;
+  if (bij2) return std::fabs(b2 - q) / Graad + Sectorrand;
+  return 0;
+}
 
 }  // namespace
 
@@ -34,17 +98,49 @@ bool Tkijkhoek::OpBoog(double t, double a1, double a2) {
 
 bool Tkijkhoek::Raakt(double hoek, double a1, double a2) { return OpBoog(hoek * Graad, a1, a2); }
 
+bool Tkijkhoek::Raakt(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2) {
+  const Tvector u1 = Verschil(Q1, V);
+  const Tvector u2 = Verschil(Q2, V);
+  const double omloop = Kruis(u1, u2);
+  if (omloop == 0) return Raakt(hoek, Richting(V, Q1.x, Q1.y), Richting(V, Q2.x, Q2.y));
+  // The direction lies in the angle from u1 to u2 (less than half a turn).
+  const Tvector d = Eenheid(hoek);
+  const double na1 = Kruis(u1, d);
+  const double voor2 = Kruis(d, u2);
+  return omloop > 0 ? na1 >= 0 && voor2 >= 0 : na1 <= 0 && voor2 <= 0;
+}
+
+bool Tkijkhoek::Langs(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double marge) {
+  const Tzijden z = Zijden(hoek, V, Q1, Q2);
+  return std::fabs(z.z1) <= marge && std::fabs(z.z2) <= marge;
+}
+
+void Tkijkhoek::Snijpunt(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double& x,
+                         double& y) {
+  const Tzijden z = Zijden(hoek, V, Q1, Q2);
+  const double t = z.z1 / (z.z1 - z.z2);
+  x = Q1.x + t * (Q2.x - Q1.x);
+  y = Q1.y + t * (Q2.y - Q1.y);
+}
+
 double Tkijkhoek::Deel(double a1, double a2, double q) {
   const double b1 = Ontwonden(a1, q);
   const double b2 = Ontwonden(a2, q);
   auto dichtbij = [q](double a) {
-    return (a > q - 2 * Graad && a < q - Graad) || (a > q - Graad && a < q + Graad) ||
-           (a > q + Graad && a < q + 2 * Graad);
+    return a > q - Buurstap * Graad && a < q + Buurstap * Graad && NietOpRand(a, q);
   };
-  const bool bij1 = dichtbij(b1);
-  const bool bij2 = dichtbij(b2);
-  if (bij1 && bij2) return std::fabs(b2 - b1) / Graad;
-  if (bij1) return std::fabs(b1 - q) / Graad + 1;
-  if (bij2) return std::fabs(b2 - q) / Graad + 1;
-  return 0;
+  return Aandeel(b1, b2, q, dichtbij(b1), dichtbij(b2));
+}
+
+double Tkijkhoek::Deel(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double q) {
+  const double b1 = Ontwonden(Richting(V, Q1.x, Q1.y), q);
+  const double b2 = Ontwonden(Richting(V, Q2.x, Q2.y), q);
+  const Tzijden z = Zijden(hoek, V, Q1, Q2);
+  // An end on the half-line's line is at the crossing; one beside it is
+  // within 2 degrees while the neighbour on its side misses the segment.
+  auto dichtbij = [&](double zijde, double b) {
+    const double buur = zijde > 0 ? hoek + Buurstap : hoek - Buurstap;
+    return NietOpRand(b, q) && (zijde == 0 || !Raakt(buur, V, Q1, Q2));
+  };
+  return Aandeel(b1, b2, q, dichtbij(z.z1, b1), dichtbij(z.z2, b2));
 }

@@ -20,10 +20,30 @@ class Tkijkhoek {
   // The half-line at hoek degrees (an even whole number) meets the segment
   // whose ends lie in the directions a1 and a2.
   static bool Raakt(double hoek, double a1, double a2);
+  // The half-line from V at hoek degrees meets segment Q1-Q2, ends
+  // included: decided by the sides of the ends, not by rounded directions,
+  // so that an end exactly on a half-line is met in every quarter turn of
+  // the model alike (the half-line's direction is exact under quarter turns).
+  // A segment whose line runs through V goes by its ends' directions.
+  static bool Raakt(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2);
+  // Segment Q1-Q2 lies along the line of the half-line from V at hoek
+  // degrees: both ends within `marge` (a distance) of it. Such a half-line
+  // has no crossing with it, whichever way the model is turned.
+  static bool Langs(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double marge);
+  // The crossing (x, y) of the line of the half-line from V at hoek degrees
+  // with the line of Q1-Q2, for a segment not along it.
+  static void Snijpunt(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double& x,
+                       double& y);
   // The share, in degrees, of a sector's angle that the segment with end
   // directions a1, a2 fills where the half-line in direction q crosses it:
   // an end within 2 degrees of q (not exactly 1) bounds it, the road runs
   // on through the sector's far side (1 degree past q) where an end does
   // not; 0 when neither end does (the whole sector).
   static double Deel(double a1, double a2, double q);
+  // The same for the segment Q1-Q2 that the half-line from V at hoek
+  // degrees meets: an end lies within 2 degrees of it where the
+  // neighbouring half-line on its side (hoek +- 2) does not meet the
+  // segment, the one decision of Raakt, so that the end's share and the
+  // neighbour's claim never overlap nor leave a gap.
+  static double Deel(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double q);
 };

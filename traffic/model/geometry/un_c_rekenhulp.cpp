@@ -30,13 +30,6 @@ double Richting(double dX, double dY, double EPS) {
   return dY > EPS ? pi / 2 : 3 * pi / 2;
 }
 
-// The angle between two direction angles, 0 to 180 degrees.
-double IngeslotenHoekGraden(double r1, double r2) {
-  double d = std::fabs(r2 - r1);
-  double hoek = d > pi ? 2 * pi - d : d;
-  return hoek * 180 / pi;
-}
-
 bool IsRichtingVerticaal(double BETA) {
   constexpr double marge = 1e-10;
   for (double verticaal : {-pi / 2, -3 * pi / 2, pi / 2, 3 * pi / 2}) {
@@ -276,9 +269,15 @@ float Trekenhulp::G_HOEK(double X1, double Y1, double X2, double Y2, double EPS,
   return 0;
 }
 
+double Trekenhulp::IngeslotenHoek(double r1, double r2) {
+  double d = std::fabs(r2 - r1);
+  double hoek = d > pi ? 2 * pi - d : d;
+  return hoek * 180 / pi;
+}
+
 void Trekenhulp::ZICHO(double XA, double YA, double XB, double YB, double XC, double YC,
                        double& ALFA, double EPS) {
-  ALFA = IngeslotenHoekGraden(Rhoek(XA, YA, XB, YB, EPS), Rhoek(XA, YA, XC, YC, EPS));
+  ALFA = IngeslotenHoek(Rhoek(XA, YA, XB, YB, EPS), Rhoek(XA, YA, XC, YC, EPS));
 }
 
 void Trekenhulp::ZICHT_H(double XA, double YA, double XB, double YB, double XC, double YC,
@@ -287,7 +286,7 @@ void Trekenhulp::ZICHT_H(double XA, double YA, double XB, double YB, double XC, 
   int foutAC = 0;
   float r1 = G_HOEK(XA, YA, XB, YB, EPS, foutAB);
   float r2 = G_HOEK(XA, YA, XC, YC, EPS, foutAC);
-  ALFA = IngeslotenHoekGraden(r1, r2);
+  ALFA = IngeslotenHoek(r1, r2);
   ERR_CODE = foutAB + 2 * foutAC;
 }
 

@@ -74,6 +74,8 @@ class Trekenhulp {
   // The same without throwing: ERR_CODE 1 for coinciding points.
   static float G_HOEK(double X1, double Y1, double X2, double Y2, double EPS, int& ERR_CODE);
 
+  // The angle between two direction angles in degrees, 0 to 180.
+  static double IngeslotenHoek(double r1, double r2);
   // Angle at A between AB and AC in degrees, 0 to 180.
   static void ZICHO(double XA, double YA, double XB, double YB, double XC, double YC, double& ALFA,
                     double EPS);
