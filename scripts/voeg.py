@@ -5,10 +5,10 @@ joint, however the screen meets the building.
 
 Each sweep is one model: a building 10 m square and 6 m high (north-west
 corner at the origin, north facade on y = 0), a screen 5 m high meeting it,
-a road 40 m beyond the joint, and a row of free-field receivers 1 cm apart
-across the line of sight from the road through the joint, 2 m from the
-joint (the middle receiver on that line). The level is Laeq_eo_ep_p1 at
-1.5 m.
+a road 40 m beyond the joint, and a row of 21 free-field receivers 1 cm
+apart across the line of sight from the road through the joint, 0.3, 1 or
+2 m from the joint (the middle receiver on that line). Screen and building
+reflect nothing, or both reflect 80 %. The level is Laeq_eo_ep_p1 at 1.5 m.
 
 Layouts (phi is the screen's angle in degrees, measured from the west,
 along the north facade's line, towards the north):
@@ -23,7 +23,13 @@ type 3, lines of sight at several angles (those whose receivers would stand
 inside the building or on the screen are left out), and the model as drawn
 and turned by 37 degrees about the origin.
 
-The figure of a sweep is the largest step between neighbouring receivers.
+Each step between neighbouring receivers is sorted by what a sector
+half-line or sector edge (whole degrees) of theirs passes within 1.2 cm:
+"ander" another corner (the screen's free end, a building corner, a road
+end: a step of the sectors' own width, not bounded), "voeg" the joint,
+"vrij" neither (paths reflected by the screen or the facade are not traced
+here, so their steps count as "vrij"). The figure per layout, phi, type
+and kind is the largest step of its sweeps, with where it lies.
 usage: voeg.py [--build DIR] [--werkers N] [--grens DB] [--alle]
   --grens DB  the largest step allowed (default 0.3 dB)
   --alle      print every sweep, not only the largest per layout, phi and type
