@@ -48,3 +48,13 @@ double Tkijkhoek::Deel(double a1, double a2, double q) {
   if (bij2) return std::fabs(b2 - q) / Graad + 1;
   return 0;
 }
+
+bool Tkijkhoek::LijnKruist(const Tgkcoord& V, double ux, double uy, const Tgkcoord& Q1, const Tgkcoord& Q2) {
+  const double sx = Q2.x - Q1.x;
+  const double sy = Q2.y - Q1.y;
+  const double scheef = ux * sy - uy * sx;  // the segment's length times the sine of the angle between the lines
+  if (std::fabs(scheef) <= Tolerantie) return false;
+  const double lengte = std::hypot(sx, sy);
+  const double langs = (ux * (V.y - Q1.y) - uy * (V.x - Q1.x)) / scheef * lengte;
+  return langs >= -Tolerantie && langs <= lengte + Tolerantie;
+}
