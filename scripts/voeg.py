@@ -27,8 +27,11 @@ Each step between neighbouring receivers is sorted by what a sector
 half-line or sector edge (whole degrees) of theirs passes within 1.2 cm:
 "ander" another corner (the screen's free end, a building corner, a road
 end: a step of the sectors' own width, not bounded), "voeg" the joint,
-"vrij" neither (paths reflected by the screen or the facade are not traced
-here, so their steps count as "vrij"). The figure per layout, phi, type
+"kort" a receiver of the pair lies nearer than 0.1 m to the line of a
+reflecting wall and the other does not (nearer than that a wall reflects
+nothing, for every sector that meets it at once), "vrij" none of these
+(paths reflected by the screen or the facade are not traced here, so their
+steps count as "vrij"). The figure per layout, phi, type
 and kind is the largest step of its sweeps, with where it lies.
 usage: voeg.py [--build DIR] [--werkers N] [--grens DB] [--alle]
   --grens DB  the largest step allowed (default 0.3 dB)
@@ -68,6 +71,8 @@ GEBOUWHOOGTE = 6
 SCHERMHOOGTE = 5
 GRENS = 0.3
 NABIJ = 0.012                               # a half-line this near a corner passes it
+KORTSTE_REFLECTIE = 0.1                     # nearer than this to its line a wall reflects nothing
+ONBEGRENSD = ("ander", "kort")              # steps of the method's own, not bounded
 
 Zwaai = namedtuple("Zwaai", "indeling phi schermtype graden psi afstand reflectie voeg schermpunten wegpunten rij tekst")
 
@@ -188,22 +193,39 @@ def passeert(punt, a, b, graden):
     return False
 
 
-def soort_stap(a, b, voeg, hoekpunten, graden):
+def afstand_tot_lijn(p, a, b):
+    ax, ay = b[0] - a[0], b[1] - a[1]
+    return abs((p[0] - a[0]) * ay - (p[1] - a[1]) * ax) / math.hypot(ax, ay)
+
+
+def wanden(z):
+    """The reflecting walls of a sweep: the building's sides and the screen."""
+    if not z.reflectie:
+        return []
+    return list(zip(GEBOUW, GEBOUW[1:] + GEBOUW[:1])) + [tuple(z.schermpunten)]
+
+
+def soort_stap(a, b, voeg, hoekpunten, muren, graden):
     """"ander" when a half-line passes another corner of the model (the
     screen's free end, a building corner, a road end) between receivers a
-    and b, "voeg" when one passes the joint, else "vrij"."""
+    and b, "kort" when a and b lie on either side of the shortest distance
+    of a reflection from a wall's line, "voeg" when a half-line passes the
+    joint, else "vrij"."""
     if any(passeert(p, a, b, graden) for p in hoekpunten):
         return "ander"
+    if any((afstand_tot_lijn(a, *m) < KORTSTE_REFLECTIE) != (afstand_tot_lijn(b, *m) < KORTSTE_REFLECTIE)
+           for m in muren):
+        return "kort"
     return "voeg" if passeert(voeg, a, b, graden) else "vrij"
 
 
-def stappen(reeks, rij, voeg, hoekpunten, graden):
+def stappen(reeks, rij, voeg, hoekpunten, muren, graden):
     """The largest step of each kind, with the index of its first receiver;
     a receiver without a level is an infinite step."""
     uit = {}
     for i, (a, b) in enumerate(zip(reeks, reeks[1:])):
         stap = math.inf if a is None or b is None else abs(b - a)
-        soort = soort_stap(rij[i], rij[i + 1], voeg, hoekpunten, graden)
+        soort = soort_stap(rij[i], rij[i + 1], voeg, hoekpunten, muren, graden)
         if soort not in uit or stap > uit[soort][0]:
             uit[soort] = (stap, i)
     return uit
@@ -222,7 +244,7 @@ def main():
         grootste = {}
         for z, run in taken:
             hoekpunten = [p for p in GEBOUW + z.schermpunten + z.wegpunten if p != z.voeg]
-            for soort, (stap, i) in stappen(run.result(), z.rij, z.voeg, hoekpunten, z.graden).items():
+            for soort, (stap, i) in stappen(run.result(), z.rij, z.voeg, hoekpunten, wanden(z), z.graden).items():
                 plaats = (f"draai {z.graden:2d} zicht {z.psi:3d} op {z.afstand} m refl {z.reflectie:3d} "
                           f"{i - AANTAL // 2:+3d} cm")
                 if args.alle:
@@ -232,9 +254,9 @@ def main():
                     grootste[sleutel] = (stap, plaats)
     fout = False
     for (indeling, phi, schermtype, soort), (stap, plaats) in sorted(grootste.items(), key=lambda t: t[0]):
-        ok = soort == "ander" or stap <= args.grens
+        ok = soort in ONBEGRENSD or stap <= args.grens
         fout = fout or not ok
-        oordeel = "" if soort == "ander" else ("goed" if ok else "TE GROOT")
+        oordeel = "" if soort in ONBEGRENSD else ("goed" if ok else "TE GROOT")
         print(f"{indeling:6s} phi {phi:3d} type {schermtype} {soort:5s} {stap:7.3f} dB ({plaats}) {oordeel}")
     return 1 if fout else 0
 
