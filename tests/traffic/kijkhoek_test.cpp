@@ -276,4 +276,61 @@ TEST(Kijkrichting, ExactOokBijDeVerticaal) {
   EXPECT_THROW(Tkijkhoek::Richting(V, 0.005, -0.01), std::runtime_error);
 }
 
+// The line through V meets a segment 10 m long where its crossing lies on
+// the segment or within 0.01 m beyond an end along it, also when it runs
+// almost along the segment; a line whose distance from the segment changes
+// by no more than 0.01 m over its length runs along it and meets nothing.
+// Worked with the segment from (0, 0) to (10, 0); each case also turned by
+// 37 and 90 degrees about the origin, which changes no answer.
+struct Kruisgeval {
+  const char* naam;
+  double vx, vy;  // the point of view
+  double hoek;    // the line's direction, degrees
+  bool kruist;
+};
+
+class LijnKruist : public ::testing::TestWithParam<Kruisgeval> {};
+
+TEST_P(LijnKruist, Gevallen) {
+  const Kruisgeval& g = GetParam();
+  for (const double draai : {0.0, 37.0, 90.0}) {
+    const double c = std::cos(draai * Graad);
+    const double s = std::sin(draai * Graad);
+    auto gedraaid = [&](double x, double y) { return Tgkcoord(c * x - s * y, s * x + c * y, 0, 0); };
+    const double hoek = (g.hoek + draai) * Graad;
+    EXPECT_EQ(Tkijkhoek::LijnKruist(gedraaid(g.vx, g.vy), std::cos(hoek), std::sin(hoek), gedraaid(0, 0),
+                                    gedraaid(10, 0)),
+              g.kruist)
+        << draai;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, LijnKruist,
+    ::testing::Values(
+        Kruisgeval{"haaks", 5, 2, 90, true},
+        // The line counts both ways from V.
+        Kruisgeval{"achterV", 5, 2, 60, true},
+        Kruisgeval{"voorbijEind", 10.5, 1, 90, false},
+        // 9 mm beyond the end along the segment, and 11 mm.
+        Kruisgeval{"binnenTolerantie", 10.009, 1, 90, true},
+        Kruisgeval{"netBuiten", 10.011, 1, 90, false},
+        // 8 mm beside the segment's line at 0.1 degrees to it: the crossing
+        // lies 0.008 / tan 0.1 = 4.584 m along, at x = 6.584 (back from V)
+        // or x = -2.584 (ahead of V, before the start).
+        Kruisgeval{"bijnaLangsErop", 2, 0.008, 179.9, true},
+        Kruisgeval{"bijnaLangsErnaast", 2, 0.008, 180.1, false},
+        // 3 mm beside it at 0.05 degrees: over 10 m the line comes 8.7 mm
+        // nearer, within the tolerance, so it runs along the segment
+        // (the crossing would lie at x = 1.56); at 0.1 degrees it comes
+        // 17.5 mm nearer and crosses at x = 3.28.
+        Kruisgeval{"langsHetStuk", 5, 0.003, 180.05, false},
+        Kruisgeval{"schuinLangs", 5, 0.003, 180.1, true},
+        Kruisgeval{"evenwijdig", 5, 0.003, 0, false},
+        // V on the segment, or 5 mm beyond its end on its line.
+        Kruisgeval{"VErop", 3, 0, 45, true},
+        Kruisgeval{"VBijEind", 10.005, 0, 45, true},
+        Kruisgeval{"VVoorbijEind", 10.02, 0, 45, false}),
+    [](const ::testing::TestParamInfo<Kruisgeval>& info) { return info.param.naam; });
+
 }  // namespace

@@ -1110,6 +1110,19 @@ INSTANTIATE_TEST_SUITE_P(
         // the line through 302 and 303.
         Niveaugeval{"spiegelpunt_op_kruising.inv",
                     {Dagregel(301, "46.91300964"), Dagregel(302, "46.91398621"), Dagregel(303, "46.91106033"),
-                     Dagregel(304, "46.91203690")}}));
+                     Dagregel(304, "46.91203690")}},
+        // A reflecting building with a reflecting screen square to its north
+        // facade, from 9.9 m inside it to 10 m out along x = 5; receivers
+        // north-east of the crossing, 401 at (5.9918, 0.1622), 402 and 403
+        // 1 cm away on either side along the row. On a path reflected by the
+        // facade the point of view, the mirror image of the west end of the
+        // receiver's side, lies 0.82, 1.08 and 0.56 cm west of the screen's
+        // line, and the screen's crossings lie north of it: the sector edges
+        // through it run almost along the screen. Those points of view see
+        // the screen alike, so the level changes by less than 0.2 dB a
+        // centimetre (it was 4.7 dB lower where the point of view lay within
+        // 1 cm of the line in x).
+        Niveaugeval{"spiegelpunt_langs_scherm.inv",
+                    {Dagregel(401, "52.16626358"), Dagregel(402, "52.00271225"), Dagregel(403, "52.35204315")}}));
 
 }  // namespace

@@ -386,7 +386,7 @@ void Tgeluidpaden::ZetVlaggen(Tgeluidpad& been, const THalflijn& h, double dL, i
   if (h.nrefl >= 1) {
     SpiegelPunt(fpad.aantal(), V);
     const Tgkcoord langs = PadlijnPunt(V.x, V.y, been, Tolerantie);
-    a = Trekenhulp::Rhoek(V.x, V.y, langs.x, langs.y, Tolerantie) / Graad;
+    a = Tkijkhoek::Richting(V, langs.x, langs.y) / Graad;
   }
   const double halfbreed = sector.stap / 2;
   been.KAF = RaaktCluster(Afschermend, V, (a + halfbreed) * Graad, cluster_a) &&
@@ -590,33 +590,27 @@ void Tgeluidpaden::SpiegelPunt(int i, Tgkcoord& punt) const {
   punt = Tgkcoord(2 * fx - crw.x, 2 * fy - crw.y, crw.z, crw.m);
 }
 
-// The inputs are compared bit for bit, so that a kept line is the line
-// LIJNV2 makes of them.
-const Tgklijnvg& Tgeluidpaden::Zichtlijn(const Tgkcoord& punt, double hoek) {
+// The inputs are compared bit for bit, so that a kept direction is the one
+// the cosine and sine give for them.
+const Tgeluidpaden::TZichtlijn& Tgeluidpaden::Zichtlijn(const Tgkcoord& punt, double hoek) {
   const auto x = std::bit_cast<std::uint64_t>(punt.x);
   const auto y = std::bit_cast<std::uint64_t>(punt.y);
   const auto h = std::bit_cast<std::uint64_t>(hoek);
   for (const TZichtlijn& z : fzichtlijnen) {
-    if (z.gemaakt && z.x == x && z.y == y && z.hoek == h) return z.lijn;
+    if (z.gemaakt && z.x == x && z.y == y && z.hoek == h) return z;
   }
   TZichtlijn& z = fzichtlijnen[fvolgendeZichtlijn];
   fvolgendeZichtlijn = (fvolgendeZichtlijn + 1) % fzichtlijnen.size();
-  z = TZichtlijn{x, y, h, true, Tgklijnvg{}};
-  Trekenhulp::LIJNV2(hoek, punt.x, punt.y, z.lijn.a, z.lijn.b, z.lijn.c);
-  return z.lijn;
+  z = TZichtlijn{x, y, h, true, std::cos(hoek), std::sin(hoek)};
+  return z;
 }
 
 bool Tgeluidpaden::RaaktCluster(int modus, const Tgkcoord& punt, double hoek, int cluster) {
-  const Tgklijnvg& lijn = Zichtlijn(punt, hoek);
+  const TZichtlijn& lijn = Zichtlijn(punt, hoek);
   auto raakt = [&](const TGKbasis& object) {
     if (!object.doetmee) return false;
     for (int k = 0; k < object.lijnvglist.aantal() && k + 1 < object.AantalPunten(); ++k) {
-      double x = 0;
-      double y = 0;
-      if (!Trekenhulp::ISNPNT(lijn, object.lvg(k), x, y, Tolerantie)) continue;
-      const Tgkcoord& p1 = object.crd(k);
-      const Tgkcoord& p2 = object.crd(k + 1);
-      if (Trekenhulp::KNOTSS(x, y, p1.x, p1.y, p2.x, p2.y, Tolerantie)) return true;
+      if (Tkijkhoek::LijnKruist(punt, lijn.ux, lijn.uy, object.crd(k), object.crd(k + 1))) return true;
     }
     return false;
   };

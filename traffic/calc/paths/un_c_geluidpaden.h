@@ -81,16 +81,17 @@ class Tgeluidpaden {
   bool RaaktCluster(int modus, const Tgkcoord& punt, double hoek, int cluster);
 
  private:
-  // A line of the cluster test, kept with the point and direction it was
-  // made for: the legs of one trace look along the same few lines.
+  // The unit direction of a line of the cluster test, kept with the point
+  // and direction it was made for: the legs of one trace look along the
+  // same few lines.
   struct TZichtlijn {
     std::uint64_t x = 0, y = 0, hoek = 0;  // the bits of the inputs
     bool gemaakt = false;
-    Tgklijnvg lijn;
+    double ux = 0, uy = 0;
   };
   std::array<TZichtlijn, 4> fzichtlijnen{};
   std::size_t fvolgendeZichtlijn = 0;
-  const Tgklijnvg& Zichtlijn(const Tgkcoord& punt, double hoek);
+  const TZichtlijn& Zichtlijn(const Tgkcoord& punt, double hoek);
 
   // The line of a half-line trace and where it starts.
   struct THalflijn {

@@ -144,3 +144,13 @@ double Tkijkhoek::Deel(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const
   };
   return Aandeel(b1, b2, q, dichtbij(z.z1, b1), dichtbij(z.z2, b2));
 }
+
+bool Tkijkhoek::LijnKruist(const Tgkcoord& V, double ux, double uy, const Tgkcoord& Q1, const Tgkcoord& Q2) {
+  const Tvector u{ux, uy};
+  const Tvector s = Verschil(Q2, Q1);
+  const double scheef = Kruis(u, s);  // the segment's length times the sine of the angle between the lines
+  if (std::fabs(scheef) <= Tolerantie) return false;
+  const double lengte = std::hypot(s.x, s.y);
+  const double langs = Kruis(u, Verschil(V, Q1)) / scheef * lengte;
+  return langs >= -Tolerantie && langs <= lengte + Tolerantie;
+}

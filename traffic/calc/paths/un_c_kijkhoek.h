@@ -34,6 +34,14 @@ class Tkijkhoek {
   // with the line of Q1-Q2, for a segment not along it.
   static void Snijpunt(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double& x,
                        double& y);
+  // The line through V with unit direction (ux, uy), both ways from V,
+  // crosses segment Q1-Q2 at a point on the segment or within 0.01 m beyond
+  // one of its ends, measured along the segment. A line that runs along the
+  // segment (its distance from the segment's line changes by no more than
+  // 0.01 m over the segment's length) has no crossing. Distances only, so
+  // that the answer does not depend on how the model is turned and does not
+  // change for a V that moves unless the line passes an end.
+  static bool LijnKruist(const Tgkcoord& V, double ux, double uy, const Tgkcoord& Q1, const Tgkcoord& Q2);
   // The share, in degrees, of a sector's angle that the segment with end
   // directions a1, a2 fills where the half-line in direction q crosses it:
   // an end within 2 degrees of q (not exactly 1) bounds it, the road runs
