@@ -1,6 +1,7 @@
 #include "industrial/engine/paths/padeinde.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -133,14 +134,58 @@ std::vector<int> GebiedenRond(Gebiedsoort soort, double x, double y, int vanaf =
   return gebieden;
 }
 
+// Whether P lies within reach of an active outline segment of the kind.
+bool BinnenRandbereik(Gebiedsoort soort, double x, double y) {
+  return EenSegment(soort, [x, y](const industrie::Lijnstuk& seg) {
+    return NabijLijnstuk(x, y, seg.knp[1], seg.knp[2], kRandbereik);
+  });
+}
+
+constexpr std::int8_t kNietGevraagd = -1;
+
+// The answers of BinnenRandbereik kept for one end: its place and per kind
+// (in the order of Gebiedsoort) the answer, 0 or 1, or kNietGevraagd.
+struct Eindantwoorden {
+  double x = std::nan(""), y = std::nan("");
+  std::array<std::int8_t, 3> nabij{kNietGevraagd, kNietGevraagd, kNietGevraagd};
+};
+
+// The answers kept on this thread while an EindenOnthouden lives: per source
+// of model `model` (the `nmodel` of the checked model) and for one point.
+struct Eindgeheugen {
+  int houders = 0;
+  std::int32_t model = -1;
+  std::vector<Eindantwoorden> bronnen;
+  Eindantwoorden punt;
+
+  // The kept answers for the end at P: those of the source of the path or
+  // of the point, begun anew where the end stands elsewhere.
+  Eindantwoorden& Van(bool vanafBron, double x, double y) {
+    if (model != gkn_wri_mod::nmodel) {
+      bronnen.assign(static_cast<std::size_t>(std::max(gkn_wri_mod::ianbr, 0)) + 1, {});
+      punt = {};
+      model = gkn_wri_mod::nmodel;
+    }
+    const auto ibron = static_cast<std::size_t>(indus_mod::wpi.ibron);
+    Eindantwoorden& a = vanafBron && ibron < bronnen.size() ? bronnen[ibron] : punt;
+    if (a.x != x || a.y != y) a = Eindantwoorden{x, y};
+    return a;
+  }
+};
+thread_local Eindgeheugen eindgeheugen;
+
 }  // namespace
+
+EindenOnthouden::EindenOnthouden() { ++eindgeheugen.houders; }
+EindenOnthouden::~EindenOnthouden() { --eindgeheugen.houders; }
 
 bool PadBeslist(Gebiedsoort soort, bool vanafBron) {
   const auto& w = indus_mod::wpi;
   const double x = vanafBron ? w.xb : w.x, y = vanafBron ? w.yb : w.y;
-  return EenSegment(soort, [x, y](const industrie::Lijnstuk& seg) {
-    return NabijLijnstuk(x, y, seg.knp[1], seg.knp[2], kRandbereik);
-  });
+  if (eindgeheugen.houders == 0) return BinnenRandbereik(soort, x, y);
+  std::int8_t& nabij = eindgeheugen.Van(vanafBron, x, y).nabij[static_cast<std::size_t>(soort)];
+  if (nabij == kNietGevraagd) nabij = BinnenRandbereik(soort, x, y) ? 1 : 0;
+  return nabij == 1;
 }
 
 std::vector<int> GebiedenOpPad(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk) {
