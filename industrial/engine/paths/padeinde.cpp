@@ -18,20 +18,31 @@
 
 namespace {
 
+// The number of outline segments of the kind, active or not.
+int AantalSegmenten(Gebiedsoort soort) {
+  using namespace gkn_wri_mod;
+  switch (soort) {
+    case Gebiedsoort::absorptie: return ntalag;
+    case Gebiedsoort::terrein: return ntaltr;
+    case Gebiedsoort::woonwijk: return ntalwk;
+  }
+  return 0;
+}
+
 // Whether f holds for one of the active outline segments of the kind, asked
 // in table order until it does.
 template <class F>
 bool EenSegment(Gebiedsoort soort, F f) {
-  auto zoek = [&f](int n, const auto& segmenten, const industrie::Tabel<bool>& actief) {
+  const int n = AantalSegmenten(soort);
+  auto zoek = [&f, n](const auto& segmenten, const industrie::Tabel<bool>& actief) {
     for (int i = 1; i <= n; ++i)
       if (actief[i] && f(static_cast<const industrie::Lijnstuk&>(segmenten[i]))) return true;
     return false;
   };
-  using namespace gkn_wri_mod;
   switch (soort) {
-    case Gebiedsoort::absorptie: return zoek(ntalag, dynar_mod::agb, dynar_mod::lagb);
-    case Gebiedsoort::terrein: return zoek(ntaltr, fter, lter);
-    case Gebiedsoort::woonwijk: return zoek(ntalwk, dynar_mod::wyk, dynar_mod::lwyk);
+    case Gebiedsoort::absorptie: return zoek(dynar_mod::agb, dynar_mod::lagb);
+    case Gebiedsoort::terrein: return zoek(gkn_wri_mod::fter, gkn_wri_mod::lter);
+    case Gebiedsoort::woonwijk: return zoek(dynar_mod::wyk, dynar_mod::lwyk);
   }
   return false;
 }
@@ -162,7 +173,13 @@ struct Eindgeheugen {
   // of the point, begun anew where the end stands elsewhere.
   Eindantwoorden& Van(bool vanafBron, double x, double y) {
     if (model != gkn_wri_mod::nmodel) {
-      bronnen.assign(static_cast<std::size_t>(std::max(gkn_wri_mod::ianbr, 0)) + 1, {});
+      // Without room for the sources their answers take the point's place,
+      // each kept while its end stays.
+      try {
+        bronnen.assign(static_cast<std::size_t>(std::max(gkn_wri_mod::ianbr, 0)) + 1, {});
+      } catch (const std::bad_alloc&) {
+        bronnen.clear();
+      }
       punt = {};
       model = gkn_wri_mod::nmodel;
     }
@@ -182,8 +199,10 @@ EindenOnthouden::~EindenOnthouden() { --eindgeheugen.houders; }
 bool PadBeslist(Gebiedsoort soort, bool vanafBron) {
   const auto& w = indus_mod::wpi;
   const double x = vanafBron ? w.xb : w.x, y = vanafBron ? w.yb : w.y;
-  if (eindgeheugen.houders == 0) return BinnenRandbereik(soort, x, y);
-  std::int8_t& nabij = eindgeheugen.Van(vanafBron, x, y).nabij[static_cast<std::size_t>(soort)];
+  if (AantalSegmenten(soort) <= 0) return false;
+  auto& geheugen = eindgeheugen;
+  if (geheugen.houders == 0) return BinnenRandbereik(soort, x, y);
+  std::int8_t& nabij = geheugen.Van(vanafBron, x, y).nabij[static_cast<std::size_t>(soort)];
   if (nabij == kNietGevraagd) nabij = BinnenRandbereik(soort, x, y) ? 1 : 0;
   return nabij == 1;
 }
