@@ -21,6 +21,12 @@
 # pairs, the sources and receivers in the gaps), with defaults of 30 sources,
 # 300 receivers and a grid of 10 x 10.
 #
+# With -g K the scattered site also holds K absorption areas, K terrains and
+# K districts (rekenmodel.py --gebieden: rectangles over whole cells, each
+# beside another that shares its edge, every third absorption area nested in
+# another), their edges away from the sources and receivers: a site of many
+# areas, whose outlines every end of a path is tested against.
+#
 # With -e the script prints the parallel efficiency of this build (and of the
 # reference build): per round, T single-threaded runs side by side, each a
 # copy of the site in a directory of its own, and right after them the run on
@@ -48,26 +54,30 @@
 # exit code 0, or when the receiver result file (but its second line, the
 # date and time), the grid result file (but the input checksum) or the
 # receiver-row file of a run differs from that of the first run of the same
-# site.
+# site: with -g the first run of the same build, since on a site of many
+# areas some path passes within 2 cm of an outline's corner, where a build
+# of before the path decided such a crossing by its sides may give another
+# result.
 #
 # usage: scripts/bench-industrial.sh [-b build-dir] [-a reference-build-dir]
-#                                    [-d] [-S sources] [-B buildings]
+#                                    [-d | -g areas] [-S sources] [-B buildings]
 #                                    [-V buildings2] [-R receivers]
 #                                    [-N grid side] [-t threads] [-r runs]
 #                                    [-e] [-c]
-#        defaults: build, none, not dense, 100 (dense 30), 200, none,
+#        defaults: build, none, not dense and no areas, 100 (dense 30), 200, none,
 #        1000 (dense 300), 40 (dense 10), all processors, 1
 set -euo pipefail
 hier="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=scripts/klok.sh
 . "$hier/klok.sh"
 build="$hier/../build"
-ref="" S="" B=200 B2="" R="" N="" T="$(nproc)" K=1 plafond="" dicht="" efficientie=""
-while getopts "b:a:dS:B:V:R:N:t:r:ec" optie; do
+ref="" S="" B=200 B2="" R="" N="" T="$(nproc)" K=1 plafond="" dicht="" gebieden="" efficientie=""
+while getopts "b:a:dg:S:B:V:R:N:t:r:ec" optie; do
   case "$optie" in
     b) build="$OPTARG" ;;
     a) ref="$OPTARG" ;;
     d) dicht="--dicht" ;;
+    g) gebieden="--gebieden $OPTARG" ;;
     S) S="$OPTARG" ;;
     B) B="$OPTARG" ;;
     V) B2="$OPTARG" ;;
@@ -97,9 +107,9 @@ export GALMKERN_GEEN_PAUZE=1
 reken() { awk "BEGIN { printf \"%.9g\", $1 }"; }
 
 # shellcheck disable=SC2086
-python3 "$hier/rekenmodel.py" $dicht "$S" "$B" "$R" "$N" "$T" "$map/site$B.inp"
+python3 "$hier/rekenmodel.py" $dicht $gebieden "$S" "$B" "$R" "$N" "$T" "$map/site$B.inp"
 # shellcheck disable=SC2086
-[ -n "$B2" ] && python3 "$hier/rekenmodel.py" $dicht "$S" "$B2" "$R" "$N" "$T" "$map/site$B2.inp"
+[ -n "$B2" ] && python3 "$hier/rekenmodel.py" $dicht $gebieden "$S" "$B2" "$R" "$N" "$T" "$map/site$B2.inp"
 
 # Compares the result files of run directories $1 and $2; prints what
 # differs.
@@ -129,14 +139,20 @@ los() {
   reken "($eind - $start) / 1e6" > "$d/s"
 }
 
+# The directory of the first run of build $1 on the site of $2 buildings:
+# of either build, but with -g of the build itself (see the header).
+eerste() { echo "$map/eerste${gebieden:+$1}$2"; }
+
 # Checks the result files of the run in directory $4 (build $1, $2 threads,
 # $3 buildings) against the first run of the site; the first run is kept.
 toets() {
-  if [ ! -d "$map/eerste$3" ]; then
-    mv "$4" "$map/eerste$3"
+  local eerste
+  eerste=$(eerste "$1" "$3")
+  if [ ! -d "$eerste" ]; then
+    mv "$4" "$eerste"
     return
   fi
-  for f in $(vergelijk "$map/eerste$3" "$4"); do
+  for f in $(vergelijk "$eerste" "$4"); do
     echo "$f of $1 build, $2 threads, $3 buildings differs from the first run" >&2
     verschil=1
   done
@@ -205,7 +221,7 @@ fi
 # grid result file but the first.
 rasterpunten() {
   local records
-  records=$(grep -vc '^@RASTER' "$map/eerste$1/site.rst" || true)
+  records=$(grep -vc '^@RASTER' "$(eerste nieuw "$1")/site.rst" || true)
   echo $((records - 1))
 }
 # Source-point pairs: every source with every receiver height and every

@@ -20,7 +20,17 @@ of 8 x 8 m, 8 m high, that do not reflect, stand in pairs that share a wall,
 and the N x N grid points on crossings of the gaps (beyond the last pairs on
 a small site), so every grid point is computed whatever B.
 
-usage: rekenmodel.py [--draai D | --dicht] S B R N T model.inp
+With --gebieden K the scattered site also holds K absorption areas, K
+terrains and K districts (seeded apart from the rest): rectangles whose edges
+run along lines through the strips beside the buildings and across the
+cells' edges, at least 3 m from every source and receiver, so that no end of
+a path but a grid point may lie near an outline. The areas of a kind come in
+squares of two cells, one kind's squares apart from each other: in each an
+area and one east of it that shares its edge, and for absorption areas a
+third nested in the first (terrains and districts may not overlap where a
+receiver stands).
+
+usage: rekenmodel.py [--draai D | --dicht] [--gebieden K] S B R N T model.inp
 """
 import argparse
 import math
@@ -58,6 +68,77 @@ def gebouwen(m, b, k, draai):
         veld = "".join(f"{h:6d}" for h in hoek).ljust(36) + "  80  80  80  80   0".ljust(24)
         veld += "".join(f"{HOOGTE:6.1f}" for _ in hoek)
         m.blok("GEBOUWEN", record(veld, f"GEB{n + 1:07d}"))
+
+
+# The lines an edge of an area runs along: in every cell one in the strip
+# between the building (5..15) and the open part (20..38), and one in the
+# strip across the cell's edge (38..45), m from the cell's start.
+LIJN_IN_CEL = (1.5, 17.0)
+VAK = 4  # the side of the square an area and its neighbours take, in lines
+
+
+def lijn(m):
+    """The coordinate of line m (x or y)."""
+    return (m // 2) * CEL + LIJN_IN_CEL[m % 2]
+
+
+# Per kind: its block, the record fields after the outline's nodes for its
+# n-th area, and whether an area nests in another (terrains and districts may
+# not overlap where a receiver stands).
+GEBIEDSOORTEN = (
+    ("BODEMABSORPTIE", lambda n: f"{(0, 60, 100)[n % 3]:8d}", True),
+    ("FABRIEKSTERREIN", lambda n: "  8.00" + " 0.100" * 9, False),
+    ("WIJKEN", lambda n: "  50   0   4.0", False),
+)
+
+
+def rechthoek(m, x0, y0, x1, y1, gedeeld=None):
+    """The corner nodes of a rectangle between lines x0..x1 and y0..y1,
+    clockwise from the south-west; the corners in `gedeeld` (corner index:
+    node) are nodes already made."""
+    gedeeld = gedeeld or {}
+    xy = ((x0, y0), (x0, y1), (x1, y1), (x1, y0))
+    return [gedeeld[i] if i in gedeeld else m.knoop(lijn(x), lijn(y)) for i, (x, y) in enumerate(xy)]
+
+
+def gebied(m, blok, velden, hoek, nummer):
+    """One area as a record per segment of its closed outline (a terrain
+    takes no more), its identifier its number, so that only its own segments
+    join."""
+    for k1, k2 in zip(hoek, hoek[1:] + hoek[:1]):
+        m.blok(blok, record(f"{k1:6d}{k2:6d}".ljust(36) + velden, f"{nummer:010d}"))
+
+
+def vak(m, u, v, rnd, genest):
+    """The areas of one square from lines (u, v): an area, another east of it
+    that shares its edge, and (genest) one nested in the first."""
+    b, h = rnd.randint(3 if genest else 1, VAK - 1), rnd.randint(3, VAK)
+    eerste = rechthoek(m, u, v, u + b, v + h)
+    hoeken = [eerste, rechthoek(m, u + b, v, u + VAK, v + h, {0: eerste[3], 1: eerste[2]})]
+    if genest:
+        hoeken.append(rechthoek(m, u + 1, v + 1, u + b - 1, v + h - 1))
+    return hoeken
+
+
+def gebieden(m, aantal, k):
+    """`aantal` areas of each kind, in squares of VAK x VAK lines taken in a
+    random order of its own per kind, so that areas of one kind do not
+    overlap but where one nests in another."""
+    rnd = random.Random(3)
+    zijde = 2 * k // VAK
+    nummer = 0
+    for blok, velden, genest in GEBIEDSOORTEN:
+        vakken = rnd.sample(range(zijde * zijde), zijde * zijde)
+        hoeken = []
+        for i in vakken:
+            if len(hoeken) >= aantal:
+                break
+            hoeken += vak(m, VAK * (i % zijde), VAK * (i // zijde), rnd, genest)
+        if len(hoeken) < aantal:
+            raise SystemExit(f"{aantal} areas of a kind do not fit on a site of {k} x {k} cells")
+        for n, hoek in enumerate(hoeken[:aantal]):
+            nummer += 1
+            gebied(m, blok, velden(n), hoek, nummer)
 
 
 def bronnen(m, s, plek, hoogte):
@@ -119,7 +200,8 @@ def schrijf(m, draden, pad):
               "VERSIE", "8", "COORDINATEN"]
     for nr, (x, y, z) in enumerate(m.knopen, 1):
         regels.append(record(f"{nr:6d}{x:10.2f}{y:10.2f}{z:10.2f}{0.0:10.2f}"))
-    for blok in ("GEBOUWEN", "BRONNEN", "RASTERS", "WAARNEEMPUNTEN"):
+    for blok in ("GEBOUWEN", "BODEMABSORPTIE", "FABRIEKSTERREIN", "WIJKEN", "BRONNEN", "RASTERS",
+                 "WAARNEEMPUNTEN"):
         regels.append(blok)
         regels.extend(m.regels.get(blok, []))
     regels.append("STUURVARIABELEN")
@@ -135,10 +217,13 @@ def main():
     soort = ap.add_mutually_exclusive_group()
     soort.add_argument("--draai", type=float, default=0.0)
     soort.add_argument("--dicht", action="store_true")
+    ap.add_argument("--gebieden", type=int, default=0)
     for naam in ("S", "B", "R", "N", "T"):
         ap.add_argument(naam, type=int)
     ap.add_argument("pad")
     a = ap.parse_args()
+    if a.dicht and a.gebieden:
+        ap.error("--gebieden is for the scattered site")
     s, b, r, n, draden = a.S, a.B, a.R, a.N, a.T
     rnd = random.Random(1)
     m = Model()
@@ -150,6 +235,7 @@ def main():
     else:
         k = max(1, math.ceil(math.sqrt(max(b, 1))))
         gebouwen(m, b, k, a.draai)
+        gebieden(m, a.gebieden, k)
         bronnen(m, s, lambda: plek(rnd, k), lambda: 1.5)
         waarneempunten(m, r, lambda: plek(rnd, k), 4.0)
         raster(m, n, k)

@@ -433,4 +433,18 @@ TEST_F(Randen, WeerkaatsingOpDeRand) {
   }
 }
 
+// What a point's calculation keeps of the ends of its paths belongs to the
+// model at hand. The source 1 cm east of the area's east edge (the model
+// check's box finds the area there), its path running east, away from it:
+// the path decides that it starts on hard ground, as when the edge lies 10 m
+// further west, clear of the source. Computed right after that model, with
+// the source and the point at the same places, the end is not taken as clear
+// of the outline, which would give the area the check found.
+TEST_F(Randen, EindenVanHetModelZelf) {
+  const Punt bron{110.01, 60.0}, punt{150.0, 60.0};
+  const Niveaus ver = Bereken("oost.inp", bron, punt, {{2, {100.0, 10.0}}, {3, {100.0, 110.0}}});
+  const Niveaus op = Bereken("oost.inp", bron, punt);
+  EXPECT_LT(Verschil(op, ver), 0.002f);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "industrial/engine/paths/padeinde.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -17,20 +18,31 @@
 
 namespace {
 
+// The number of outline segments of the kind, active or not.
+int AantalSegmenten(Gebiedsoort soort) {
+  using namespace gkn_wri_mod;
+  switch (soort) {
+    case Gebiedsoort::absorptie: return ntalag;
+    case Gebiedsoort::terrein: return ntaltr;
+    case Gebiedsoort::woonwijk: return ntalwk;
+  }
+  return 0;
+}
+
 // Whether f holds for one of the active outline segments of the kind, asked
 // in table order until it does.
 template <class F>
 bool EenSegment(Gebiedsoort soort, F f) {
-  auto zoek = [&f](int n, const auto& segmenten, const industrie::Tabel<bool>& actief) {
+  const int n = AantalSegmenten(soort);
+  auto zoek = [&f, n](const auto& segmenten, const industrie::Tabel<bool>& actief) {
     for (int i = 1; i <= n; ++i)
       if (actief[i] && f(static_cast<const industrie::Lijnstuk&>(segmenten[i]))) return true;
     return false;
   };
-  using namespace gkn_wri_mod;
   switch (soort) {
-    case Gebiedsoort::absorptie: return zoek(ntalag, dynar_mod::agb, dynar_mod::lagb);
-    case Gebiedsoort::terrein: return zoek(ntaltr, fter, lter);
-    case Gebiedsoort::woonwijk: return zoek(ntalwk, dynar_mod::wyk, dynar_mod::lwyk);
+    case Gebiedsoort::absorptie: return zoek(dynar_mod::agb, dynar_mod::lagb);
+    case Gebiedsoort::terrein: return zoek(gkn_wri_mod::fter, gkn_wri_mod::lter);
+    case Gebiedsoort::woonwijk: return zoek(dynar_mod::wyk, dynar_mod::lwyk);
   }
   return false;
 }
@@ -133,14 +145,66 @@ std::vector<int> GebiedenRond(Gebiedsoort soort, double x, double y, int vanaf =
   return gebieden;
 }
 
+// Whether P lies within reach of an active outline segment of the kind.
+bool BinnenRandbereik(Gebiedsoort soort, double x, double y) {
+  return EenSegment(soort, [x, y](const industrie::Lijnstuk& seg) {
+    return NabijLijnstuk(x, y, seg.knp[1], seg.knp[2], kRandbereik);
+  });
+}
+
+constexpr std::int8_t kNietGevraagd = -1;
+
+// The answers of BinnenRandbereik kept for one end: its place and per kind
+// (in the order of Gebiedsoort) the answer, 0 or 1, or kNietGevraagd.
+struct Eindantwoorden {
+  double x = std::nan(""), y = std::nan("");
+  std::array<std::int8_t, 3> nabij{kNietGevraagd, kNietGevraagd, kNietGevraagd};
+};
+
+// The answers kept on this thread while an EindenOnthouden lives: per source
+// of model `model` (the `nmodel` of the checked model) and for one point.
+struct Eindgeheugen {
+  int houders = 0;
+  std::int32_t model = -1;
+  std::vector<Eindantwoorden> bronnen;
+  Eindantwoorden punt;
+
+  // The kept answers for the end at P: those of the source of the path or
+  // of the point, begun anew where the end stands elsewhere.
+  Eindantwoorden& Van(bool vanafBron, double x, double y) {
+    if (model != gkn_wri_mod::nmodel) {
+      // Without room for the sources their answers take the point's place,
+      // each kept while its end stays.
+      try {
+        bronnen.assign(static_cast<std::size_t>(std::max(gkn_wri_mod::ianbr, 0)) + 1, {});
+      } catch (const std::bad_alloc&) {
+        bronnen.clear();
+      }
+      punt = {};
+      model = gkn_wri_mod::nmodel;
+    }
+    const auto ibron = static_cast<std::size_t>(indus_mod::wpi.ibron);
+    Eindantwoorden& a = vanafBron && ibron < bronnen.size() ? bronnen[ibron] : punt;
+    if (a.x != x || a.y != y) a = Eindantwoorden{x, y};
+    return a;
+  }
+};
+thread_local Eindgeheugen eindgeheugen;
+
 }  // namespace
+
+EindenOnthouden::EindenOnthouden() { ++eindgeheugen.houders; }
+EindenOnthouden::~EindenOnthouden() { --eindgeheugen.houders; }
 
 bool PadBeslist(Gebiedsoort soort, bool vanafBron) {
   const auto& w = indus_mod::wpi;
   const double x = vanafBron ? w.xb : w.x, y = vanafBron ? w.yb : w.y;
-  return EenSegment(soort, [x, y](const industrie::Lijnstuk& seg) {
-    return NabijLijnstuk(x, y, seg.knp[1], seg.knp[2], kRandbereik);
-  });
+  if (AantalSegmenten(soort) <= 0) return false;
+  auto& geheugen = eindgeheugen;
+  if (geheugen.houders == 0) return BinnenRandbereik(soort, x, y);
+  std::int8_t& nabij = geheugen.Van(vanafBron, x, y).nabij[static_cast<std::size_t>(soort)];
+  if (nabij == kNietGevraagd) nabij = BinnenRandbereik(soort, x, y) ? 1 : 0;
+  return nabij == 1;
 }
 
 std::vector<int> GebiedenOpPad(Gebiedsoort soort, int ipad, bool vanafBron, float eersteStuk) {

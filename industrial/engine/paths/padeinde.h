@@ -26,6 +26,20 @@ inline constexpr double kRandbereik = 0.05;
 // kind.
 bool PadBeslist(Gebiedsoort soort, bool vanafBron);
 
+// While one lives on a thread, PadBeslist keeps its answers for the ends of
+// that thread's paths: per source of the checked model and for the current
+// point, per kind, each worked out at its first question. The ends stay where
+// they are for every path of a source and a point, and the walk along every
+// outline segment would otherwise be made again for each. A point's
+// calculation holds one; outside it every question walks the segments.
+class EindenOnthouden {
+ public:
+  EindenOnthouden();
+  ~EindenOnthouden();
+  EindenOnthouden(const EindenOnthouden&) = delete;
+  EindenOnthouden& operator=(const EindenOnthouden&) = delete;
+};
+
 // The areas of the kind, in number order, that hold strictly inside the point
 // of path ipad that decides its source end (vanafBron) or its point end;
 // eersteStuk is the distance from that end to the first boundary of the path.

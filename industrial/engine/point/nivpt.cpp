@@ -7,6 +7,7 @@
 
 #include "industrial/engine/paths/bodemgebieden.h"
 #include "industrial/engine/paths/geluidspaden.h"
+#include "industrial/engine/paths/padeinde.h"
 #include "industrial/engine/terms/overdr.h"
 #include "industrial/engine/terms/richting.h"
 #include "industrial/engine/paths/schermpad.h"
@@ -388,6 +389,7 @@ void nivpt() {
   if (Detail()) uitdt(kDetailPunt, 0, 0, 0, geen);
   BegintabellenBronnen();
   if (deelbronnen.model != gkn_wri_mod::nmodel) deelbronnen.Maak();
+  const EindenOnthouden einden;
   bool opBron = false;
   for (int k = 1; k <= gkn_wri_mod::ianbr; ++k)
     if (dynar_mod::lbrr[k] && !Bron(k)) opBron = true;

@@ -189,8 +189,10 @@ const Blokbereik& blok_bereik(int ISOORT, int k) {
 }
 
 int blok_van_punt(double X, double Y, const Blokbereik& bereik) {
-  const int i = Kolom(X), j = Rij(Y);
-  if (bereik.Leeg() || i == 0 || j == 0) return 0;
+  if (bereik.Leeg()) return 0;
+  int i = 0, j = 0;
+  isinblok(X, Y, i, j);
+  if (i == 0) return 0;
   return Bloknummer(std::clamp(i, bereik.i1, bereik.i2), std::clamp(j, bereik.j1, bereik.j2));
 }
 
