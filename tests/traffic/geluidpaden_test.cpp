@@ -14,6 +14,7 @@
 #include "traffic/calc/paths/un_c_bepaalsectoren.h"
 #include "traffic/calc/paths/un_c_geluidpaden.h"
 #include "traffic/calc/levels/un_c_wnp_niv.h"
+#include "traffic/model/geometry/un_c_rekenhulp.h"
 #include "traffic/model/reader/un_c_inlezenmodel.h"
 
 namespace {
@@ -570,6 +571,46 @@ TEST_F(Geluidpaden, ClusterEnSpiegelpunt) {
   EXPECT_NEAR(V.x, -1, 1e-9);
   EXPECT_NEAR(V.y, -40, 1e-9);
   EXPECT_EQ(V.z, seef.wp.CRW->z);
+}
+
+// Whether a trace meets a wall at its own start: the start point at the
+// origin, the start line the x-axis, the wall and the crossing's distance W
+// from the start as in each case; the same for the picture turned by 37 and
+// 90 degrees about (100, 50), where the start line becomes slanted and
+// upright.
+TEST(OpEigenStart, WandLangsDeStartlijn) {
+  struct Geval {
+    double x1, y1, x2, y2;  // the wall
+    double W;
+    bool opStart;
+    const char* wat;
+  };
+  const std::vector<Geval> gevallen = {
+      {0, 0, 10, 0, 0, true, "a facade on the line from the start on"},
+      {-5, 0, 5, 0, 0.009, true, "on the line, crossed 9 mm along"},
+      {-5, 0, 5, 0, 0.012, false, "on the line, crossed 12 mm along: not the start"},
+      {-5, 0.008, 5, 0.008, 0.008, true, "8 mm beside the line"},
+      {-5, 0.015, 5, 0.015, 0.005, false, "15 mm beside it: a wall of its own"},
+      {0, -5, 0, 5, 0, false, "square to it through the start"},
+      {-5, -0.0873, 5, 0.0873, 0, false, "1 degree off it through the start: ends 8.7 cm away"},
+      {-5, 0, 5, 0.02, 0.005, false, "one end 2 cm off the line"},
+  };
+  constexpr double Midden[2] = {100, 50};
+  for (const double graden : {0.0, 37.0, 90.0}) {
+    const double c = std::cos(graden * pi / 180);
+    const double s = std::sin(graden * pi / 180);
+    auto punt = [&](double x, double y) {
+      return Tgkcoord(Midden[0] + c * x - s * y, Midden[1] + s * x + c * y, 0, 0);
+    };
+    const Tgkcoord O = punt(0, 0);
+    const Tgkcoord E = punt(20, 0);
+    Tgklijnvg start;
+    Trekenhulp::lijnvg(O.x, O.y, E.x, E.y, start.a, start.b, start.c, 0.01);
+    for (const Geval& g : gevallen) {
+      EXPECT_EQ(Tgeluidpaden::OpEigenStart(start, punt(g.x1, g.y1), punt(g.x2, g.y2), g.W), g.opStart)
+          << g.wat << ", turned " << graden;
+    }
+  }
 }
 
 }  // namespace

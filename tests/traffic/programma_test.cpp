@@ -1123,6 +1123,17 @@ INSTANTIATE_TEST_SUITE_P(
         // centimetre (it was 4.7 dB lower where the point of view lay within
         // 1 cm of the line in x).
         Niveaugeval{"spiegelpunt_langs_scherm.inv",
-                    {Dagregel(401, "52.16626358"), Dagregel(402, "52.00271225"), Dagregel(403, "52.35204315")}}));
+                    {Dagregel(401, "52.16626358"), Dagregel(402, "52.00271225"), Dagregel(403, "52.35204315")}},
+        // A reflecting screen on the line of a reflecting building's north
+        // facade, from mid-wall at (5, 0) to 5 m west of the corner; the
+        // receivers stand in a row 1 cm apart, 0.25 to 0.27 m north of it,
+        // 505, 503, 501, 502, 504 from west to east. A path reflected by the
+        // screen starts on the facade's line too and travels north, away
+        // from it, for every receiver alike: the level rises evenly
+        // westwards by 0.0006 dB a centimetre, 501 halfway between 502 and
+        // 503 (it was 0.45 dB lower, without that path, at 504 and 505).
+        Niveaugeval{"scherm_op_gevellijn.inv",
+                    {Dagregel(501, "60.17021179"), Dagregel(502, "60.16960907"), Dagregel(503, "60.17081451"),
+                     Dagregel(504, "60.16901016"), Dagregel(505, "60.17142105")}}));
 
 }  // namespace

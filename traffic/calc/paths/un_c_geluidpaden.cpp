@@ -289,8 +289,16 @@ bool Tgeluidpaden::Kruist(const THalflijn& h, const Tgklijnvg& L_S, const Tgkcoo
   if (!Trekenhulp::ISNPNT(L_S, h.lbis, kr.x, kr.y, Tolerantie) || !Telt(h, kr.x, kr.y)) return false;
   if (!Trekenhulp::KNOTSS(kr.x, kr.y, S1.x, S1.y, S2.x, S2.y, Tolerantie)) return false;
   kr.W = Trekenhulp::PlanAfstand(h.X0, h.Y0, kr.x, kr.y);
+  if (OpEigenStart(h.start, S1, S2, kr.W)) return false;
   kr.dL = std::fabs(Trekenhulp::DLL(h.X0, h.Y0, L_S, Tolerantie));
   return h.D0 + kr.W <= Stuurvariabelen.MaxBronafstand;
+}
+
+bool Tgeluidpaden::OpEigenStart(const Tgklijnvg& start, const Tgkcoord& S1, const Tgkcoord& S2, double W) {
+  auto opStartlijn = [&](const Tgkcoord& p) {
+    return std::fabs(Trekenhulp::DLL(p.x, p.y, start, Tolerantie)) <= Tolerantie;
+  };
+  return W <= Tolerantie && opStartlijn(S1) && opStartlijn(S2);
 }
 
 // Screens are not in the block grid: every segment of every screen present

@@ -79,6 +79,12 @@ class Tgeluidpaden {
   // side of the point, an edge of a built-up area or a screen segment of the
   // cluster: the reflecting cluster for modus 0, the screening one for 1.
   bool RaaktCluster(int modus, const Tgkcoord& punt, double hoek, int cluster);
+  // A trace meets segment S1-S2 at its own start: the segment lies along the
+  // trace's start line (both ends within 0.01 m of it) and the crossing lies
+  // within 0.01 m of the start point, W being its distance from it. A trace
+  // reflected by a screen on a facade's line starts on that facade too, and
+  // must not end there whichever way the rounding of its crossing goes.
+  static bool OpEigenStart(const Tgklijnvg& start, const Tgkcoord& S1, const Tgkcoord& S2, double W);
 
  private:
   // The unit direction of a line of the cluster test, kept with the point
