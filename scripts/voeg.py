@@ -37,6 +37,15 @@ usage: voeg.py [--build DIR] [--werkers N] [--grens DB] [--alle]
   --grens DB  the largest step allowed (default 0.3 dB)
   --alle      print every sweep, not only the largest per layout, phi and type
 Exit code 0 when no step exceeds the bound, 1 otherwise.
+
+Known steps over the bound, each traced to the method's own sector-wise
+screening and left as they are: a screen square to a reflecting facade
+(hoek and gevel, phi 90, reflecting). On the path reflected by the facade
+the sector's edges are seen from the image of the free-field receiver's
+dummy-wall corner, which lies within 1-3 cm of the screen's line; between
+neighbours an edge passes the screen's free end 10 m away, and the whole
+sector changes its screening (hoek 3.9/5.4 dB, gevel 1.3/1.3 dB for types
+0/3). That is why the sweep is a tool to run by hand and not a test.
 """
 import argparse
 import concurrent.futures
