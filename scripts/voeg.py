@@ -56,9 +56,7 @@ import sys
 import tempfile
 from collections import namedtuple
 
-import subprocess
-
-from zwaai import getal, gedraaid, PROGRAMMA
+from zwaai import getal, gedraaid, niveaus_per_nummer, PROGRAMMA
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 PROJECT = os.path.dirname(HIER)
@@ -161,18 +159,7 @@ def zwaaien():
 
 def niveaus(programma, tekst, map_, naam):
     """Laeq_eo_ep_p1 per receiver, None for a receiver without a line."""
-    pad = os.path.join(map_, naam + ".inv")
-    with open(pad, "w", newline="") as f:
-        f.write(tekst)
-    subprocess.run([programma, pad, "/s"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-    with open(os.path.join(map_, naam + ".wnh"), encoding="latin-1") as f:
-        sectie = f.read().split("[KOP]   WAARNEEMPUNTEN\n")[-1].splitlines()
-    uit = {}
-    for r in sectie[1:]:
-        if r.startswith("["):
-            break
-        velden = [v.strip() for v in r.split(",")]
-        uit[int(velden[2])] = float(velden[8])
+    uit = niveaus_per_nummer(programma, tekst, map_, naam)
     return [uit.get(n) for n in range(1, AANTAL + 1)]
 
 

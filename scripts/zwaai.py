@@ -64,8 +64,9 @@ def model(wegpunten, ontvangers, graden):
     return "\r\n".join(regels) + "\r\n"
 
 
-def niveaus(programma, tekst, map_, naam):
-    """Laeq_eo_ep_p1 per receiver number, in order."""
+def niveaus_per_nummer(programma, tekst, map_, naam):
+    """Runs the model text in map_ as naam.inv: Laeq_eo_ep_p1 per receiver
+    number that has a line."""
     pad = os.path.join(map_, naam + ".inv")
     with open(pad, "w", newline="") as f:
         f.write(tekst)
@@ -78,6 +79,12 @@ def niveaus(programma, tekst, map_, naam):
             break
         velden = [v.strip() for v in regel.split(",")]
         uit[int(velden[2])] = float(velden[8])
+    return uit
+
+
+def niveaus(programma, tekst, map_, naam):
+    """Laeq_eo_ep_p1 per receiver number, in order."""
+    uit = niveaus_per_nummer(programma, tekst, map_, naam)
     return [uit[n] for n in sorted(uit)]
 
 
