@@ -165,8 +165,7 @@ TEST_F(Blokrooster, BuildingAcrossABlockEdgeIsGatheredTwice) {
   // on the edge of blocks 127 and 128 counts in exactly one of them.
   const industrie::Blokbereik& b = blok_bereik(industrie::kSoortGebouw, 1);
   EXPECT_EQ(std::tuple(b.i1, b.i2, b.j1, b.j2), std::tuple(1, 2, 4, 4));
-  EXPECT_NE(in_blok(blok.x[128], 7, 127, b),
-            in_blok(blok.x[128], 7, 128, b));
+  EXPECT_NE(in_blok(blok.x[128], 7, 127, b), in_blok(blok.x[128], 7, 128, b));
   EXPECT_TRUE(in_blok(blok.x[128] + 0.1, 7, 128, b));
   EXPECT_FALSE(in_blok(blok.x[128] + 0.1, 7, 127, b));
 }
