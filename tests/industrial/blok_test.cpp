@@ -165,10 +165,9 @@ TEST_F(Blokrooster, BuildingAcrossABlockEdgeIsGatheredTwice) {
   // on the edge of blocks 127 and 128 counts in exactly one of them.
   const industrie::Blokbereik& b = blok_bereik(industrie::kSoortGebouw, 1);
   EXPECT_EQ(std::tuple(b.i1, b.i2, b.j1, b.j2), std::tuple(1, 2, 4, 4));
-  EXPECT_NE(in_blok(blok.x[128], 7, 127, industrie::kSoortGebouw, 1),
-            in_blok(blok.x[128], 7, 128, industrie::kSoortGebouw, 1));
-  EXPECT_TRUE(in_blok(blok.x[128] + 0.1, 7, 128, industrie::kSoortGebouw, 1));
-  EXPECT_FALSE(in_blok(blok.x[128] + 0.1, 7, 127, industrie::kSoortGebouw, 1));
+  EXPECT_NE(in_blok(blok.x[128], 7, 127, b), in_blok(blok.x[128], 7, 128, b));
+  EXPECT_TRUE(in_blok(blok.x[128] + 0.1, 7, 128, b));
+  EXPECT_FALSE(in_blok(blok.x[128] + 0.1, 7, 127, b));
 }
 
 // An object whose box begins on the edge between columns 1 and 2 (x 1.381)
@@ -200,6 +199,37 @@ TEST_F(Blokrooster, PointAcrossTheEdgeOfItsObjectsBlocksCountsInTheNearest) {
     EXPECT_EQ(blok_van_punt(g.x, 7, g.bereik), g.blok);
   }
   EXPECT_EQ(blok_van_punt(7, 7, industrie::Blokbereik{}), 0);  // an object filed nowhere
+}
+
+// An object filed in one column (row) takes its points in that column (row)
+// whatever column (row) holds them, but a point more than 0.022 m outside
+// the frame -1..99 counts nowhere all the same. Blocks 127 and 128 are
+// columns 1 and 2 of row 4 (y 5.977 to 8.302), 170 column 2 of row 5 (y
+// 8.302 to 10.628).
+TEST_F(Blokrooster, PointOfAnObjectInOneColumnOrRowCountsWithinTheFrameOnly) {
+  Punt(1, 0, 0);
+  Punt(2, 98, 98);
+  setblok();
+  const industrie::Blokbereik blok127{1, 1, 4, 4}, kolom2rij45{2, 2, 4, 5};
+  struct Geval {
+    double x, y;
+    const industrie::Blokbereik& bereik;
+    int blok;
+  } gevallen[] = {
+      {-1.02, 7, blok127, 127},       // west of the frame, within its tolerance
+      {-1.03, 7, blok127, 0},         // beyond it
+      {1.5, 7, blok127, 127},         // column 2, held to column 1
+      {1.5, 5, blok127, 127},         // and row 3, held to row 4
+      {3, 9, kolom2rij45, 170},       // column 2 by the range, row 5 its own
+      {3, 5, kolom2rij45, 128},       // row 3 held to row 4
+      {3, 99.02, kolom2rij45, 170},   // row 43 held to row 5
+      {3, 99.03, kolom2rij45, 0},     // north of the frame
+      {-1.03, 9, kolom2rij45, 0},     // west of it
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << g.x << ", " << g.y);
+    EXPECT_EQ(blok_van_punt(g.x, g.y, g.bereik), g.blok);
+  }
 }
 
 using BlokroosterDeathTest = Blokrooster;

@@ -52,7 +52,3 @@ std::span<const industrie::ObjInBlok> objecten_rond_punt(int ilst, int soort, do
   c3 = Vooraan(lijst, ilst, nblk, 3);
   return lijst;
 }
-
-bool in_blok(double x, double y, int nr, int soort, int k) {
-  return blok_van_punt(x, y, blok_bereik(soort, k)) == nr;
-}

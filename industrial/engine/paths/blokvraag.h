@@ -31,9 +31,11 @@ std::span<const industrie::ObjInBlok> objecten_in_blokken(int ilst, int nblk, in
 std::span<const industrie::ObjInBlok> objecten_rond_punt(int ilst, int soort, double a, int b, double c,
                                                          double x, double y, int& c1, int& c3);
 
-// The point (x, y) of object k of kind soort counts in block `nr`, one of
-// the blocks the object is filed in: a point on a block edge counts in
+// The point (x, y) of an object filed in the blocks `bereik` (blok_bereik)
+// counts in block `nr`, one of them: a point on a block edge counts in
 // exactly one of them, and a point that lies across the edge of the
 // object's blocks by no more than the tolerance that put it on the object
 // counts in the nearest, so that the object keeps it in every direction.
-bool in_blok(double x, double y, int nr, int soort, int k);
+inline bool in_blok(double x, double y, int nr, const industrie::Blokbereik& bereik) {
+  return blok_van_punt(x, y, bereik) == nr;
+}

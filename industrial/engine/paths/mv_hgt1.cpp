@@ -71,7 +71,7 @@ void Bodemlijn(int j, int blok, double al, int bl, double cl, double x, double y
   if (!Trekenhulp::ISNPNT(al, bl, cl, l.a, l.b, l.c, xs, ys, ind_eps)) return;
   const int k1 = l.knp[1], k2 = l.knp[2];
   if (!Trekenhulp::KNOTSS(xs, ys, knoop_x(k1), knoop_y(k1), knoop_x(k2), knoop_y(k2), ind_eps)) return;
-  if (!in_blok(xs, ys, blok, industrie::kSoortBodemlijn, j)) return;
+  if (!in_blok(xs, ys, blok, blok_bereik(industrie::kSoortBodemlijn, j))) return;
   const float g = std::fabs(afst(x, y, 0.0f, xs, ys, 0.0f));
   float h = 0.0f;
   hgtsnp(knoop_x(k1), knoop_y(k1), cord[k1].z, knoop_x(k2), knoop_y(k2), cord[k2].z, xs, ys, h, ind_eps);

@@ -46,6 +46,9 @@ struct Been {
 
 enum class Uitkomst { kGeen, kRaak, kSamen };
 
+// The blocks of an object not found through the block grid.
+constexpr industrie::Blokbereik kNergens{};
+
 struct Zoeker {
   const indus_mod::Rflpad& pad;
   const Been& been;
@@ -117,14 +120,14 @@ struct Zoeker {
     return links || rechts || onder || boven || voor || achter;
   }
 
-  // The crossing of the segment k1-k2 on line l of object nr of block-grid
-  // kind soort with the leg; blok 0 for an object not found through the
-  // block grid, else the entry's block.
-  Uitkomst Snijpunt(const industrie::Lijnvg& l, int k1, int k2, int blok, int soort, int nr, double& x,
-                    double& y) const {
+  // The crossing of the segment k1-k2 on line l with the leg; blok 0 for an
+  // object not found through the block grid, else the entry's block, one of
+  // the object's blocks `bereik`.
+  Uitkomst Snijpunt(const industrie::Lijnvg& l, int k1, int k2, int blok, const industrie::Blokbereik& bereik,
+                    double& x, double& y) const {
     if (!Trekenhulp::ISNPNT(been.a, been.b, been.c, l.a, l.b, l.c, x, y, ind_eps)) return Uitkomst::kGeen;
     if (!InBeen(x, y)) return Uitkomst::kGeen;
-    if (blok > 0 && !in_blok(x, y, blok, soort, nr)) return Uitkomst::kGeen;
+    if (blok > 0 && !in_blok(x, y, blok, bereik)) return Uitkomst::kGeen;
     if (!Trekenhulp::KNOTSS(x, y, knoop_x(k1), knoop_y(k1), knoop_x(k2), knoop_y(k2), ind_eps))
       return Uitkomst::kGeen;
     return OpEindpunt(x, y) ? Uitkomst::kSamen : Uitkomst::kRaak;
@@ -164,7 +167,8 @@ struct Zoeker {
   // A segment of a screen or facade: a crossing on an end point is dropped.
   void Segment(int soort, int nr, const industrie::Lijnstuk& l, int blok) {
     double x = 0.0, y = 0.0;
-    if (Snijpunt(l, l.knp[1], l.knp[2], blok, industrie::kSoortBebouwing, nr, x, y) == Uitkomst::kRaak)
+    const auto& bereik = blok > 0 ? blok_bereik(industrie::kSoortBebouwing, nr) : kNergens;
+    if (Snijpunt(l, l.knp[1], l.knp[2], blok, bereik, x, y) == Uitkomst::kRaak)
       BewaarSegment(soort, nr, 0, l.knp[1], l.knp[2], x, y);
   }
 
@@ -173,13 +177,14 @@ struct Zoeker {
   void Gebouw(int ig, int blok) {
     const auto& g = geb[ig];
     if (BuitenBeen(g)) return;
+    const auto& bereik = blok_bereik(industrie::kSoortGebouw, ig);
     for (int k = 1; k <= 5 && !vol; ++k) {
       const bool nok = k == 5;
       if (nok && (g.knp[5] < 1 || g.knp[6] < 1)) return;
       const int k1 = nok ? g.knp[5] : g.knp[k];
       const int k2 = nok ? g.knp[6] : g.knp[industrie::VolgendeHoek(k)];
       double x = 0.0, y = 0.0;
-      const auto u = Snijpunt(nok ? g.noklvg : g.zlvg[k], k1, k2, blok, industrie::kSoortGebouw, ig, x, y);
+      const auto u = Snijpunt(nok ? g.noklvg : g.zlvg[k], k1, k2, blok, bereik, x, y);
       if (u == Uitkomst::kSamen) return;
       if (u == Uitkomst::kRaak) BewaarSegment(kObstGebouw, ig, k, k1, k2, x, y);
     }

@@ -19,26 +19,7 @@ using namespace industrie;
 
 namespace {
 
-// A point up to this far outside the frame still falls into an edge block.
-constexpr double kRandTolerantie = 0.021999999985098828;
 constexpr int kBlokkenDoel = 1800;
-
-bool BinnenX(double x) { return x >= blok.xmin - kRandTolerantie && x <= blok.xmax + kRandTolerantie; }
-bool BinnenY(double y) { return y >= blok.ymin - kRandTolerantie && y <= blok.ymax + kRandTolerantie; }
-
-// Column of x (1..nbx) and row of y (1..nby), 0 outside the frame.
-int Kolom(double x) {
-  if (!BinnenX(x)) return 0;
-  return static_cast<int>(std::min<std::int64_t>(
-      blok.nbx, platform::KapAf((x - blok.xmin) / (blok.xmax - blok.xmin) * blok.nbx) + 1));
-}
-int Rij(double y) {
-  if (!BinnenY(y)) return 0;
-  return static_cast<int>(std::min<std::int64_t>(
-      blok.nby, platform::KapAf((y - blok.ymin) / (blok.ymax - blok.ymin) * blok.nby) + 1));
-}
-
-int Bloknummer(int i, int j) { return i + blok.nbx * (j - 1); }
 
 // Columns for a frame W by H: held to 1..kMaxBlokken before the conversion
 // to int, as a grid that reaches beyond the float range makes the ratio
@@ -60,7 +41,7 @@ void Rooster() {
   blok.dy = H / blok.nby;
   for (int j = 1; j <= blok.nby; ++j) {
     for (int i = 1; i <= blok.nbx; ++i) {
-      int n = Bloknummer(i, j);
+      int n = blok_nummer(i, j);
       blok.x[n] = blok.xmin + (i - 1) * blok.dx;
       blok.y[n] = blok.ymin + (j - 1) * blok.dy;
       blok.ngeb[n] = blok.nbeb[n] = blok.nbod[n] = 0;
@@ -76,13 +57,13 @@ void Rooster() {
 // outside the frame).
 void Plaats(int k, double x1, double x2, double y1, double y2, Reeks<std::int32_t, 1, kMaxBlokken>& aantal,
             Reeks<std::vector<std::int32_t>, 1, kMaxBlokken>& lijst, std::vector<Blokbereik>& bereik) {
-  Blokbereik b{Kolom(x1), Kolom(x2), Rij(y1), Rij(y2)};
+  Blokbereik b{blok_kolom(x1), blok_kolom(x2), blok_rij(y1), blok_rij(y2)};
   if (b.Leeg()) b = {};
   bereik[static_cast<std::size_t>(k)] = b;
   if (b.Leeg()) return;
   for (int i = b.i1; i <= b.i2; ++i) {
     for (int j = b.j1; j <= b.j2; ++j) {
-      int n = Bloknummer(i, j);
+      int n = blok_nummer(i, j);
       if (aantal[n] >= kMaxPerBlok) {
         process_err(5, 2791);
         programma_stop();
@@ -129,7 +110,7 @@ bool Buur(int u, int v) {
 void Stap(int ilst, int& nblk, int kolom1, int rij1, int kolom2, int rij2) {
   auto& lijst = cobjlijst[ilst];
   auto neem = [&](int k, int r) {
-    if (k > 0 && r > 0 && nblk < kMaxBlokken) lijst[++nblk] = Bloknummer(k, r);
+    if (k > 0 && r > 0 && nblk < kMaxBlokken) lijst[++nblk] = blok_nummer(k, r);
   };
   neem(kolom1, rij1);
   if (kolom2 != kolom1 || rij2 != rij1) neem(kolom2, rij2);
@@ -172,28 +153,9 @@ void setblok() {
 }
 
 void isinblok(double X, double Y, int& I, int& J) {
-  I = Kolom(X);
-  J = Rij(Y);
+  I = blok_kolom(X);
+  J = blok_rij(Y);
   if (I == 0 || J == 0) I = J = 0;
-}
-
-const Blokbereik& blok_bereik(int ISOORT, int k) {
-  switch (ISOORT) {
-    case kSoortGebouw:
-      return blok.rgeb[static_cast<std::size_t>(k)];
-    case kSoortBodemlijn:
-      return blok.rbod[static_cast<std::size_t>(k)];
-    default:
-      return blok.rbeb[static_cast<std::size_t>(k)];
-  }
-}
-
-int blok_van_punt(double X, double Y, const Blokbereik& bereik) {
-  if (bereik.Leeg()) return 0;
-  int i = 0, j = 0;
-  isinblok(X, Y, i, j);
-  if (i == 0) return 0;
-  return Bloknummer(std::clamp(i, bereik.i1, bereik.i2), std::clamp(j, bereik.j1, bereik.j2));
 }
 
 void blokken_op_lijn(double X1, double Y1, double X2, double Y2, double A, int B, double C, int ILST,
@@ -204,20 +166,20 @@ void blokken_op_lijn(double X1, double Y1, double X2, double Y2, double A, int B
   isinblok(X2, Y2, i2, j2);
   if (i1 == 0 || i2 == 0) return;
   if (i1 == i2 && j1 == j2) {
-    cobjlijst[ILST][++NBLK] = Bloknummer(i1, j1);
+    cobjlijst[ILST][++NBLK] = blok_nummer(i1, j1);
     return;
   }
   if (std::abs(B) * blok.dy / blok.dx > std::abs(A)) {
     for (int i = std::min(i1, i2); i <= std::max(i1, i2); ++i) {
       double xl = blok.x[i];
       double yl = -(A * xl + C) / B, yr = -(A * (xl + blok.dx) + C) / B;
-      Stap(ILST, NBLK, i, Rij(yl), i, Rij(yr));
+      Stap(ILST, NBLK, i, blok_rij(yl), i, blok_rij(yr));
     }
   } else {
     for (int j = std::min(j1, j2); j <= std::max(j1, j2); ++j) {
-      double yb = blok.y[Bloknummer(1, j)];
+      double yb = blok.y[blok_nummer(1, j)];
       double xb = -(B * yb + C) / A, xt = -(B * (yb + blok.dy) + C) / A;
-      Stap(ILST, NBLK, Kolom(xb), j, Kolom(xt), j);
+      Stap(ILST, NBLK, blok_kolom(xb), j, blok_kolom(xt), j);
     }
   }
 }
@@ -225,7 +187,7 @@ void blokken_op_lijn(double X1, double Y1, double X2, double Y2, double A, int B
 void sorteer_blokken(double X, double Y, int ILST, int NBLK, int& IBLK, int& IBLK2, int& IBLK3) {
   int i = 0, j = 0;
   isinblok(X, Y, i, j);
-  IBLK = i > 0 ? Bloknummer(i, j) : 0;
+  IBLK = i > 0 ? blok_nummer(i, j) : 0;
   auto& lijst = cobjlijst[ILST];
   int voor = 1;
   for (int m = 1; m <= NBLK && IBLK > 0; ++m) {
