@@ -15,6 +15,7 @@ constexpr double Graad = pi / 180;
 constexpr double Tolerantie = 0.01;
 constexpr double GeenMarge = 0;  // the direction taken exactly
 constexpr double Kwartslag = 90;
+constexpr double Volle = 4 * Kwartslag;  // degrees in a whole turn
 constexpr double Buurstap = 2;   // degrees between neighbouring half-lines
 constexpr double Sectorrand = 1;  // degrees from a half-line to its sector's edge
 
@@ -33,24 +34,33 @@ double Kruis(const Tvector& a, const Tvector& b) { return a.x * b.y - a.y * b.x;
 // axis, so that the direction turns with the model bit for bit.
 Tvector EenheidBinnenKwart(double graden) { return {std::cos(graden * Graad), std::sin(graden * Graad)}; }
 
-// The whole degrees of a quarter turn, the directions of the regular
-// half-lines, made once.
-const std::array<Tvector, static_cast<std::size_t>(Kwartslag)>& HeleGraden() {
+// d turned counterclockwise by k quarter turns, exactly.
+Tvector Kwarten(Tvector d, int k) {
+  for (int i = 0; i < k; ++i) d = {-d.y, d.x};
+  return d;
+}
+
+Tvector EenheidUitKwarten(double graden) {
+  const double kwarten = std::floor(graden / Kwartslag);
+  const double rest = graden - kwarten * Kwartslag;
+  const int k = static_cast<int>(kwarten) % 4;
+  return Kwarten(EenheidBinnenKwart(rest), k < 0 ? k + 4 : k);
+}
+
+// The whole degrees of a turn, the directions of the regular half-lines,
+// made once.
+const std::array<Tvector, static_cast<std::size_t>(Volle)>& HeleGraden() {
   static const auto tabel = [] {
-    std::array<Tvector, static_cast<std::size_t>(Kwartslag)> t{};
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = EenheidBinnenKwart(static_cast<double>(i));
+    std::array<Tvector, static_cast<std::size_t>(Volle)> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = EenheidUitKwarten(static_cast<double>(i));
     return t;
   }();
   return tabel;
 }
 
 Tvector Eenheid(double graden) {
-  const double kwarten = std::floor(graden / Kwartslag);
-  const double rest = graden - kwarten * Kwartslag;
-  Tvector d = rest == std::floor(rest) ? HeleGraden()[static_cast<std::size_t>(rest)] : EenheidBinnenKwart(rest);
-  const int k = static_cast<int>(kwarten) % 4;
-  for (int i = 0; i < (k < 0 ? k + 4 : k); ++i) d = {-d.y, d.x};
-  return d;
+  const bool heel = graden >= 0 && graden < Volle && graden == std::floor(graden);
+  return heel ? HeleGraden()[static_cast<std::size_t>(graden)] : EenheidUitKwarten(graden);
 }
 
 // The ends' sides of the half-line: their distances from its line, positive
@@ -150,7 +160,9 @@ bool Tkijkhoek::LijnKruist(const Tgkcoord& V, double ux, double uy, const Tgkcoo
   const Tvector s = Verschil(Q2, Q1);
   const double scheef = Kruis(u, s);  // the segment's length times the sine of the angle between the lines
   if (std::fabs(scheef) <= Tolerantie) return false;
+  const double t = Kruis(u, Verschil(V, Q1)) / scheef;  // the crossing's place on the segment, 0 to 1
+  if (t >= 0 && t <= 1) return true;
   const double lengte = std::hypot(s.x, s.y);
-  const double langs = Kruis(u, Verschil(V, Q1)) / scheef * lengte;
+  const double langs = t * lengte;
   return langs >= -Tolerantie && langs <= lengte + Tolerantie;
 }
