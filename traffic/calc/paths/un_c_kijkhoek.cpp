@@ -59,8 +59,11 @@ const std::array<Tvector, static_cast<std::size_t>(Volle)>& HeleGraden() {
 }
 
 Tvector Eenheid(double graden) {
-  const bool heel = graden >= 0 && graden < Volle && graden == std::floor(graden);
-  return heel ? HeleGraden()[static_cast<std::size_t>(graden)] : EenheidUitKwarten(graden);
+  if (graden >= 0 && graden < Volle) {
+    const auto heel = static_cast<std::size_t>(graden);
+    if (static_cast<double>(heel) == graden) return HeleGraden()[heel];
+  }
+  return EenheidUitKwarten(graden);
 }
 
 // The ends' sides of the half-line: their distances from its line, positive
