@@ -18,6 +18,7 @@ constexpr double Kwartslag = 90;
 constexpr double Volle = 4 * Kwartslag;  // degrees in a whole turn
 constexpr double Buurstap = 2;   // degrees between neighbouring half-lines
 constexpr double Sectorrand = 1;  // degrees from a half-line to its sector's edge
+constexpr double Buurmarge = 0.5;  // degrees past a neighbouring half-line that leave no doubt it meets
 
 struct Tvector {
   double x;
@@ -81,6 +82,14 @@ Tzijden Zijden(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoor
 // Not exactly on a sector's edge (1 degree off the half-line in direction q):
 // an end there is no end of the share.
 bool NietOpRand(double b, double q) { return b != q - Sectorrand * Graad && b != q + Sectorrand * Graad; }
+
+// The direction of u lies more than the neighbour's step and a margin away
+// from the unit direction d (zijde = Kruis(d, u)), or behind it.
+bool VerBuitenBuur(const Tvector& d, const Tvector& u, double zijde) {
+  static const double grens = std::sin((Buurstap + Buurmarge) * Graad);
+  const double voor = d.x * u.x + d.y * u.y;
+  return voor <= 0 || zijde * zijde > grens * grens * (u.x * u.x + u.y * u.y);
+}
 
 // The share given which ends bound it (b1, b2 unwound to q).
 double Aandeel(double b1, double b2, double q, bool bij1, bool bij2) {
@@ -146,16 +155,25 @@ double Tkijkhoek::Deel(double a1, double a2, double q) {
 }
 
 double Tkijkhoek::Deel(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double q) {
-  const double b1 = Ontwonden(Richting(V, Q1.x, Q1.y), q);
-  const double b2 = Ontwonden(Richting(V, Q2.x, Q2.y), q);
-  const Tzijden z = Zijden(hoek, V, Q1, Q2);
-  // An end on the half-line's line is at the crossing; one beside it is
-  // within 2 degrees while the neighbour on its side misses the segment.
-  auto dichtbij = [&](double zijde, double b) {
-    const double buur = zijde > 0 ? hoek + Buurstap : hoek - Buurstap;
-    return NietOpRand(b, q) && (zijde == 0 || !Raakt(buur, V, Q1, Q2));
+  const Tvector d = Eenheid(hoek);
+  // Whether end Q bounds the share, with its direction b unwound to q. An
+  // end on the half-line's line is at the crossing; one beside it is within
+  // 2 degrees while the neighbour on its side misses the segment. An end
+  // well beyond the neighbour leaves the neighbour on the segment, which
+  // needs no test.
+  auto grens = [&](const Tgkcoord& Q, double& b) {
+    const Tvector u = Verschil(Q, V);
+    const double zijde = Kruis(d, u);
+    if (zijde != 0 && VerBuitenBuur(d, u, zijde)) return false;
+    b = Ontwonden(Richting(V, Q.x, Q.y), q);
+    if (!NietOpRand(b, q)) return false;
+    return zijde == 0 || !Raakt(zijde > 0 ? hoek + Buurstap : hoek - Buurstap, V, Q1, Q2);
   };
-  return Aandeel(b1, b2, q, dichtbij(z.z1, b1), dichtbij(z.z2, b2));
+  double b1 = 0;
+  double b2 = 0;
+  const bool bij1 = grens(Q1, b1);
+  const bool bij2 = grens(Q2, b2);
+  return Aandeel(b1, b2, q, bij1, bij2);
 }
 
 bool Tkijkhoek::LijnKruist(const Tgkcoord& V, double ux, double uy, const Tgkcoord& Q1, const Tgkcoord& Q2) {
