@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -86,6 +88,7 @@ class IndGebieden : public GeoModel {
 using IndGebiedenDeathTest = IndGebieden;
 
 constexpr double kStrikt = 0.001;
+constexpr double kRuim = 0.5;
 
 // Square 0-10: edges 11 bottom, 12 right, 13 top, 14 left; corners 1 to 4.
 // On the outline means within EPS of it as a distance, whatever the
@@ -117,7 +120,34 @@ TEST_F(IndGebieden, TstPtOnASquare) {
       {9.995, 5, kStrikt, 1, 0, 0},
       {10.005, 5, kStrikt, 0, 0, 0},
       {5, 10.0005, kStrikt, 2, 0, 13},
+      // A wide tolerance (the contact distance of the obstacle chains) is a
+      // distance too: 0.3 m below the bottom edge, far outside the box
+      // widened by 0.02, the point is on that edge; 0.6 m below it, outside
+      // without a ray.
+      {5, -0.3, kRuim, 2, 0, 11},
+      {-0.3, 5, kRuim, 2, 0, 14},
+      {5, -0.6, kRuim, 0, -7, -7},
   });
+}
+
+// The same wide tolerance on the square turned by 45 degrees about its
+// centre: the point 0.3 m outside the middle of an edge is on it, as it is
+// on the square drawn along the axes.
+TEST_F(IndGebieden, TstPtWideToleranceAtAnyAngle) {
+  const double r = 5 * std::sqrt(2.0);  // centre to corner
+  for (int k = 0; k < 4; ++k) {
+    const double hoek = 90 * k * std::numbers::pi / 180;
+    Knoop(k + 1, 5 + r * std::cos(hoek), 5 + r * std::sin(hoek));
+  }
+  const auto lijst = Veelhoek({1, 2, 3, 4}, 11);
+  // The middle of edge 11 (corners 1 and 2) lies 5 m from the centre along
+  // the edge's normal at 45 degrees; the point lies 0.3 m beyond it.
+  const double uit = 5 + 0.3;
+  const double normaal = std::numbers::pi / 4;
+  int ires = -9, knp = -7, iobj = -7;
+  tst_pt(5 + uit * std::cos(normaal), 5 + uit * std::sin(normaal), lijst, 4, ires, knp, iobj, kRuim);
+  EXPECT_EQ(ires, 2);
+  EXPECT_EQ(iobj, 11);
 }
 
 // L-shape: corners 1 (0,0), 2 (10,0), 3 (10,4), 4 (4,4), 5 (4,10), 6 (0,10);

@@ -26,14 +26,15 @@ struct Punt {
 
 Punt Knoop(int k) { return {knoop_x(k), knoop_y(k)}; }
 
-// P lies more than 0.02 outside the box of all end points.
-bool BuitenDoos(double XP, double YP, std::span<const Lijnstukken> lijst, int N) {
+// P lies farther outside the box of all end points than `marge`, and so
+// farther from every edge.
+bool BuitenDoos(double XP, double YP, std::span<const Lijnstukken> lijst, int N, double marge) {
   Doos d;
   for (int i = 0; i < N; ++i) {
     d.NeemKnoop(lijst[i].k1);
     d.NeemKnoop(lijst[i].k2);
   }
-  return d.Buiten(XP, YP, ind_eps);
+  return d.Buiten(XP, YP, marge);
 }
 
 // One ray from P: its line with side flag and the perpendicular through P
@@ -129,7 +130,9 @@ void tst_pt(double XP, double YP, std::span<const Lijnstukken> lijst, int N, int
   IRES = kPtBuiten;
   N = std::min(N, static_cast<int>(lijst.size()));
   if (N <= 1) return;
-  if (BuitenDoos(XP, YP, lijst, N)) return;
+  // The box is widened by the tolerance of the outline as well, so that a
+  // point within it of an edge is on that edge whichever way the outline runs.
+  if (BuitenDoos(XP, YP, lijst, N, std::max(EPS, ind_eps))) return;
   KNP = 0;
   IOBJ = 0;
   if (OpOmtrek(XP, YP, lijst, N, EPS, IRES, KNP, IOBJ)) return;
