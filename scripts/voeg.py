@@ -56,7 +56,7 @@ import sys
 import tempfile
 from collections import namedtuple
 
-from zwaai import getal, gedraaid, niveaus_per_nummer, PROGRAMMA
+from zwaai import coordinaat, om_oorsprong, niveaus_per_nummer, PROGRAMMA
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 PROJECT = os.path.dirname(HIER)
@@ -125,7 +125,7 @@ def weg(voeg, psi):
 
 
 def regel(punten, graden, z):
-    return ",".join(f"{getal(x)},{getal(y)},{z},0" for x, y in (gedraaid(px, py, graden) for px, py in punten))
+    return ",".join(f"{coordinaat(x)},{coordinaat(y)},{z},0" for x, y in (om_oorsprong(px, py, graden) for px, py in punten))
 
 
 def model(schermpunten, schermtype, reflectie, wegpunten, rij, graden):
@@ -167,8 +167,8 @@ def halflijnen_langs(punt, ontvanger, graden):
     """The sector half-lines and sector edges (whole degrees, in the turned
     model) of the receiver on either side of `punt`: their signed distances
     from it, by direction."""
-    px, py = gedraaid(*punt, graden)
-    ox, oy = gedraaid(*ontvanger, graden)
+    px, py = om_oorsprong(*punt, graden)
+    ox, oy = om_oorsprong(*ontvanger, graden)
     hoek = math.degrees(math.atan2(py - oy, px - ox))
     lengte = math.hypot(px - ox, py - oy)
     uit = {}

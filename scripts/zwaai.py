@@ -39,12 +39,14 @@ STAP_GRENS = 0.05
 DRAAIINGEN = (0, 37)
 
 
-def gedraaid(x, y, graden):
+def om_oorsprong(x, y, graden):
+    """(x, y) turned counterclockwise about the origin by any angle."""
     c, s = math.cos(math.radians(graden)), math.sin(math.radians(graden))
     return c * x - s * y, s * x + c * y
 
 
-def getal(v):
+def coordinaat(v):
+    """A coordinate as the model file holds it."""
     return f"{v:.6f}"
 
 
@@ -53,13 +55,13 @@ def model(wegpunten, ontvangers, graden):
     ontvangers (numbered from 1), all turned by graden about the origin."""
     regels = ["Zwaai", "een weg en een rij waarneempunten", "zwaai", "W", "WEGVAKKEN",
               "<0>,1,weg,1,0,0,1,0", "<1>,1,6000,300,200,50,80,80,70,80"]
-    punten = [gedraaid(x, y, graden) for x, y in wegpunten]
-    regels.append(",".join(f"{getal(x)},{getal(y)},0,0" for x, y in punten))
+    punten = [om_oorsprong(x, y, graden) for x, y in wegpunten]
+    regels.append(",".join(f"{coordinaat(x)},{coordinaat(y)},0,0" for x, y in punten))
     regels.append("WAARNEEMPUNTEN")
     for n, (x, y) in enumerate(ontvangers, 1):
-        gx, gy = gedraaid(x, y, graden)
+        gx, gy = om_oorsprong(x, y, graden)
         regels.append(f"<0>,{n},p,1,x,{HOOGTE},0,0,0,0,0,0,0,0,0,0,0")
-        regels.append(f"{getal(gx)},{getal(gy)},0,0")
+        regels.append(f"{coordinaat(gx)},{coordinaat(gy)},0,0")
     regels += ["STUURVARIABELEN", "<0>,0,1,0,0,0,1,0"]
     return "\r\n".join(regels) + "\r\n"
 

@@ -114,7 +114,6 @@ void HefAanrakingenOp() {
   }
 }
 
-
 // The area of an entry, 0 when it is no absorption-area boundary.
 int Absorptiegebied(const Afst_hz& g) { return g.tiepe == kGrensAbsorptie ? dynar_mod::agb[g.nr_bd].nrket : 0; }
 

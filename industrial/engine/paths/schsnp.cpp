@@ -165,6 +165,8 @@ struct Zoeker {
   }
 
   // A segment of a screen or facade: a crossing on an end point is dropped.
+  // Only the facade segments of built-up areas come through the block grid
+  // (blok > 0).
   void Segment(int soort, int nr, const industrie::Lijnstuk& l, int blok) {
     double x = 0.0, y = 0.0;
     const auto& bereik = blok > 0 ? blok_bereik(industrie::kSoortBebouwing, nr) : kNergens;

@@ -26,8 +26,9 @@ inline constexpr int kPtOpHoek = 3;
 // lies on that corner, else within EPS of an edge on that edge. Only a point
 // farther from the outline is placed inside or outside, by rays whose
 // tolerance is the smaller of EPS and 0.02, so that a small EPS gives a
-// strict test. A point more than 0.02 outside the box of the edges, or a list
-// of one edge or none, gives kPtBuiten at once without writing KNP and IOBJ.
+// strict test. A point farther outside the box of the edges than EPS (and
+// than 0.02), or a list of one edge or none, gives kPtBuiten at once without
+// writing KNP and IOBJ.
 // Up to 180 rays one degree apart, from +y turning to +x, are cast until one
 // decides; when none does, the program stops.
 void tst_pt(double XP, double YP, std::span<const Lijnstukken> lijst, int N, int& IRES,
