@@ -148,7 +148,7 @@ double Hoekdeel(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoo
   if (!Tkijkhoek::Raakt(hoek, V, Q1, Q2)) return 0;
   double x = 0;
   double y = 0;
-  Tkijkhoek::Snijpunt(hoek, V, Q1, Q2, x, y);
+  if (!Tkijkhoek::Snijpunt(hoek, V, Q1, Q2, x, y)) return 0;
   const double deel = Tkijkhoek::Deel(hoek, V, Q1, Q2, Tkijkhoek::Richting(V, x, y));
   return deel == 0 ? 2 : deel;
 }
@@ -251,13 +251,30 @@ TEST_P(BijnaEvenwijdig, SnijdtOpDezelfdePlek) {
   EXPECT_FALSE(Tkijkhoek::Langs(hoek, O, Q1, Q2, 0.01));
   double x = 0;
   double y = 0;
-  Tkijkhoek::Snijpunt(hoek, O, Q1, Q2, x, y);
+  ASSERT_TRUE(Tkijkhoek::Snijpunt(hoek, O, Q1, Q2, x, y));
   const Tgkcoord verwacht = Gedraaid(Tgkcoord(0.3 / t, 0, 0, 0), d);
   EXPECT_NEAR(x, verwacht.x, 1e-6);
   EXPECT_NEAR(y, verwacht.y, 1e-6);
   const Tgkcoord L1 = Gedraaid(Tgkcoord(5, 0.004, 0, 0), d);
   const Tgkcoord L2 = Gedraaid(Tgkcoord(300, -0.009, 0, 0), d);
   EXPECT_TRUE(Tkijkhoek::Langs(hoek, O, L1, L2, 0.01));
+}
+
+// A road exactly parallel to the half-line, 15 m beside it, has no
+// crossing with it at all.
+TEST(BijnaEvenwijdig, PrecisEvenwijdigGeenSnijpunt) {
+  struct Geval {
+    double hoek;
+    Tgkcoord Q1, Q2;
+  };
+  for (const Geval& g : {Geval{0, Tgkcoord(-20, -15, 0, 0), Tgkcoord(116, -15, 0, 0)},
+                         Geval{90, Tgkcoord(15, -20, 0, 0), Tgkcoord(15, 116, 0, 0)},
+                         Geval{180, Tgkcoord(116, 15, 0, 0), Tgkcoord(-20, 15, 0, 0)},
+                         Geval{270, Tgkcoord(-15, 116, 0, 0), Tgkcoord(-15, -20, 0, 0)}}) {
+    double x = 0;
+    double y = 0;
+    EXPECT_FALSE(Tkijkhoek::Snijpunt(g.hoek, O, g.Q1, g.Q2, x, y)) << g.hoek;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabel, BijnaEvenwijdig,

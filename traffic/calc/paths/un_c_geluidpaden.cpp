@@ -555,8 +555,7 @@ bool Tgeluidpaden::Kruispunt(int leg, const Tgklijnvg& L, const Tgkcoord& Q1, co
   const Tgeluidpad& been = *fpad[leg];
   if (Trekenhulp::ISNPNT(been.LVG, L, px, py, Tolerantie)) return true;
   if (been.NRF != 0 || Tkijkhoek::Langs(Sector().hoek, fwp->CW, Q1, Q2, Tolerantie)) return false;
-  Tkijkhoek::Snijpunt(Sector().hoek, fwp->CW, Q1, Q2, px, py);
-  return true;
+  return Tkijkhoek::Snijpunt(Sector().hoek, fwp->CW, Q1, Q2, px, py);
 }
 
 // The leg's half-line meets segment Q1-Q2 at its crossing P with the

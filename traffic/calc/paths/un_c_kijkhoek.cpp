@@ -137,12 +137,14 @@ bool Tkijkhoek::Langs(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const 
   return std::fabs(z.z1) <= marge && std::fabs(z.z2) <= marge;
 }
 
-void Tkijkhoek::Snijpunt(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double& x,
+bool Tkijkhoek::Snijpunt(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double& x,
                          double& y) {
   const Tzijden z = Zijden(hoek, V, Q1, Q2);
+  if (z.z1 == z.z2) return false;
   const double t = z.z1 / (z.z1 - z.z2);
   x = Q1.x + t * (Q2.x - Q1.x);
   y = Q1.y + t * (Q2.y - Q1.y);
+  return true;
 }
 
 double Tkijkhoek::Deel(double a1, double a2, double q) {

@@ -31,8 +31,9 @@ class Tkijkhoek {
   // has no crossing with it, whichever way the model is turned.
   static bool Langs(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double marge);
   // The crossing (x, y) of the line of the half-line from V at hoek degrees
-  // with the line of Q1-Q2, for a segment not along it.
-  static void Snijpunt(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double& x,
+  // with the line of Q1-Q2, for a segment not along it; none (false) where
+  // the two lines run exactly parallel.
+  static bool Snijpunt(double hoek, const Tgkcoord& V, const Tgkcoord& Q1, const Tgkcoord& Q2, double& x,
                        double& y);
   // The line through V with unit direction (ux, uy), both ways from V,
   // crosses segment Q1-Q2 at a point on the segment or within 0.01 m beyond
